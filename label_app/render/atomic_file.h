@@ -1,0 +1,18 @@
+#pragma once
+// Writing a file so that a failure (a full disk, a crash mid-write) never destroys what was
+// there: the content goes to a new file beside the target, is flushed, and is renamed over it.
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace tagforge {
+
+// Calls `write` with a stream opened on a new temporary file in the target's directory, then
+// renames it over `path`. On any failure the temporary file is removed, `path` is untouched,
+// and IOError is thrown naming the path and the reason. `write` may throw; that is passed on
+// after the clean-up.
+void write_file_atomically(const std::string& path, const std::function<void(std::FILE*)>& write);
+void write_text_atomically(const std::string& path, const std::string& text);
+
+}  // namespace tagforge

@@ -1,0 +1,124 @@
+#pragma once
+// The label design: its size, the preset it was made with, and the items placed on it,
+// with the JSON form in which designs are saved and stored.
+
+#include <array>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "image.h"
+
+namespace tagforge {
+
+using ordered_json = nlohmann::ordered_json;
+
+inline constexpr int PX_PER_MM = 8;
+inline constexpr double EMOJI_SCALE = 1.15;
+
+struct LabelPreset {
+    const char* name;
+    int width_mm;   // 0 for "Custom"
+    int length_mm;  // 0 for "Custom"
+    bool is_custom() const { return width_mm == 0; }
+};
+// In the order the editor offers them; the last one is "Custom".
+inline constexpr std::array<LabelPreset, 5> LABEL_PRESETS{{
+    {"12 x 40 mm", 12, 40},
+    {"12 x 30 mm", 12, 30},
+    {"12 x 22 mm", 12, 22},
+    {"15 x 30 mm", 15, 30},
+    {"Custom", 0, 0},
+}};
+// The fixed preset of that name, or nullptr ("Custom" and unknown names).
+const LabelPreset* find_fixed_preset(const std::string& name);
+
+// Where a sprite landed on the label: [x0, x1) × [y0, y1), not clipped to the label.
+struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool operator==(const Box&) const = default;
+};
+
+struct Item {
+    std::string kind;
+    std::string text;
+    int x = 0;
+    int y = 0;
+    int size = 40;
+    int angle = 0;
+    bool bold = true;
+    std::string align = "center";
+
+    // A hand-edited file may hold a field's value in another JSON kind than the one written
+    // (a fractional x, a string size, a number as text). Reading coerces such a value into
+    // the typed field by a forgiving rule and keeps the stored value here, keyed by field
+    // name, beside the coerced one: while the field still holds the coerced value, writing
+    // the design puts the stored value back, so a round trip loses nothing.
+    struct Unusual {
+        ordered_json coerced;
+        ordered_json stored;
+        bool operator==(const Unusual&) const = default;
+    };
+    std::map<std::string, Unusual> unusual;
+
+    Item() = default;
+    Item(std::string kind, std::string text, int x, int y, int size = 40, int angle = 0,
+         bool bold = true, std::string align = "center")
+        : kind(std::move(kind)), text(std::move(text)), x(x), y(y), size(size), angle(angle),
+          bold(bold), align(std::move(align)) {}
+
+    bool operator==(const Item&) const = default;
+
+    // The item's grey sprite: an emoji tile or a text block, turned by its angle.
+    Image sprite() const;
+    // This item in the design-file form (the eight keys in field order).
+    ordered_json to_dict() const;
+};
+
+struct RenderResult {
+    Image image;             // 8-bit grey label image, size_px of the design
+    std::vector<Box> boxes;  // one per item, in item order
+};
+
+struct Design {
+    int width_mm = 12;
+    int length_mm = 40;
+    std::string preset = "12 x 40 mm";
+    std::vector<Item> items;
+    // A "preset" value of another JSON kind than text, kept as stored (see Item::Unusual).
+    std::map<std::string, Item::Unusual> unusual;
+
+    bool operator==(const Design&) const = default;
+
+    // (width, height) in label pixels: (length_mm × 8, width_mm × 8), saturated to the int
+    // range so that absurd hand-typed sizes cannot overflow.
+    std::pair<int, int> size_px() const;
+
+    // The design in the design-file form. Does not fail.
+    ordered_json to_dict() const;
+    // Reads a parsed design file; throws InvalidValueError saying what is wrong and where.
+    static Design from_dict(const ordered_json& value);
+
+    // The label image and the item boxes.
+    RenderResult render() const;
+};
+
+// JSON text as design and settings files hold it: 2-space indentation, ": " after keys,
+// every non-ASCII character as a lower-case \uXXXX escape, no line break at the end.
+std::string json_text(const ordered_json& value);
+
+// Parses a design file's text (UTF-8) and reads it; throws InvalidValueError with the
+// parser's or the reader's message.
+Design design_from_text(const std::string& text);
+// Reads and parses a design file; IOError when it cannot be read, InvalidValueError when
+// its content is refused.
+Design read_design_file(const std::string& path);
+
+// The size the editor applies to an opened design: a fixed preset's own size wins over the
+// stored one, and a width or length below 1 becomes 1.
+void apply_preset_size(Design& design);
+
+}  // namespace tagforge

@@ -1,0 +1,46 @@
+#pragma once
+// What the library knows about each printer model, its own error kind, and the preparation
+// of a label image for a model.
+
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "errors.h"
+#include "image.h"
+
+namespace tapelink {
+
+// The printer refused a request, did not support it, did not answer it, or reported a fault.
+class PrinterError : public tagforge::Error {
+public:
+    explicit PrinterError(const std::string& message) : tagforge::Error(message) {}
+    const char* kind_name() const noexcept override { return "Printer error"; }
+};
+
+struct PrinterModel {
+    std::string name;  // lower case; also its key in MODELS
+    int max_width_px = 0;
+    int max_density = 0;
+    bool needs_print_clear = false;
+    bool operator==(const PrinterModel&) const = default;
+};
+
+// The supported models in table order: b1, b18, b21, d11, d101, d110.
+extern const std::vector<PrinterModel> MODELS;
+
+// The model under `name` lower-cased; InvalidValueError "Unknown printer model: '{name}'".
+const PrinterModel& get_model(const std::string& name);
+
+struct PreparedPrint {
+    tagforge::Image image;
+    int density = 0;
+};
+
+// Resolves the model, lowers the density to its maximum (with a warning), turns the image
+// clockwise by `rotate` degrees and rejects an image wider than the print head.
+PreparedPrint prepare_print(const std::variant<std::string, PrinterModel>& model,
+                            const tagforge::Image& image, int density, int rotate = 0);
+
+}  // namespace tapelink
