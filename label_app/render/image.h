@@ -51,7 +51,8 @@ private:
 };
 
 // dst ← round((d·(255−m) + s·m) / 255) per channel, m from `mask` (grey, same size as src)
-// or 255 everywhere when mask is null. Formats: src and dst alike, or grey src onto any dst.
+// or 255 everywhere when mask is null. Formats: src and dst alike, grey src onto any dst, or
+// RGB src onto RGBA dst.
 // Parts of src outside dst are dropped. When dst has alpha, alpha blends the same way
 // (src alpha counted as 255 when src has none).
 void paste(Image& dst, const Image& src, int x, int y, const Image* mask = nullptr);
@@ -60,6 +61,7 @@ void copy_into(Image& dst, const Image& src, int x, int y);
 // The box [left, right) × [top, bottom); pixels outside the source are zero (transparent
 // for RGBA).
 Image crop(const Image& src, int left, int top, int right, int bottom);
+// invert and map_lut change the colour channels; an alpha channel is kept as it is.
 Image invert(const Image& src);
 Image map_lut(const Image& src, const std::array<std::uint8_t, 256>& lut);
 // ITU-R 601-2 luma: L = round(R·299/1000 + G·587/1000 + B·114/1000). Alpha is ignored.
@@ -79,7 +81,8 @@ enum class Resample { Nearest, Bicubic };
 // move pixels exactly; 90 and 270 swap width and height.
 Image rotate(const Image& src, double degrees, Resample resample, std::uint8_t fill);
 // Floyd–Steinberg error diffusion to 0/255: rows top to bottom, left to right, weights
-// 7/16, 3/16, 5/16, 1/16; values of 128 and above become white.
+// 7/16, 3/16, 5/16, 1/16; values of 128 and above become white. A colour image is
+// converted with to_grey first.
 Image to_1bit(const Image& grey);
 
 // Writes a grey image as a 1-bit greyscale PNG (bit depth 1, black 0, white 1; a pixel of

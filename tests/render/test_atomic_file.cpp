@@ -1,1 +1,136 @@
+#include "atomic_file.h"
+#include "errors.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace tagforge {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "tagforge-atomic-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    static std::string read(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+    static void put(const std::string& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(AtomicFileTest, WritesANewFileWithTheUsualMode) {
+    const mode_t saved = ::umask(022);
+    write_text_atomically(path("new.json"), "{\n  \"a\": 1\n}");
+    ::umask(077);
+    write_text_atomically(path("private.json"), "");
+    ::umask(saved);
+
+    EXPECT_EQ(read(path("new.json")), "{\n  \"a\": 1\n}");
+    EXPECT_EQ(read(path("private.json")), "");
+    struct stat info {};
+    ASSERT_EQ(::stat(path("new.json").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+    ASSERT_EQ(::stat(path("private.json").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"new.json", "private.json"}));
+}
+
+TEST_F(AtomicFileTest, ReplacesExistingContentAndLeavesNoTemporaryFile) {
+    put(path("design.json"), "a much longer old content that must not survive as a tail");
+    write_file_atomically(path("design.json"), [](std::FILE* out) { std::fputs("new", out); });
+    EXPECT_EQ(read(path("design.json")), "new");
+    EXPECT_EQ(entries(), std::vector<std::string>{"design.json"});
+}
+
+TEST_F(AtomicFileTest, WriterExceptionPassesThroughAndKeepsTheOldFile) {
+    put(path("design.json"), "old");
+    struct WriterFailed {};
+    EXPECT_THROW(write_file_atomically(path("design.json"),
+                                       [](std::FILE* out) {
+                                           std::fputs("half written", out);
+                                           throw WriterFailed{};
+                                       }),
+                 WriterFailed);
+    EXPECT_EQ(read(path("design.json")), "old");
+    EXPECT_EQ(entries(), std::vector<std::string>{"design.json"});
+}
+
+TEST_F(AtomicFileTest, UnwritableTargetsRaiseIOErrorNamingPathAndReason) {
+    put(path("plain-file"), "x");
+    fs::create_directory(path("a-directory"));
+    struct Case { std::string target, reason; };
+    const std::vector<Case> cases = {
+        {path("missing-dir/out.json"), "No such file or directory"},
+        {path("plain-file/out.json"), "Not a directory"},
+        {path("a-directory"), "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        try {
+            write_text_atomically(c.target, "content");
+            ADD_FAILURE() << "no error for " << c.target;
+        } catch (const IOError& error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot write " + c.target + ": " + c.reason);
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(path("a-directory")));
+    EXPECT_TRUE(fs::is_empty(path("a-directory")));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"a-directory", "plain-file"}));
+}
+
+TEST_F(AtomicFileTest, AFullDiskKeepsTheOldFile) {
+    put(path("design.json"), "old");
+    // A file-size limit makes writes fail as a full disk would (EFBIG instead of ENOSPC).
+    rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* const saved_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string message;
+    try {
+        write_text_atomically(path("design.json"), std::string(100000, 'x'));
+    } catch (const IOError& error) {
+        message = error.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, saved_handler);
+
+    EXPECT_EQ(message, "Cannot write " + path("design.json") + ": File too large");
+    EXPECT_EQ(read(path("design.json")), "old");
+    EXPECT_EQ(entries(), std::vector<std::string>{"design.json"});
+}
+
+}  // namespace
+}  // namespace tagforge
