@@ -31,7 +31,8 @@ std::string _asset_dir();
 std::string _find_font(const std::string& name, const std::vector<std::string>& system_dirs = _FONT_DIRS);
 
 // Fills TEXT_FONTS and EMOJI_FONT, looking for the bold, the regular and the emoji font in
-// that order; the first missing one throws and the rest are not looked for.
-void locate_fonts();
+// that order; the first missing one throws and the rest are not looked for (nothing is set
+// then). `system_dirs` is there for tests; the program uses _FONT_DIRS.
+void locate_fonts(const std::vector<std::string>& system_dirs = _FONT_DIRS);
 
 }  // namespace tagforge

@@ -1,1 +1,480 @@
-// (to be written)
+// The design model and its design-file form: writing, the reading rules, and the forgiving
+// coercion of hand-edited item values.
+
+#include "model.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "errors.h"
+
+namespace tagforge {
+
+namespace {
+
+constexpr std::size_t MAX_DESIGN_FILE_BYTES = 16u << 20;
+// A hand-edited value is kept as stored; copying, comparing and writing JSON recurse, so a
+// value nested deeper than any real file would be refused rather than risk the stack.
+constexpr int MAX_STORED_NESTING = 64;
+
+constexpr std::array<std::string_view, 8> ITEM_KEYS{"kind", "text", "x",    "y",
+                                                    "size", "angle", "bold", "align"};
+constexpr std::array<std::string_view, 4> REQUIRED_ITEM_KEYS{"kind", "text", "x", "y"};
+
+constexpr std::string_view WHITESPACE = " \t\n\r\f\v";
+
+std::string_view trim(std::string_view text) {
+    const auto first = text.find_first_not_of(WHITESPACE);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(WHITESPACE);
+    return text.substr(first, last - first + 1);
+}
+
+int clamp_to_int(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+int clamp_to_int(std::uint64_t value) {
+    return value > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+               ? std::numeric_limits<int>::max()
+               : static_cast<int>(value);
+}
+
+// `value` must already be whole (or infinite); NaN is the caller's business.
+int clamp_to_int(double value) {
+    if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+int round_half_even_to_int(double value) {
+    // nearbyint rounds in the current mode, which is to-nearest-even unless someone changed it.
+    return clamp_to_int(std::nearbyint(value));
+}
+
+// A decimal whole number with an optional sign; any count of digits (beyond the int range it
+// is clamped).
+std::optional<int> parse_whole_number(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return std::nullopt;
+    std::int64_t magnitude = 0;
+    constexpr std::int64_t cap = std::int64_t{std::numeric_limits<int>::max()} + 1;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        magnitude = std::min(cap, magnitude * 10 + (c - '0'));
+    }
+    return clamp_to_int(negative ? -magnitude : magnitude);
+}
+
+// A decimal number, whole or fractional, with optional sign and exponent: "12", "-3.5",
+// ".5", "2.", "1e3". No hexadecimal, no "inf" or "nan".
+std::optional<double> parse_decimal_number(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    std::size_t i = 0;
+    std::size_t digits = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    bool negative_exponent = false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative_exponent = text[i++] == '-';
+        const std::size_t exponent_start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        if (i == exponent_start) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+
+    double magnitude = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (error == std::errc::result_out_of_range) {
+        // Either far below one or far beyond any int: only the direction matters here.
+        magnitude = negative_exponent ? 0.0 : std::numeric_limits<double>::infinity();
+    } else if (error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return negative ? -magnitude : magnitude;
+}
+
+// How a value shows up in an error message: short, and never the whole of a big value.
+std::string describe(const ordered_json& value) {
+    switch (value.type()) {
+        case ordered_json::value_t::array: return "an array";
+        case ordered_json::value_t::object: return "an object";
+        case ordered_json::value_t::string: {
+            const auto& text = value.get_ref<const std::string&>();
+            constexpr std::size_t shown = 40;
+            if (text.size() <= shown) return json_text(value);
+            std::size_t cut = shown;
+            while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+            return json_text(ordered_json(text.substr(0, cut) + "..."));
+        }
+        default: return json_text(value);
+    }
+}
+
+std::string json_quoted(std::string_view key) { return json_text(ordered_json(std::string(key))); }
+
+bool nested_deeper_than(const ordered_json& value, int limit) {
+    std::vector<std::pair<const ordered_json*, int>> pending{{&value, 0}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (!node->is_structured()) continue;
+        if (depth + 1 > limit) return true;
+        for (const auto& child : *node) pending.emplace_back(&child, depth + 1);
+    }
+    return false;
+}
+
+// The compact JSON text of a value that should have been a string; null gives "".
+std::string text_of(const ordered_json& value) {
+    if (value.is_null()) return {};
+    return value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+// The width and length rule: numbers lose their fraction, decimal strings and booleans count,
+// anything else refuses the design.
+int read_size(const ordered_json& value, std::string_view key) {
+    switch (value.type()) {
+        case ordered_json::value_t::number_integer:
+            return clamp_to_int(value.get<std::int64_t>());
+        case ordered_json::value_t::number_unsigned:
+            return clamp_to_int(value.get<std::uint64_t>());
+        case ordered_json::value_t::number_float: {
+            const double number = value.get<double>();
+            if (std::isnan(number)) break;
+            return clamp_to_int(std::trunc(number));
+        }
+        case ordered_json::value_t::boolean:
+            return value.get<bool>() ? 1 : 0;
+        case ordered_json::value_t::string:
+            if (auto whole = parse_whole_number(trim(value.get_ref<const std::string&>())))
+                return *whole;
+            break;
+        default:
+            break;
+    }
+    throw InvalidValueError(json_quoted(key) + " must be a whole number, not " + describe(value));
+}
+
+// The forgiving rule for whole-number item fields stored in another kind.
+int coerce_whole(const ordered_json& value, int fallback) {
+    switch (value.type()) {
+        case ordered_json::value_t::number_integer:
+            return clamp_to_int(value.get<std::int64_t>());
+        case ordered_json::value_t::number_unsigned:
+            return clamp_to_int(value.get<std::uint64_t>());
+        case ordered_json::value_t::number_float: {
+            const double number = value.get<double>();
+            return std::isnan(number) ? fallback : round_half_even_to_int(number);
+        }
+        case ordered_json::value_t::boolean:
+            return value.get<bool>() ? 1 : 0;
+        case ordered_json::value_t::string:
+            if (auto number = parse_decimal_number(trim(value.get_ref<const std::string&>())))
+                return round_half_even_to_int(*number);
+            return fallback;
+        default:
+            return fallback;
+    }
+}
+
+bool truthy(const ordered_json& value) {
+    switch (value.type()) {
+        case ordered_json::value_t::boolean: return value.get<bool>();
+        case ordered_json::value_t::number_integer: return value.get<std::int64_t>() != 0;
+        case ordered_json::value_t::number_unsigned: return value.get<std::uint64_t>() != 0;
+        case ordered_json::value_t::number_float: return value.get<double>() != 0.0;
+        // nlohmann counts a string as one value, so its own empty() is always false.
+        case ordered_json::value_t::string: return !value.get_ref<const std::string&>().empty();
+        case ordered_json::value_t::array:
+        case ordered_json::value_t::object: return !value.empty();
+        default: return false;
+    }
+}
+
+// Reads one item field into its typed slot; a value of another kind than the written one is
+// coerced and kept in `unusual`.
+class ItemReader {
+public:
+    ItemReader(const ordered_json& object, std::size_t number, Item& item)
+        : object_(object), number_(number), item_(item) {}
+
+    void text_field(std::string_view key, std::string& field) {
+        const ordered_json* value = find(key);
+        if (value == nullptr) return;
+        if (value->is_string()) {
+            field = value->get<std::string>();
+            return;
+        }
+        guard_nesting(key, *value);
+        field = text_of(*value);
+        keep(key, ordered_json(field), *value);
+    }
+
+    void whole_field(std::string_view key, int& field, int fallback) {
+        const ordered_json* value = find(key);
+        if (value == nullptr) return;
+        if (value->is_number_integer()) {
+            const int coerced = value->is_number_unsigned()
+                                    ? clamp_to_int(value->get<std::uint64_t>())
+                                    : clamp_to_int(value->get<std::int64_t>());
+            field = coerced;
+            if (ordered_json(coerced) != *value) keep(key, ordered_json(coerced), *value);
+            return;
+        }
+        guard_nesting(key, *value);
+        field = coerce_whole(*value, fallback);
+        keep(key, ordered_json(field), *value);
+    }
+
+    void bool_field(std::string_view key, bool& field) {
+        const ordered_json* value = find(key);
+        if (value == nullptr) return;
+        if (value->is_boolean()) {
+            field = value->get<bool>();
+            return;
+        }
+        guard_nesting(key, *value);
+        field = truthy(*value);
+        keep(key, ordered_json(field), *value);
+    }
+
+private:
+    const ordered_json* find(std::string_view key) const {
+        const auto found = object_.find(std::string(key));
+        return found == object_.end() ? nullptr : &*found;
+    }
+
+    void guard_nesting(std::string_view key, const ordered_json& value) const {
+        if (nested_deeper_than(value, MAX_STORED_NESTING))
+            throw InvalidValueError("Item " + std::to_string(number_) + ": " + json_quoted(key) +
+                                    " is nested too deeply");
+    }
+
+    void keep(std::string_view key, ordered_json coerced, const ordered_json& stored) {
+        item_.unusual.insert_or_assign(std::string(key), Item::Unusual{std::move(coerced), stored});
+    }
+
+    const ordered_json& object_;
+    std::size_t number_;
+    Item& item_;
+};
+
+Item read_item(const ordered_json& value, std::size_t number) {
+    const std::string where = "Item " + std::to_string(number);
+    if (!value.is_object())
+        throw InvalidValueError(where + " must be an object, not " + describe(value));
+    for (const auto& entry : value.items()) {
+        if (std::find(ITEM_KEYS.begin(), ITEM_KEYS.end(), entry.key()) == ITEM_KEYS.end())
+            throw InvalidValueError(where + ": unknown key " + json_quoted(entry.key()));
+    }
+    for (std::string_view key : REQUIRED_ITEM_KEYS) {
+        if (!value.contains(std::string(key)))
+            throw InvalidValueError(where + ": missing key " + json_quoted(key));
+    }
+
+    Item item;
+    ItemReader reader(value, number, item);
+    reader.text_field("kind", item.kind);
+    reader.text_field("text", item.text);
+    reader.whole_field("x", item.x, 0);
+    reader.whole_field("y", item.y, 0);
+    reader.whole_field("size", item.size, Item{}.size);
+    reader.whole_field("angle", item.angle, Item{}.angle);
+    reader.bool_field("bold", item.bold);
+    reader.text_field("align", item.align);
+    return item;
+}
+
+// The stored value when the field still holds what reading made of it, else the field.
+ordered_json written_value(const std::map<std::string, Item::Unusual>& unusual,
+                           const std::string& key, ordered_json field) {
+    const auto found = unusual.find(key);
+    if (found != unusual.end() && found->second.coerced == field) return found->second.stored;
+    return field;
+}
+
+// nlohmann reports "[json.exception.parse_error.101] parse error at line 3, column 5: syntax
+// error while parsing value - invalid literal; last read: '...'; expected ...". The bracketed
+// tag and the raw bytes read are noise to a user (and may not be valid text at all).
+std::string describe_parse_failure(const std::string& what) {
+    std::string message = what;
+    if (const auto tag_end = message.find("] "); message.starts_with("[json.exception.") &&
+                                                 tag_end != std::string::npos)
+        message.erase(0, tag_end + 2);
+    std::string position;
+    if (message.starts_with("parse error at ")) {
+        const auto colon = message.find(": ");
+        if (colon != std::string::npos) {
+            position = message.substr(std::string_view("parse error ").size(),
+                                      colon - std::string_view("parse error ").size());
+            message.erase(0, colon + 2);
+        }
+    }
+    if (const auto last_read = message.find("; last read: '"); last_read != std::string::npos) {
+        const auto next = message.find("'; ", last_read + 14);
+        message.erase(last_read, next == std::string::npos ? std::string::npos : next + 1 - last_read);
+    }
+    std::string readable;
+    for (char c : message) readable += static_cast<unsigned char>(c) < 0x80 ? c : '?';
+    return position.empty() ? readable : readable + " " + position;
+}
+
+[[noreturn]] void throw_read_error(const std::string& path, int error) {
+    const std::string message = "Cannot read " + path + ": " + std::strerror(error);
+    if (error == ENOENT) throw FileNotFoundError(message);
+    throw IOError(message);
+}
+
+}  // namespace
+
+const LabelPreset* find_fixed_preset(const std::string& name) {
+    for (const auto& preset : LABEL_PRESETS) {
+        if (!preset.is_custom() && name == preset.name) return &preset;
+    }
+    return nullptr;
+}
+
+ordered_json Item::to_dict() const {
+    ordered_json object = ordered_json::object();
+    object["kind"] = written_value(unusual, "kind", kind);
+    object["text"] = written_value(unusual, "text", text);
+    object["x"] = written_value(unusual, "x", x);
+    object["y"] = written_value(unusual, "y", y);
+    object["size"] = written_value(unusual, "size", size);
+    object["angle"] = written_value(unusual, "angle", angle);
+    object["bold"] = written_value(unusual, "bold", bold);
+    object["align"] = written_value(unusual, "align", align);
+    return object;
+}
+
+std::pair<int, int> Design::size_px() const {
+    const auto pixels = [](int mm) { return clamp_to_int(std::int64_t{mm} * PX_PER_MM); };
+    return {pixels(length_mm), pixels(width_mm)};
+}
+
+ordered_json Design::to_dict() const {
+    ordered_json object = ordered_json::object();
+    object["width_mm"] = width_mm;
+    object["length_mm"] = length_mm;
+    object["preset"] = written_value(unusual, "preset", preset);
+    ordered_json written_items = ordered_json::array();
+    for (const auto& item : items) written_items.push_back(item.to_dict());
+    object["items"] = std::move(written_items);
+    return object;
+}
+
+Design Design::from_dict(const ordered_json& value) {
+    if (!value.is_object())
+        throw InvalidValueError("A design must be a JSON object, not " + describe(value));
+
+    Design design;
+    if (const auto width = value.find("width_mm"); width != value.end())
+        design.width_mm = read_size(*width, "width_mm");
+    if (const auto length = value.find("length_mm"); length != value.end())
+        design.length_mm = read_size(*length, "length_mm");
+
+    if (const auto preset = value.find("preset"); preset == value.end()) {
+        design.preset = value.empty() ? Design{}.preset : "Custom";
+    } else if (preset->is_string()) {
+        design.preset = preset->get<std::string>();
+    } else {
+        if (nested_deeper_than(*preset, MAX_STORED_NESTING))
+            throw InvalidValueError("\"preset\" is nested too deeply");
+        design.preset = text_of(*preset);
+        design.unusual.insert_or_assign("preset", Item::Unusual{ordered_json(design.preset), *preset});
+    }
+
+    if (const auto items = value.find("items"); items != value.end()) {
+        if (!items->is_array())
+            throw InvalidValueError("\"items\" must be an array, not " + describe(*items));
+        design.items.reserve(items->size());
+        std::size_t number = 0;
+        for (const auto& element : *items) design.items.push_back(read_item(element, ++number));
+    }
+    return design;
+}
+
+std::string json_text(const ordered_json& value) {
+    return value.dump(2, ' ', true, ordered_json::error_handler_t::replace);
+}
+
+Design design_from_text(const std::string& text) {
+    ordered_json parsed;
+    try {
+        parsed = ordered_json::parse(text);
+    } catch (const nlohmann::json::exception& error) {
+        throw InvalidValueError("Not a JSON file: " + describe_parse_failure(error.what()));
+    }
+    return Design::from_dict(parsed);
+}
+
+Design read_design_file(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw_read_error(path, errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+
+    const auto too_large = [&path] {
+        return InvalidValueError(path + " is larger than 16 MiB, too large for a design file");
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) throw_read_error(path, errno);
+    if (info.st_size > static_cast<off_t>(MAX_DESIGN_FILE_BYTES)) throw too_large();
+
+    std::string content;
+    std::array<char, 64 * 1024> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw_read_error(path, errno);
+        }
+        if (got == 0) break;
+        content.append(buffer.data(), static_cast<std::size_t>(got));
+        // The file may have grown since fstat.
+        if (content.size() > MAX_DESIGN_FILE_BYTES) throw too_large();
+    }
+    return design_from_text(content);
+}
+
+void apply_preset_size(Design& design) {
+    if (const LabelPreset* preset = find_fixed_preset(design.preset)) {
+        design.width_mm = preset->width_mm;
+        design.length_mm = preset->length_mm;
+    }
+    design.width_mm = std::max(design.width_mm, 1);
+    design.length_mm = std::max(design.length_mm, 1);
+}
+
+}  // namespace tagforge

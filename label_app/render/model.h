@@ -70,7 +70,11 @@ struct Item {
         : kind(std::move(kind)), text(std::move(text)), x(x), y(y), size(size), angle(angle),
           bold(bold), align(std::move(align)) {}
 
-    bool operator==(const Item&) const = default;
+    // Two items are equal when their eight fields are; how a value was stored does not count.
+    bool operator==(const Item& other) const {
+        return kind == other.kind && text == other.text && x == other.x && y == other.y &&
+               size == other.size && angle == other.angle && bold == other.bold && align == other.align;
+    }
 
     // The item's grey sprite: an emoji tile or a text block, turned by its angle.
     Image sprite() const;
