@@ -1,0 +1,104 @@
+#include "download.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "build_settings.h"
+#include "errors.h"
+#include "http.h"
+#include "posix_file.h"
+
+namespace tagforge {
+
+namespace {
+
+constexpr long DOWNLOAD_TIMEOUT_S = 30;
+
+bool iequals_prefix(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+// The Content-Length of the final response as a whole number; 0 when absent or empty.
+std::uint64_t expected_total(const std::optional<std::string>& header) {
+    if (!header || header->empty()) return 0;
+    std::uint64_t total = 0;
+    for (const char c : *header) {
+        if (c < '0' || c > '9' || total > (std::numeric_limits<std::uint64_t>::max() - 9) / 10)
+            throw IOError("The download's Content-Length \"" + *header + "\" is not a whole number");
+        total = total * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return total;
+}
+
+}  // namespace
+
+void download(const std::string& url, const std::string& dest, const DownloadProgress& progress) {
+    remove_existing(dest);
+    UniqueFd file = create_exclusive(dest, 0600);
+
+    std::optional<std::string> content_length;
+    std::optional<std::uint64_t> total;
+    std::uint64_t written = 0;
+    std::vector<char> chunk;
+    chunk.reserve(DOWNLOAD_CHUNK_BYTES);
+
+    const auto flush = [&] {
+        if (!total) total = expected_total(content_length);
+        if (chunk.empty()) return;
+        write_all(file.get(), std::string_view(chunk.data(), chunk.size()), dest);
+        written += chunk.size();
+        chunk.clear();
+        if (progress) progress(written, *total);
+    };
+
+    HttpGet request;
+    request.url = url;
+    request.timeout_s = DOWNLOAD_TIMEOUT_S;
+    request.on_header = [&](std::string_view line) {
+        if (line.starts_with("HTTP/")) {
+            content_length.reset();  // a new response: a redirect's headers do not count
+        } else if (iequals_prefix(line, "content-length:")) {
+            content_length = std::string(trimmed(line.substr(15)));
+        }
+    };
+    request.on_data = [&](std::string_view data) {
+        while (!data.empty()) {
+            const std::size_t take = std::min(data.size(), DOWNLOAD_CHUNK_BYTES - chunk.size());
+            chunk.insert(chunk.end(), data.begin(), data.begin() + static_cast<std::ptrdiff_t>(take));
+            data.remove_prefix(take);
+            if (chunk.size() == DOWNLOAD_CHUNK_BYTES) flush();
+        }
+    };
+    http_get(request);
+    flush();
+    file.close_checked(dest);
+}
+
+std::string download_progress_text(std::string_view version, std::uint64_t written, std::uint64_t total) {
+    std::string text = "Downloading v" + std::string(version) + "\u2026";
+    if (total > 0) text += " " + std::to_string(written * 100 / total) + "%";
+    return text;
+}
+
+std::string update_destination() {
+    std::error_code error;
+    std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    if (error) throw IOError("The temporary directory is unknown: " + error.message());
+    return (temp / (std::string(UPDATE_ASSET) + ".new")).string();
+}
+
+}  // namespace tagforge

@@ -1,0 +1,117 @@
+#include "http.h"
+
+#include <curl/curl.h>
+
+#include <exception>
+#include <memory>
+#include <mutex>
+
+#include "build_settings.h"
+#include "errors.h"
+
+namespace tagforge {
+
+namespace {
+
+struct CurlDeleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+
+struct Transfer {
+    const HttpGet* request;
+    std::exception_ptr failure;  // a callback's exception, rethrown once curl has returned
+};
+
+// libcurl is C: exceptions must not cross it, so they are parked and the transfer aborted.
+size_t on_header(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t length = size * count;
+    if (!transfer->request->on_header) return length;
+    try {
+        std::string_view line(data, length);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+        transfer->request->on_header(line);
+        return length;
+    } catch (...) {
+        transfer->failure = std::current_exception();
+        return 0;
+    }
+}
+
+size_t on_body(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t length = size * count;
+    if (!transfer->request->on_data) return length;
+    try {
+        transfer->request->on_data(std::string_view(data, length));
+        return length;
+    } catch (...) {
+        transfer->failure = std::current_exception();
+        return CURL_WRITEFUNC_ERROR;
+    }
+}
+
+void init_curl_once() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool starts_with_https(const std::string& url) {
+    return url.size() >= 8 && curl_strnequal(url.c_str(), "https://", 8);
+}
+
+}  // namespace
+
+void http_get(const HttpGet& request) {
+    init_curl_once();
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) throw IOError("Could not start a request for " + request.url);
+
+    static const std::string user_agent = "Tagforge/" + std::string(APP_VERSION);
+    Transfer transfer{&request, nullptr};
+    char error_text[CURL_ERROR_SIZE] = {};
+    CURL* h = curl.get();
+    curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(h, CURLOPT_USERAGENT, user_agent.c_str());
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error_text);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+    // Only web addresses; a secure start never redirects to plain HTTP.
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, starts_with_https(request.url) ? "https" : "http,https");
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, request.timeout_s);
+    // A read time-out: less than one byte per second over the whole period aborts.
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, request.timeout_s);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, on_header);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+
+    const CURLcode result = curl_easy_perform(h);
+    if (transfer.failure) std::rethrow_exception(transfer.failure);
+    if (result != CURLE_OK) {
+        const std::string reason = error_text[0] != '\0' ? error_text : curl_easy_strerror(result);
+        throw IOError("Request for " + request.url + " failed: " + reason);
+    }
+}
+
+std::string http_get_text(const std::string& url, std::size_t max_bytes, long timeout_s) {
+    std::string body;
+    HttpGet request;
+    request.url = url;
+    request.timeout_s = timeout_s;
+    request.on_data = [&](std::string_view data) {
+        if (data.size() > max_bytes - body.size())
+            throw IOError("The answer from " + url + " is larger than " + std::to_string(max_bytes) + " bytes");
+        body.append(data);
+    };
+    http_get(request);
+    return body;
+}
+
+}  // namespace tagforge

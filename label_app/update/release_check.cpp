@@ -1,0 +1,95 @@
+#include "release_check.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "errors.h"
+#include "http.h"
+#include "version.h"
+
+namespace tagforge {
+
+namespace {
+
+constexpr std::size_t MAX_ANSWER_BYTES = 4 * 1024 * 1024;
+constexpr long CHECK_TIMEOUT_S = 8;
+
+using nlohmann::json;
+
+[[noreturn]] void bad_answer(const std::string& what) {
+    throw InvalidValueError("The release service gave an unexpected answer: " + what);
+}
+
+std::string text_field(const json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end()) return {};
+    if (!it->is_string()) bad_answer(std::string("\"") + key + "\" is not text");
+    return it->get<std::string>();
+}
+
+std::optional<std::string> asset_address(const json& asset, std::size_t index) {
+    const auto url = asset.find("browser_download_url");
+    if (url == asset.end() || !url->is_string())
+        bad_answer("asset " + std::to_string(index) + " has no \"browser_download_url\" text");
+    return url->get<std::string>();
+}
+
+}  // namespace
+
+std::optional<ReleaseInfo> _parse_latest_release(std::string_view body) {
+    const json answer = json::parse(body, nullptr, /*allow_exceptions=*/false);
+    if (answer.is_discarded()) bad_answer("it is not JSON");
+    if (!answer.is_object()) bad_answer("it is not a JSON object");
+
+    std::string version = text_field(answer, "tag_name");
+    // Only lower-case "v" prefixes go: "vv1.2" is 1.2, "V1.2" stays as it is.
+    version.erase(0, std::min(version.find_first_not_of('v'), version.size()));
+    if (!is_newer_version(version, APP_VERSION)) return std::nullopt;
+
+    ReleaseInfo release;
+    release.version = std::move(version);
+    release.url = text_field(answer, "html_url");
+
+    const auto assets_it = answer.find("assets");
+    if (assets_it == answer.end()) return release;
+    const json& assets = *assets_it;
+    if (!assets.is_array()) bad_answer("\"assets\" is not an array");
+    for (const json& asset : assets)
+        if (!asset.is_object()) bad_answer("\"assets\" is not an array of objects");
+
+    // The asset: the first entry named exactly UPDATE_ASSET; entries after it are not examined.
+    for (std::size_t i = 0; i < assets.size(); ++i) {
+        const auto name = assets[i].find("name");
+        if (name == assets[i].end() || !name->is_string())
+            bad_answer("asset " + std::to_string(i) + " has no \"name\" text");
+        if (name->get_ref<const std::string&>() == UPDATE_ASSET) {
+            release.asset_url = asset_address(assets[i], i);
+            break;
+        }
+    }
+
+    // Its signature is looked for separately, so that a release without it still gets a
+    // "Download" button and the failure is reported when the update is attempted.
+    const std::string signature_name = std::string(UPDATE_ASSET) + ".minisig";
+    for (const json& asset : assets) {
+        const auto name = asset.find("name");
+        const auto url = asset.find("browser_download_url");
+        if (name != asset.end() && name->is_string() && name->get_ref<const std::string&>() == signature_name &&
+            url != asset.end() && url->is_string()) {
+            release.signature_url = url->get<std::string>();
+            break;
+        }
+    }
+    return release;
+}
+
+std::optional<ReleaseInfo> check_for_update(const UpdateSettings& settings) {
+    return _parse_latest_release(http_get_text(settings.api_url(), MAX_ANSWER_BYTES, CHECK_TIMEOUT_S));
+}
+
+bool can_self_update(const ReleaseInfo& release, bool frozen) {
+    return frozen && release.asset_url && !release.asset_url->empty();
+}
+
+}  // namespace tagforge
