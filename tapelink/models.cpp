@@ -1,1 +1,44 @@
-// (to be written)
+#include "models.h"
+
+#include "log.h"
+#include "text.h"
+
+namespace tapelink {
+
+const std::vector<PrinterModel> MODELS = {
+    {"b1", 384, 5, false},  {"b18", 384, 3, false}, {"b21", 384, 5, false},
+    {"d11", 96, 3, true},   {"d101", 192, 3, true}, {"d110", 96, 3, true},
+};
+
+const PrinterModel& get_model(const std::string& name) {
+    // Model names are ASCII letters and digits, and no non-ASCII character lower-cases to
+    // one of those, so ASCII lower-casing finds exactly what a full Unicode one would.
+    const std::string key = text::ascii_lower(name);
+    for (const PrinterModel& model : MODELS)
+        if (model.name == key) return model;
+    throw tagforge::InvalidValueError("Unknown printer model: " + text::quoted(name));
+}
+
+PreparedPrint prepare_print(const std::variant<std::string, PrinterModel>& model,
+                            const tagforge::Image& image, int density, int rotate) {
+    const PrinterModel& chosen =
+        std::holds_alternative<std::string>(model) ? get_model(std::get<std::string>(model)) : std::get<PrinterModel>(model);
+    const std::string shown_name = text::ascii_upper(chosen.name);
+
+    if (density > chosen.max_density) {
+        log::warning(shown_name + " only supports density up to " + std::to_string(chosen.max_density));
+        density = chosen.max_density;
+    }
+
+    const int turn = (rotate % 360 + 360) % 360;
+    PreparedPrint prepared{turn == 0 ? image : tagforge::rotate(image, turn, tagforge::Resample::Nearest, 0),
+                           density};
+
+    if (prepared.image.width() > chosen.max_width_px)
+        throw tagforge::InvalidValueError("Image width " + std::to_string(prepared.image.width()) +
+                                          "px too big for " + shown_name + " (max " +
+                                          std::to_string(chosen.max_width_px) + "px)");
+    return prepared;
+}
+
+}  // namespace tapelink

@@ -1,0 +1,128 @@
+// The print job: the request chain around one page, the row encoding and the wait for the
+// printer to finish.
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "errors.h"
+#include "log.h"
+#include "printer.h"
+
+namespace tapelink {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr auto ROW_PAUSE = 1ms;
+constexpr auto STATUS_POLL_PAUSE = 100ms;
+constexpr auto STATUS_UNAVAILABLE_PAUSE = 300ms;
+constexpr auto END_PRINT_PAUSE = 100ms;
+// A deadline further away than this is as good as none, and still fits the clock.
+constexpr double LONGEST_TIMEOUT_S = 1e9;
+
+// Dark pixels of the source become 1 bits (printed dots).
+tagforge::Image dots_of(const tagforge::Image& image) {
+    tagforge::Image grey = image.format() == tagforge::Image::Format::Grey ? image : tagforge::to_grey(image);
+    return tagforge::to_1bit(tagforge::invert(grey));
+}
+
+}  // namespace
+
+std::vector<NiimbotPacket> PrinterClient::_encode_image(const tagforge::Image& image) const {
+    const int width = image.width();
+    const int height = image.height();
+    if (height == 0) return {};
+    if (width == 0) throw tagforge::InvalidValueError("Cannot encode an image row of width 0");
+    if (height - 1 > 0xFFFF)
+        throw tagforge::InvalidValueError("Cannot encode row " + std::to_string(height - 1) +
+                                          " (row numbers end at 65535)");
+    const std::size_t row_bytes = (static_cast<std::size_t>(width) + 7) / 8;
+    if (6 + row_bytes > 0xFF)
+        throw tagforge::InvalidValueError("Image width " + std::to_string(width) +
+                                          "px does not fit one row packet");
+
+    const tagforge::Image dots = dots_of(image);
+    // Rows are aligned to their right end: the first byte's top bits are padding.
+    const std::size_t padding = row_bytes * 8 - static_cast<std::size_t>(width);
+
+    std::vector<NiimbotPacket> rows;
+    rows.reserve(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        Bytes data(6 + row_bytes, 0);
+        data[0] = static_cast<std::uint8_t>(y >> 8);
+        data[1] = static_cast<std::uint8_t>(y & 0xFF);
+        data[5] = 1;
+        const std::uint8_t* pixels = dots.row(y);
+        for (int x = 0; x < width; ++x) {
+            if (pixels[x] == 0) continue;
+            const std::size_t bit = padding + static_cast<std::size_t>(x);
+            data[6 + bit / 8] |= static_cast<std::uint8_t>(0x80 >> (bit % 8));
+        }
+        rows.emplace_back(IMAGE_ROW, std::move(data));
+    }
+    return rows;
+}
+
+void PrinterClient::_wait_for_print(double timeout) {
+    // NaN and negative time-outs poll nothing; a huge one must not overflow the clock.
+    const double seconds = timeout > 0 ? std::min(timeout, LONGEST_TIMEOUT_S) : 0.0;
+    const auto deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    while (Clock::now() < deadline) {
+        PrintStatus status;
+        try {
+            status = get_print_status();
+        } catch (const PrinterError& e) {
+            log::debug(std::string("print status unavailable: ") + e.what());
+            std::this_thread::sleep_for(STATUS_UNAVAILABLE_PAUSE);
+            return;
+        }
+        if (status.error) throw PrinterError("Printer reported an error during printing");
+        if (status.finished) return;
+        if (log::enabled(log::Level::Info))
+            log::info("Printing.. " + std::to_string(status.progress) + "% (feed " +
+                      std::to_string(status.feed_progress) + "%)");
+        std::this_thread::sleep_for(STATUS_POLL_PAUSE);
+    }
+    log::warning("Print did not finish within " + format_decimal(timeout) + "s, ending anyway");
+}
+
+void PrinterClient::print_image(const tagforge::Image& image, int density,
+                                const std::optional<ModelChoice>& model, double timeout) {
+    bool needs_print_clear = false;
+    if (model) {
+        if (const auto* name = std::get_if<std::string>(&*model))
+            needs_print_clear = get_model(*name).needs_print_clear;
+        else
+            needs_print_clear = std::get<PrinterModel>(*model).needs_print_clear;
+    }
+
+    set_label_density(density);
+    set_label_type(1);
+    start_print();
+    if (needs_print_clear) allow_print_clear();
+    start_page_print();
+    set_dimension(image.height(), image.width());
+    if (needs_print_clear) set_quantity(1);
+
+    // Rows go out back to back without replies; whatever the printer says meanwhile is
+    // read by the polls of end_page_print.
+    for (const NiimbotPacket& row : _encode_image(image)) {
+        _send(row);
+        std::this_thread::sleep_for(ROW_PAUSE);
+    }
+
+    end_page_print();
+    _wait_for_print(timeout);
+
+    for (int attempt = 1; !end_print(); ++attempt) {
+        if (attempt == END_PRINT_ATTEMPTS)
+            throw PrinterError("Printer did not confirm the end of the print after " +
+                               std::to_string(END_PRINT_ATTEMPTS) + " requests");
+        std::this_thread::sleep_for(END_PRINT_PAUSE);
+    }
+}
+
+}  // namespace tapelink

@@ -1,0 +1,156 @@
+// tagforge-cli print and info, run as the user runs them, against the fake printer on a
+// pseudo-terminal.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "fake_printer.h"
+#include "fonts.h"
+#include "model.h"
+#include "models.h"
+#include "printer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tapelink::testing::FakePrinter;
+using testing::HasSubstr;
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class CliTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("tagforge-cli-test-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    CliRun run(const std::vector<std::string>& args) {
+        std::string command = "'" TAGFORGE_CLI "'";
+        for (const std::string& arg : args) command += " '" + arg + "'";
+        command += " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "' </dev/null";
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir_ / "out"), slurp(dir_ / "err")};
+    }
+
+    std::string write_design() {
+        tagforge::Design design;
+        design.width_mm = 12;
+        design.length_mm = 22;
+        design.preset = "12 x 22 mm";
+        design.items.push_back(tagforge::Item("text", "Hi", 88, 48, 40));
+        const fs::path path = dir_ / "label.json";
+        std::ofstream(path) << tagforge::json_text(design.to_dict());
+        return path.string();
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(CliTest, InfoAsJson) {
+    FakePrinter printer;
+    const CliRun r = run({"info", "--via", "usb", "--addr", printer.device_path(), "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto info = nlohmann::json::parse(r.out);
+    EXPECT_EQ(info["device_type"], 512);
+    EXPECT_EQ(info["software_version"], 2.1);
+    EXPECT_EQ(info["hardware_version"], 3.0);
+    EXPECT_EQ(info["serial"], "01ab5c7f");
+    EXPECT_EQ(info["battery"], 4);
+    EXPECT_EQ(info["heartbeat"], nlohmann::json({{"closingstate", 0}, {"powerlevel", 4}, {"paperstate", 0}, {"rfidreadstate", 1}}));
+    EXPECT_EQ(info["rfid"]["barcode"], "6972842743589");
+    EXPECT_EQ(info["rfid"]["used_len"], 42);
+    EXPECT_EQ(info["rfid"]["total_len"], 200);
+    EXPECT_EQ(info["rfid"]["remaining"], 158);
+}
+
+TEST_F(CliTest, InfoAsText) {
+    FakePrinter printer;
+    const CliRun r = run({"info", "--addr", printer.device_path()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("Software version: 2.1\n"));
+    EXPECT_THAT(r.out, HasSubstr("Hardware version: 3.0\n"));
+    EXPECT_THAT(r.out, HasSubstr("Labels left:      158 of 200 (42 used)\n"));
+}
+
+TEST_F(CliTest, PrintSendsThePreparedLabelForEveryCopyOnOneConnection) {
+    const std::string design_path = write_design();
+    FakePrinter printer;
+    const CliRun r = run({"print", design_path, "--model", "D11", "--addr", printer.device_path(), "--copies", "2",
+                       "--density", "5"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("Printing 1/2…\n"));
+    EXPECT_THAT(r.err, HasSubstr("Printing 2/2…\n"));
+    EXPECT_THAT(r.err, HasSubstr("D11 only supports density up to 3"));
+
+    tagforge::Design design = tagforge::read_design_file(design_path);
+    tagforge::apply_preset_size(design);
+    tagforge::locate_fonts();
+    const tagforge::Image expected =
+        tapelink::prepare_print(std::string("d11"), tagforge::to_1bit(design.render().image), 3, 90).image;
+    ASSERT_EQ(expected.width(), 96);
+    EXPECT_EQ(printer.pages(), (std::vector<tagforge::Image>{expected, expected}));
+    EXPECT_EQ(printer.open_count(), 1);
+    EXPECT_EQ(printer.requests().front(), tapelink::NiimbotPacket(0x21, {0x03}));
+}
+
+TEST_F(CliTest, FailuresNameTheirKind) {
+    const std::string design_path = write_design();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"print", design_path, "--model", "x9"}, 1, "Invalid value: Unknown printer model: 'x9'\n"},
+        {{"print", design_path, "--model", "b21", "--via", "bluetooth", "--addr", "AA-BB-CC-DD-EE-FF"},
+         1, "Invalid value: Enter the printer's Bluetooth MAC address\n"},
+        {{"print", design_path, "--model", "b21", "--addr", "/dev/tagforge-no-such-port"}, 1, "I/O error: could not open port"},
+        {{"print", (dir_ / "missing.json").string(), "--model", "b21"}, 1, "missing.json"},
+        {{"print", design_path}, 2, "--model"},
+        {{"print", design_path, "--model", "b21", "--density", "three"}, 2, "--density"},
+        {{"info", "--via", "serial"}, 2, "--via"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_THAT(r.err, HasSubstr(c.message));
+    }
+}
+
+TEST_F(CliTest, PrinterFaultEndsThePrint) {
+    const std::string design_path = write_design();
+    FakePrinter::Behaviour behaviour = FakePrinter::default_behaviour();
+    behaviour.fail_page = 1;
+    behaviour.page_failure = FakePrinter::PageFailure::StatusError;
+    FakePrinter printer(behaviour);
+    const CliRun r = run({"print", design_path, "--model", "b21", "--addr", printer.device_path(), "--copies", "3"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("Printer error: Printer reported an error during printing\n"));
+    EXPECT_THAT(r.err, testing::Not(HasSubstr("Printing 2/3")));
+    EXPECT_TRUE(printer.pages().empty());
+}
+
+}  // namespace

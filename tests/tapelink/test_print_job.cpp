@@ -1,0 +1,289 @@
+// The print job against the fake printer: in memory where the exchange itself is the point,
+// over a pseudo-terminal and the serial transport for the whole road.
+
+#include <gtest/gtest.h>
+
+#include "fake_printer.h"
+#include "log_capture.h"
+#include "printer.h"
+#include "scripted_transport.h"
+
+namespace tapelink::testing {
+namespace {
+
+using Code = RequestCodeEnum;
+using Behaviour = FakePrinter::Behaviour;
+
+// A 1-bit picture whose width is not a multiple of 8, with marks in every corner.
+tagforge::Image test_pattern(int width, int height) {
+    tagforge::Image image = tagforge::Image::grey(width, height, 255);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if ((x * 7 + y * 3) % 5 == 0 || x == 0 || y == height - 1 || x == width - 1) image.at(x, y) = 0;
+    return image;
+}
+
+struct Job {
+    FakePrinter printer;
+    PrinterClient client;
+    explicit Job(Behaviour behaviour = FakePrinter::default_behaviour())
+        : printer(std::move(behaviour)), client(printer.connect_in_memory()) {}
+};
+
+Behaviour with(std::function<void(Behaviour&)> change) {
+    Behaviour b = FakePrinter::default_behaviour();
+    change(b);
+    return b;
+}
+
+TEST(PrintJob, RequestOrderByModel) {
+    const std::vector<int> plain = {Code::SET_LABEL_DENSITY, Code::SET_LABEL_TYPE, Code::START_PRINT,
+                                    Code::START_PAGE_PRINT,  Code::SET_DIMENSION,  Code::END_PAGE_PRINT,
+                                    Code::GET_PRINT_STATUS,  Code::GET_PRINT_STATUS, Code::END_PRINT};
+    const std::vector<int> d_series = {Code::SET_LABEL_DENSITY, Code::SET_LABEL_TYPE,   Code::START_PRINT,
+                                       Code::ALLOW_PRINT_CLEAR, Code::START_PAGE_PRINT, Code::SET_DIMENSION,
+                                       Code::SET_QUANTITY,      Code::END_PAGE_PRINT,   Code::GET_PRINT_STATUS,
+                                       Code::GET_PRINT_STATUS,  Code::END_PRINT};
+    struct Case {
+        const char* name;
+        std::optional<ModelChoice> model;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases = {
+        {"no model", std::nullopt, plain},
+        {"b21", ModelChoice(std::string("b21")), plain},
+        {"d101", ModelChoice(std::string("D101")), d_series},
+        {"d11 record", ModelChoice(get_model("d11")), d_series},
+    };
+    for (const Case& t : cases) {
+        Job job;
+        job.client.print_image(test_pattern(16, 4), 3, t.model);
+        EXPECT_EQ(job.printer.request_codes(), t.expected) << t.name;
+    }
+}
+
+TEST(PrintJob, PayloadsOfTheSetupRequests) {
+    Job job;
+    job.client.print_image(test_pattern(96, 200), 2, std::string("d110"));
+    const auto requests = job.printer.requests();
+    const auto payload_of = [&](int code) {
+        for (const NiimbotPacket& p : requests)
+            if (p.type == code) return p.data;
+        return Bytes{};
+    };
+    EXPECT_EQ(payload_of(Code::SET_LABEL_DENSITY), Bytes{0x02});
+    EXPECT_EQ(payload_of(Code::SET_LABEL_TYPE), Bytes{0x01});
+    EXPECT_EQ(payload_of(Code::SET_DIMENSION), (Bytes{0x00, 0xC8, 0x00, 0x60}));  // height first
+    EXPECT_EQ(payload_of(Code::SET_QUANTITY), (Bytes{0x00, 0x01}));
+}
+
+TEST(PrintJob, PrintedPageEqualsTheImageSent) {
+    Job job;
+    const tagforge::Image image = test_pattern(21, 30);
+    job.client.print_image(image);
+    ASSERT_EQ(job.printer.pages().size(), 1u);
+    EXPECT_EQ(job.printer.pages()[0], image);
+    EXPECT_EQ(job.printer.damaged_input_count(), 0);
+}
+
+TEST(PrintJob, OverASerialPortTheFakePrinterRebuildsThePage) {
+    FakePrinter printer;
+    PrinterClient client(std::make_unique<SerialTransport>(printer.device_path()));
+    const tagforge::Image image = test_pattern(90, 64);
+    client.print_image(image, 3, std::string("d11"));
+    ASSERT_EQ(printer.pages().size(), 1u);
+    EXPECT_EQ(printer.pages()[0], image);
+    EXPECT_EQ(printer.open_count(), 1);
+    EXPECT_EQ(printer.damaged_input_count(), 0);
+}
+
+TEST(PrintJob, GreyAndColourImagesPrintTheirDarkPixels) {
+    tagforge::Image rgb(3, 1, tagforge::Image::Format::RGB, {255, 255, 255, 255});
+    rgb.at(1, 0, 0) = rgb.at(1, 0, 1) = rgb.at(1, 0, 2) = 0;
+    Job job;
+    job.client.print_image(rgb);
+    tagforge::Image expected = tagforge::Image::grey(3, 1, 255);
+    expected.at(1, 0) = 0;
+    EXPECT_EQ(job.printer.pages().at(0), expected);
+}
+
+TEST(EncodeImage, RowsAreRightAligned) {
+    struct Case {
+        int width;
+        std::vector<int> on;  // dark pixels of row 0
+        Bytes row_bytes;
+    };
+    const std::vector<Case> cases = {
+        {8, {0, 1, 2, 3, 4, 5, 6, 7}, {0xFF}},
+        {9, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {0x01, 0xFF}},
+        {10, {0}, {0x02, 0x00}},
+        {10, {9}, {0x00, 0x01}},
+        {1, {0}, {0x01}},
+    };
+    for (const Case& t : cases) {
+        tagforge::Image image = tagforge::Image::grey(t.width, 1, 255);
+        for (int x : t.on) image.at(x, 0) = 0;
+        ScriptedClient c;
+        const auto rows = c.client._encode_image(image);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].type, 0x85);
+        EXPECT_EQ(rows[0].data, concat({{0, 0, 0, 0, 0, 1}, t.row_bytes})) << "width " << t.width;
+    }
+}
+
+TEST(EncodeImage, HeaderCarriesTheRowIndexAndTheFrameMatchesTheWire) {
+    tagforge::Image image = tagforge::Image::grey(10, 300, 255);
+    image.at(0, 0) = 0;
+    ScriptedClient c;
+    const auto rows = c.client._encode_image(image);
+    ASSERT_EQ(rows.size(), 300u);
+    EXPECT_EQ(rows[0].to_bytes(),
+              (Bytes{0x55, 0x55, 0x85, 0x08, 0, 0, 0, 0, 0, 1, 0x02, 0x00, 0x8E, 0xAA, 0xAA}));
+    EXPECT_EQ(Bytes(rows[299].data.begin(), rows[299].data.begin() + 6), (Bytes{0x01, 0x2B, 0, 0, 0, 1}));
+    EXPECT_EQ(c.client._encode_image(tagforge::Image::grey(384, 1)).at(0).to_bytes().size(), 61u);
+}
+
+TEST(EncodeImage, EmptyImages) {
+    ScriptedClient c;
+    EXPECT_TRUE(c.client._encode_image(tagforge::Image::grey(5, 0)).empty());
+    EXPECT_THROW(c.client._encode_image(tagforge::Image::grey(0, 5)), tagforge::InvalidValueError);
+}
+
+TEST(PrintJob, WidthZeroFailsAfterSetDimensionWithoutRows) {
+    Job job;
+    EXPECT_THROW(job.client.print_image(tagforge::Image::grey(0, 4)), tagforge::InvalidValueError);
+    EXPECT_EQ(job.printer.request_codes().back(), Code::SET_DIMENSION);
+    EXPECT_TRUE(job.printer.pages().empty());
+}
+
+TEST(PrintJob, EndPrintIsRepeatedWhileThePrinterAnswersFalse) {
+    Job job(with([](Behaviour& b) { b.end_print_false = 2; }));
+    job.client.print_image(test_pattern(8, 2));
+    const auto codes = job.printer.request_codes();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), Code::END_PRINT), 3);
+}
+
+TEST(PrintJob, PrinterThatNeverConfirmsTheEndIsAnError) {
+    Job job(with([](Behaviour& b) { b.end_print_false = 1000; }));
+    EXPECT_THROW(job.client.print_image(test_pattern(8, 2)), PrinterError);
+    const auto codes = job.printer.request_codes();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), Code::END_PRINT), PrinterClient::END_PRINT_ATTEMPTS);
+}
+
+TEST(PrintJob, StatusErrorEndsTheJobWithoutEndPrint) {
+    Job job(with([](Behaviour& b) {
+        b.fail_page = 1;
+        b.page_failure = FakePrinter::PageFailure::StatusError;
+    }));
+    try {
+        job.client.print_image(test_pattern(8, 2));
+        FAIL();
+    } catch (const PrinterError& e) {
+        EXPECT_STREQ(e.what(), "Printer reported an error during printing");
+    }
+    EXPECT_EQ(job.printer.request_codes().back(), Code::GET_PRINT_STATUS);
+}
+
+TEST(PrintJob, UnavailableStatusEndsTheWaitQuietly) {
+    LogCapture capture;
+    Job job(with([](Behaviour& b) { b.answers[Code::GET_PRINT_STATUS] = FakePrinter::Answer::NotSupported; }));
+    job.client.print_image(test_pattern(8, 2));
+    EXPECT_EQ(job.printer.request_codes().back(), Code::END_PRINT);
+    const auto debug = capture.messages(log::Level::Debug);
+    EXPECT_NE(std::find(debug.begin(), debug.end(), "print status unavailable: Request 0xa3 not supported"),
+              debug.end());
+}
+
+TEST(PrintJob, ProgressIsLoggedAtInfoLevel) {
+    LogCapture capture;
+    Job job(with([](Behaviour& b) { b.status_polls_before_done = 1; }));
+    job.client.print_image(test_pattern(8, 2));
+    EXPECT_EQ(capture.messages(log::Level::Info), std::vector<std::string>{"Printing.. 50% (feed 50%)"});
+}
+
+TEST(PrintJob, ZeroTimeoutWarnsAndGoesOnToEndPrint) {
+    LogCapture capture;
+    Job job;
+    job.client.print_image(test_pattern(8, 2), 3, std::nullopt, 0.0);
+    const auto codes = job.printer.request_codes();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), Code::GET_PRINT_STATUS), 0);
+    EXPECT_EQ(codes.back(), Code::END_PRINT);
+    EXPECT_EQ(capture.messages(log::Level::Warning),
+              std::vector<std::string>{"Print did not finish within 0.0s, ending anyway"});
+}
+
+TEST(PrintJob, BadArgumentsFailBeforeAnythingIsSent) {
+    Job job;
+    try {
+        job.client.print_image(test_pattern(8, 2), 3, std::string("x9"));
+        FAIL();
+    } catch (const tagforge::InvalidValueError& e) {
+        EXPECT_STREQ(e.what(), "Unknown printer model: 'x9'");
+    }
+    EXPECT_THROW(job.client.print_image(test_pattern(8, 2), 0), tagforge::InvalidValueError);
+    EXPECT_TRUE(job.printer.requests().empty());
+}
+
+TEST(PrintJob, RefusalOfASetupRequestEndsTheJob) {
+    Job job(with([](Behaviour& b) { b.answers[Code::START_PAGE_PRINT] = FakePrinter::Answer::Reject; }));
+    EXPECT_THROW(job.client.print_image(test_pattern(8, 2)), PrinterError);
+    EXPECT_EQ(job.printer.request_codes().back(), Code::START_PAGE_PRINT);
+}
+
+TEST(PrintJob, FailureDuringTheSecondOfThreeCopies) {
+    const std::vector<FakePrinter::PageFailure> failures = {FakePrinter::PageFailure::StatusError,
+                                                            FakePrinter::PageFailure::Silent};
+    for (const auto failure : failures) {
+        Job job(with([&](Behaviour& b) {
+            b.fail_page = 2;
+            b.page_failure = failure;
+        }));
+        const tagforge::Image image = test_pattern(12, 3);
+        job.client.print_image(image);
+        EXPECT_THROW(job.client.print_image(image), PrinterError);
+        EXPECT_EQ(job.printer.pages(), std::vector<tagforge::Image>{image});
+        EXPECT_EQ(job.printer.start_print_count(), 2);
+    }
+}
+
+TEST(PrintJob, DamagedReplyIsAFramingError) {
+    Job job(with([](Behaviour& b) { b.answers[Code::SET_LABEL_TYPE] = FakePrinter::Answer::BadChecksum; }));
+    EXPECT_THROW(job.client.print_image(test_pattern(8, 2)), tagforge::FramingError);
+    EXPECT_THROW(job.client.print_image(test_pattern(8, 2)), tagforge::FramingError);  // no recovery
+}
+
+TEST(PrintJob, ToleratedMisbehaviour) {
+    const std::vector<std::pair<const char*, FakePrinter::Answer>> cases = {
+        {"unrelated packet first", FakePrinter::Answer::UnrelatedFirst},
+        {"frame split over two reads", FakePrinter::Answer::SplitFrame},
+    };
+    for (const auto& [name, answer] : cases) {
+        Job job(with([answer = answer](Behaviour& b) {
+            b.answers[Code::START_PRINT] = answer;
+            b.answers[Code::END_PAGE_PRINT] = answer;
+        }));
+        job.client.print_image(test_pattern(9, 3));
+        EXPECT_EQ(job.printer.pages().size(), 1u) << name;
+        EXPECT_EQ(job.printer.request_codes().back(), Code::END_PRINT) << name;
+    }
+}
+
+TEST(FakePrinterOverSerial, MisbehaviourReachesTheClient) {
+    FakePrinter printer(with([](Behaviour& b) {
+        b.answers[Code::HEARTBEAT] = FakePrinter::Answer::SplitFrame;
+        b.answers[Code::START_PRINT] = FakePrinter::Answer::RejectThenReply;
+        b.answers[Code::END_PRINT] = FakePrinter::Answer::Silent;
+    }));
+    PrinterClient client(std::make_unique<SerialTransport>(printer.device_path()));
+    EXPECT_EQ(client.heartbeat(), (Heartbeat{0, 4, 0, 1}));
+    EXPECT_THROW(client.start_print(), PrinterError);
+    try {
+        client.end_print();
+        FAIL();
+    } catch (const PrinterError& e) {
+        EXPECT_STREQ(e.what(), "No response to request 0xf3");
+    }
+}
+
+}  // namespace
+}  // namespace tapelink::testing
