@@ -1,1 +1,100 @@
-// (to be written)
+// Item sprites and the label image: each item's grey sprite, turned by its angle, pasted in
+// item order onto a white label through its own inverse.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+#include "compose.h"
+#include "emoji.h"
+#include "errors.h"
+#include "pixel_math.h"
+#include "model.h"
+#include "text_block.h"
+
+namespace tagforge {
+namespace {
+
+constexpr int angle_mod_360(int angle) noexcept {
+    const int rest = angle % 360;
+    return rest < 0 ? rest + 360 : rest;
+}
+
+int emoji_item_height(int size) {
+    // Refuse before multiplying: a size from a hand-edited file can be anything.
+    if (size > MAX_TEXT_SIZE) {
+        throw InvalidValueError("Emoji size " + std::to_string(size) + " px is too large (at most " +
+                                std::to_string(MAX_TEXT_SIZE) + ")");
+    }
+    return std::max(8, emoji_height_for(size));
+}
+
+// An item's sprite before it is placed: the cached emoji tile itself when the item is an
+// unturned emoji (only read), otherwise an image of its own.
+std::shared_ptr<const Image> sprite_of(const Item& item) {
+    std::shared_ptr<const Image> sprite;
+    if (item.kind == "emoji") {
+        sprite = render_emoji(item.text, emoji_item_height(item.size), true);
+    } else {
+        sprite = std::make_shared<const Image>(render_text_block(item.text, std::max(8, item.size), item.bold, item.align));
+    }
+    if (const int angle = angle_mod_360(item.angle); angle != 0) {
+        sprite = std::make_shared<const Image>(rotate(*sprite, angle, Resample::Bicubic, 255));
+    }
+    return sprite;
+}
+
+int saturate(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+void _paste_sprite(Image& label, const Image& sprite, std::int64_t x0, std::int64_t y0) {
+    const std::int64_t x_begin = std::max<std::int64_t>(0, -x0);
+    const std::int64_t x_end = std::min<std::int64_t>(sprite.width(), label.width() - x0);
+    const std::int64_t y_begin = std::max<std::int64_t>(0, -y0);
+    const std::int64_t y_end = std::min<std::int64_t>(sprite.height(), label.height() - y0);
+    for (std::int64_t y = y_begin; y < y_end; ++y) {
+        const std::uint8_t* src = sprite.row(static_cast<int>(y));
+        std::uint8_t* dst = label.row(static_cast<int>(y0 + y)) + x0;
+        for (std::int64_t x = x_begin; x < x_end; ++x) {
+            const int s = src[x];
+            if (s == 255) continue;
+            dst[x] = static_cast<std::uint8_t>(div255_round(s * (dst[x] + 255 - s)));
+        }
+    }
+}
+
+Image Item::sprite() const {
+    return *sprite_of(*this);
+}
+
+RenderResult Design::render() const {
+    const auto [width, height] = size_px();
+    const std::string name = std::to_string(width_mm) + " x " + std::to_string(length_mm) + " mm";
+    if (width < 1 || height < 1) {
+        throw InvalidValueError("Label of " + name + " cannot be rendered: width and length must be at least 1 mm");
+    }
+    if (static_cast<std::int64_t>(width) * height > Image::max_pixels()) {
+        throw InvalidValueError("Label of " + name + " is too large to render");
+    }
+
+    RenderResult result{Image::grey(width, height, 255), {}};
+    result.boxes.reserve(items.size());
+    for (const Item& item : items) {
+        const std::shared_ptr<const Image> sprite = sprite_of(item);
+        // Sprite sizes are positive, so w / 2 is already the floor; the centre may lie far
+        // outside the label, hence 64-bit arithmetic.
+        const std::int64_t x0 = static_cast<std::int64_t>(item.x) - sprite->width() / 2;
+        const std::int64_t y0 = static_cast<std::int64_t>(item.y) - sprite->height() / 2;
+        _paste_sprite(result.image, *sprite, x0, y0);
+        result.boxes.push_back(
+            {saturate(x0), saturate(y0), saturate(x0 + sprite->width()), saturate(y0 + sprite->height())});
+    }
+    return result;
+}
+
+}  // namespace tagforge

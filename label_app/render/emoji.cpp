@@ -1,1 +1,352 @@
-// (to be written)
+#include "emoji.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "errors.h"
+#include "pixel_math.h"
+#include "font_face.h"
+#include "fonts.h"
+#include "model.h"
+#include "text_block.h"
+
+namespace tagforge {
+namespace {
+
+// UNPREMULTIPLY[alpha][c] = round(c × 255 / alpha), at most 255 (0 for alpha 0): straight
+// colour from premultiplied colour without a division per pixel.
+const auto UNPREMULTIPLY = [] {
+    std::array<std::array<std::uint8_t, 256>, 256> table{};
+    for (int alpha = 1; alpha < 256; ++alpha)
+        for (int c = 0; c < 256; ++c) table[alpha][c] = static_cast<std::uint8_t>(std::min(255, (c * 255 + alpha / 2) / alpha));
+    return table;
+}();
+
+// The colour font, opened at its strike on first use and never closed. A failed opening
+// leaves nothing behind, so the next request tries again.
+FontFace& emoji_font() {
+    static auto* font = new std::unique_ptr<FontFace>();
+    if (!*font) {
+        if (EMOJI_FONT.empty()) throw IOError("The emoji font has not been located");
+        *font = FontFace::open_strike(EMOJI_FONT, EMOJI_FONT_SIZE);
+    }
+    return **font;
+}
+
+// Where one colour glyph lands in the layout, whose origin is the left end of the
+// ascender line.
+struct GlyphPlacement {
+    std::uint32_t id = 0;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int rows = 0;
+};
+
+// A decoded colour glyph: straight-alpha RGBA, rows × width.
+struct ColourBitmap {
+    int width = 0;
+    int rows = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// The placement of a glyph's embedded bitmap, read from its metrics without decoding it.
+bool place_colour_glyph(FT_Face face, std::uint32_t glyph_id, GlyphPlacement& out) {
+    if (FT_Load_Glyph(face, glyph_id, FT_LOAD_COLOR | FT_LOAD_BITMAP_METRICS_ONLY) != 0) return false;
+    const FT_GlyphSlot slot = face->glyph;
+    out.id = glyph_id;
+    out.x = slot->bitmap_left;
+    out.y = -slot->bitmap_top;
+    out.width = static_cast<int>(slot->bitmap.width);
+    out.rows = static_cast<int>(slot->bitmap.rows);
+    return out.width > 0 && out.rows > 0;
+}
+
+// Decodes a glyph's embedded bitmap. FreeType hands colour bitmaps over as premultiplied
+// BGRA; they are turned into straight RGBA here. A grey bitmap counts as black ink.
+bool load_colour_glyph(FT_Face face, std::uint32_t glyph_id, ColourBitmap& out) {
+    if (FT_Load_Glyph(face, glyph_id, FT_LOAD_COLOR) != 0) return false;
+    FT_GlyphSlot slot = face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return false;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return false;
+    out.width = static_cast<int>(bitmap.width);
+    out.rows = static_cast<int>(bitmap.rows);
+    out.rgba.resize(static_cast<std::size_t>(out.width) * out.rows * 4);
+    std::uint8_t* dst = out.rgba.data();
+    for (int y = 0; y < out.rows; ++y) {
+        const std::uint8_t* src = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+        for (int x = 0; x < out.width; ++x, dst += 4) {
+            if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+                dst[0] = dst[1] = dst[2] = 0;
+                dst[3] = src[x];
+                continue;
+            }
+            const std::uint8_t* bgra = src + 4 * x;
+            const std::uint8_t* straight = UNPREMULTIPLY[bgra[3]].data();
+            dst[0] = straight[bgra[2]];
+            dst[1] = straight[bgra[1]];
+            dst[2] = straight[bgra[0]];
+            dst[3] = bgra[3];
+        }
+    }
+    return true;
+}
+
+// The cluster's glyphs shaped with the colour font as one run.
+std::vector<ShapedGlyph> shape_colour(std::string_view cluster) {
+    std::vector<ShapedGlyph> shaped;
+    emoji_font().shape(cluster, shaped);
+    return shaped;
+}
+
+bool lacks_colour_glyph(const std::vector<ShapedGlyph>& shaped) {
+    return std::any_of(shaped.begin(), shaped.end(), [](const ShapedGlyph& g) { return g.id == 0; });
+}
+
+// Draws shaped colour glyphs onto transparent white, cropped to their bounding box. The
+// box is measured from the glyph metrics first, so that a cluster too long for any image
+// is refused before anything is decoded.
+Image draw_colour_tile(const std::vector<ShapedGlyph>& shaped) {
+    FontFace& font = emoji_font();
+    std::vector<GlyphPlacement> placements;
+    std::int64_t pen = 0;
+    for (const ShapedGlyph& s : shaped) {
+        GlyphPlacement placement;
+        if (place_colour_glyph(font.ft_face(), s.id, placement)) {
+            placement.x += pen_pixels(pen + s.x_offset);
+            placement.y += font.ascent() - pen_pixels(s.y_offset);
+            placements.push_back(placement);
+        }
+        pen += s.x_advance;
+    }
+    if (placements.empty()) return Image(1, 1, Image::Format::RGBA, {255, 255, 255, 0});
+
+    std::int64_t left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (const GlyphPlacement& g : placements) {
+        left = std::min<std::int64_t>(left, g.x);
+        top = std::min<std::int64_t>(top, g.y);
+        right = std::max<std::int64_t>(right, std::int64_t{g.x} + g.width);
+        bottom = std::max<std::int64_t>(bottom, std::int64_t{g.y} + g.rows);
+    }
+    if ((right - left) * (bottom - top) > Image::max_pixels()) {
+        throw InvalidValueError("Emoji of " + std::to_string(placements.size()) + " glyphs is too large to render");
+    }
+    Image tile(static_cast<int>(right - left), static_cast<int>(bottom - top), Image::Format::RGBA, {255, 255, 255, 0});
+
+    // Each glyph pixel is pasted through its own alpha: colour and alpha both blend.
+    ColourBitmap glyph;
+    for (const GlyphPlacement& g : placements) {
+        if (!load_colour_glyph(font.ft_face(), g.id, glyph)) continue;
+        const int columns = std::min(glyph.width, g.width);
+        const int rows = std::min(glyph.rows, g.rows);
+        for (int y = 0; y < rows; ++y) {
+            const std::uint8_t* src = glyph.rgba.data() + static_cast<std::size_t>(y) * glyph.width * 4;
+            std::uint8_t* dst = tile.row(static_cast<int>(g.y - top) + y) + static_cast<std::size_t>(g.x - left) * 4;
+            for (int x = 0; x < columns; ++x, src += 4, dst += 4) {
+                const int mask = src[3];
+                if (mask == 0) continue;
+                if (mask == 255) {
+                    dst[0] = src[0], dst[1] = src[1], dst[2] = src[2], dst[3] = 255;
+                    continue;
+                }
+                for (int c = 0; c < 3; ++c) dst[c] = static_cast<std::uint8_t>(div255_round(dst[c] * (255 - mask) + src[c] * mask));
+                dst[3] = static_cast<std::uint8_t>(div255_round(dst[3] * (255 - mask) + 255 * mask));
+            }
+        }
+    }
+    return tile;
+}
+
+bool is_blank_tile(const Image& tile) {
+    return tile.width() == 1 && tile.height() == 1 && tile.at(0, 0, 3) == 0;
+}
+
+// The width a tile of `width` × `tile_height` takes when scaled to `height` rows: at least
+// 1, ties to even. Refuses widths that no image could hold.
+int scaled_width(int width, int tile_height, int height) {
+    const double scale = static_cast<double>(height) / tile_height;
+    const double exact = std::nearbyint(width * scale);
+    if (exact * height > static_cast<double>(Image::max_pixels())) {
+        throw InvalidValueError("Emoji of " + std::to_string(height) + " px is too large to render");
+    }
+    return std::max(1, static_cast<int>(exact));
+}
+
+Image grey_tile_in_colour(const std::vector<ShapedGlyph>& shaped, int height) {
+    const Image rgba = draw_colour_tile(shaped);
+    if (is_blank_tile(rgba)) return Image::grey(1, height, 255);
+    const int width = scaled_width(rgba.width(), rgba.height(), height);
+    return map_lut(to_grey(resize_lanczos(flatten_on_white(rgba), width, height)), EMOJI_DARKENING);
+}
+
+// A cluster the colour font cannot draw, drawn in black with the text font of the size
+// whose emoji height is `height`, on the baseline that text of that size has in a line.
+Image grey_tile_in_text(std::string_view cluster, int height, bool bold) {
+    const int size = std::clamp(static_cast<int>(std::nearbyint(height / EMOJI_SCALE)), 1, MAX_TEXT_SIZE);
+    FontFace& font = text_font(bold, size);
+    std::vector<ShapedGlyph> shaped;
+    font.shape(cluster, shaped);
+    std::int64_t advance = 0;
+    for (const ShapedGlyph& g : shaped) advance += g.x_advance;
+    const std::int64_t width = std::max<std::int64_t>(1, round_26_6_half_even(advance));
+    if (width > Image::max_pixels() / height) {
+        throw InvalidValueError("Emoji of " + std::to_string(height) + " px is too large to render");
+    }
+    const int line_height = std::max(font.ascent() + font.descent(), height);
+    const int baseline = (line_height - font.ascent()) / 2 - (line_height - height) / 2 + font.ascent();
+    Image tile = Image::grey(static_cast<int>(width), height, 255);
+    draw_glyphs(tile, font, shaped, 0, baseline);
+    return tile;
+}
+
+struct TileKeyView {
+    std::string_view cluster;
+    int height;
+    bool bold;
+};
+
+struct TileKey {
+    std::string cluster;
+    int height;
+    bool bold;
+    operator TileKeyView() const noexcept { return {cluster, height, bold}; }
+};
+
+struct TileKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const TileKeyView& key) const noexcept {
+        const std::size_t h = std::hash<std::string_view>{}(key.cluster);
+        return h ^ (static_cast<std::size_t>(key.height) * 2 + key.bold) * 0x9E3779B97F4A7C15ULL;
+    }
+    std::size_t operator()(const TileKey& key) const noexcept { return (*this)(TileKeyView(key)); }
+};
+
+struct TileKeyEqual {
+    using is_transparent = void;
+    static bool same(const TileKeyView& a, const TileKeyView& b) noexcept {
+        return a.height == b.height && a.bold == b.bold && a.cluster == b.cluster;
+    }
+    bool operator()(const TileKeyView& a, const TileKeyView& b) const noexcept { return same(a, b); }
+    bool operator()(const TileKey& a, const TileKeyView& b) const noexcept { return same(a, b); }
+    bool operator()(const TileKeyView& a, const TileKey& b) const noexcept { return same(a, b); }
+    bool operator()(const TileKey& a, const TileKey& b) const noexcept { return same(a, b); }
+};
+
+struct CachedTile {
+    std::shared_ptr<const Image> tile;
+    bool in_colour = false;  // drawn by the colour font, so the same for bold and regular
+};
+
+using TileCache = std::unordered_map<TileKey, CachedTile, TileKeyHash, TileKeyEqual>;
+
+TileCache& tile_cache() {
+    static auto* cache = new TileCache();
+    return *cache;
+}
+
+// Premultiplies (forward) or un-premultiplies the colour of an RGBA image in place, so that
+// resampling does not bleed the colour of transparent pixels into the edges.
+void premultiply(Image& rgba, bool forward) {
+    std::uint8_t* p = rgba.data();
+    const std::size_t count = static_cast<std::size_t>(rgba.width()) * rgba.height();
+    for (std::size_t i = 0; i < count; ++i, p += 4) {
+        const int alpha = p[3];
+        if (alpha == 255) continue;
+        if (forward) {
+            for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>(div255_round(p[c] * alpha));
+        } else {
+            for (int c = 0; c < 3; ++c) p[c] = UNPREMULTIPLY[alpha][p[c]];
+        }
+    }
+}
+
+// Averages factor × factor blocks of an RGBA image (partial blocks at the edges over what
+// they hold).
+Image box_reduce_rgba(const Image& src, int factor) {
+    const int width = (src.width() + factor - 1) / factor;
+    const int height = (src.height() + factor - 1) / factor;
+    Image out(width, height, Image::Format::RGBA, 0);
+    std::vector<int> sums(static_cast<std::size_t>(width) * 4);
+    for (int oy = 0; oy < height; ++oy) {
+        std::fill(sums.begin(), sums.end(), 0);
+        const int y_end = std::min(src.height(), (oy + 1) * factor);
+        for (int y = oy * factor; y < y_end; ++y) {
+            const std::uint8_t* pixel = src.row(y);
+            int* sum = sums.data();
+            for (int x = 0, in_block = 0; x < src.width(); ++x, pixel += 4) {
+                sum[0] += pixel[0], sum[1] += pixel[1], sum[2] += pixel[2], sum[3] += pixel[3];
+                if (++in_block == factor) in_block = 0, sum += 4;
+            }
+        }
+        const int rows = y_end - oy * factor;
+        std::uint8_t* dst = out.row(oy);
+        for (int ox = 0; ox < width; ++ox, dst += 4) {
+            const int count = rows * (std::min(src.width(), (ox + 1) * factor) - ox * factor);
+            const int* sum = sums.data() + static_cast<std::size_t>(ox) * 4;
+            for (int c = 0; c < 4; ++c) dst[c] = static_cast<std::uint8_t>((sum[c] + count / 2) / count);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+Image _emoji_rgba(std::string_view cluster) {
+    return draw_colour_tile(shape_colour(cluster));
+}
+
+std::shared_ptr<const Image> render_emoji(std::string_view cluster, int height, bool fallback_bold) {
+    TileCache& cache = tile_cache();
+    if (auto found = cache.find(TileKeyView{cluster, height, fallback_bold}); found != cache.end()) {
+        return found->second.tile;
+    }
+    if (height < 1 || height > MAX_EMOJI_HEIGHT) {
+        throw InvalidValueError("Emoji height " + std::to_string(height) + " px is out of range (1 to " +
+                                std::to_string(MAX_EMOJI_HEIGHT) + ")");
+    }
+    // A colour tile does not depend on the fallback font: share it with the other weight.
+    if (auto other = cache.find(TileKeyView{cluster, height, !fallback_bold});
+        other != cache.end() && other->second.in_colour) {
+        return cache.emplace(TileKey{std::string(cluster), height, fallback_bold}, other->second).first->second.tile;
+    }
+    const std::vector<ShapedGlyph> shaped = shape_colour(cluster);
+    CachedTile entry;
+    entry.in_colour = !lacks_colour_glyph(shaped);
+    entry.tile = std::make_shared<const Image>(entry.in_colour ? grey_tile_in_colour(shaped, height)
+                                                                : grey_tile_in_text(cluster, height, fallback_bold));
+    return cache.emplace(TileKey{std::string(cluster), height, fallback_bold}, std::move(entry)).first->second.tile;
+}
+
+Image emoji_thumbnail(std::string_view cluster, int px) {
+    if (px < 1) throw InvalidValueError("Thumbnail size " + std::to_string(px) + " px is out of range");
+    Image tile = _emoji_rgba(cluster);
+    const int width = tile.width();
+    const int height = tile.height();
+    if (width <= px && height <= px) return tile;
+
+    const auto proportional = [px](int side, int longest) {
+        return std::max(1, static_cast<int>(std::nearbyint(static_cast<double>(side) * px / longest)));
+    };
+    const int target_width = width >= height ? px : proportional(width, height);
+    const int target_height = width >= height ? proportional(height, width) : px;
+
+    premultiply(tile, true);
+    // A plain box average first does most of the shrinking cheaply; the Lanczos pass that
+    // follows still sees at least twice the target size.
+    const int factor = std::min(width / (2 * target_width), height / (2 * target_height));
+    if (factor >= 2) tile = box_reduce_rgba(tile, factor);
+    Image thumbnail = resize_lanczos(tile, target_width, target_height);
+    premultiply(thumbnail, false);
+    return thumbnail;
+}
+
+}  // namespace tagforge

@@ -1,0 +1,134 @@
+// Rendering speed: warm renders and the full preview path (render, 1-bit, enlarge by the
+// zoom) of three designs, the first render of an emoji at a new size, and picker thumbnails.
+//
+//   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGFORGE_BUILD_BENCH=ON
+//         -DTAGFORGE_BUILD_TESTS=OFF -DTAGFORGE_BUILD_APP=OFF
+//   cmake --build build/release --target bench_render
+//   build/release/bin/bench_render --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "emoji.h"
+#include "fonts.h"
+#include "image.h"
+#include "model.h"
+
+namespace {
+
+using tagforge::Design;
+using tagforge::Item;
+
+constexpr int PREVIEW_ZOOM = 3;
+
+// The editor's first design: "Hello 👋" on 12 × 40 mm.
+Design default_design() {
+    Design design;
+    design.items.push_back(Item("text", "Hello \U0001F44B", 160, 48));
+    return design;
+}
+
+// 12 × 40 mm with three text blocks (one of several lines with inline emoji, one turned by
+// 30°) and two emoji items.
+Design five_item_design() {
+    Design design;
+    design.items = {
+        Item("text", "Tea \u2615\nGreen \U0001F343 4 min", 96, 48, 22, 0, true, "left"),
+        Item("text", "SALE", 180, 30, 28, 30),
+        Item("text", "No. 42", 180, 78, 16, 0, false),
+        Item("emoji", "\U0001F600", 250, 48, 40),
+        Item("emoji", "\U0001F469\U0001F3FD\u200D\U0001F4BB", 295, 30, 24),
+    };
+    return design;
+}
+
+// 12 × 100 mm with ten mixed items.
+Design hundred_mm_design() {
+    Design design;
+    design.length_mm = 100;
+    design.preset = "Custom";
+    design.items = {
+        Item("text", "Workshop", 80, 30, 30),
+        Item("text", "Shelf A \u2192 B", 90, 75, 18, 0, false, "left"),
+        Item("emoji", "\U0001F527", 190, 48, 44),
+        Item("text", "Fragile \u26A0\uFE0F\nThis side up", 300, 48, 20, 0, true, "center"),
+        Item("emoji", "\U0001F4E6", 400, 30, 26, 15),
+        Item("text", "2024-06", 420, 78, 16, 0, false),
+        Item("text", "Keep dry \U0001F4A7", 530, 48, 24, 90),
+        Item("emoji", "\U0001F1E9\U0001F1EA", 610, 48, 30),
+        Item("text", "\u00A9 Tagforge", 700, 25, 16, 0, false, "right"),
+        Item("text", "Box 7/12\nlast row", 720, 70, 18, -30),
+    };
+    return design;
+}
+
+Design design_for(int which) {
+    switch (which) {
+        case 0: return default_design();
+        case 1: return five_item_design();
+        default: return hundred_mm_design();
+    }
+}
+
+const char* design_name(int which) {
+    static const char* names[] = {"default", "12x40_five_items", "100mm_ten_items"};
+    return names[which];
+}
+
+void BM_WarmRender(benchmark::State& state) {
+    const Design design = design_for(static_cast<int>(state.range(0)));
+    design.render();  // fills the font, glyph and emoji tile caches
+    for (auto _ : state) benchmark::DoNotOptimize(design.render());
+    state.SetLabel(design_name(static_cast<int>(state.range(0))));
+}
+
+void BM_WarmPreview(benchmark::State& state) {
+    const Design design = design_for(static_cast<int>(state.range(0)));
+    design.render();
+    for (auto _ : state) {
+        const tagforge::RenderResult result = design.render();
+        benchmark::DoNotOptimize(tagforge::enlarge_nearest(tagforge::to_1bit(result.image), PREVIEW_ZOOM));
+    }
+    state.SetLabel(design_name(static_cast<int>(state.range(0))));
+}
+
+// Every iteration asks for a (cluster, height) pair never asked for before, across
+// repetitions too (the tile cache is never trimmed); heights run from 20 px upwards.
+void BM_FirstRenderOfNewEmojiSize(benchmark::State& state) {
+    const std::vector<std::string> clusters = {"\U0001F600", "\U0001F44B", "\U0001F469\U0001F3FD\u200D\U0001F4BB",
+                                               "\u2615", "\U0001F1E9", "\U0001F527", "\u2764\uFE0F"};
+    static std::size_t asked = 0;
+    for (auto _ : state) {
+        const int height = 20 + static_cast<int>(asked / clusters.size());
+        benchmark::DoNotOptimize(tagforge::render_emoji(clusters[asked % clusters.size()], height));
+        ++asked;
+    }
+}
+
+void BM_PickerThumbnail(benchmark::State& state) {
+    const std::vector<std::string> clusters = {"\U0001F600", "\U0001F44B", "\U0001F469\U0001F3FD\u200D\U0001F4BB",
+                                               "\u2615", "\U0001F1E9\U0001F1EA", "\U0001F527", "\u2764\uFE0F"};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tagforge::emoji_thumbnail(clusters[next]));
+        if (++next == clusters.size()) next = 0;
+    }
+}
+
+BENCHMARK(BM_WarmRender)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WarmPreview)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstRenderOfNewEmojiSize)->Iterations(140)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PickerThumbnail)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    tagforge::locate_fonts();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,121 @@
+#include "font_face.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
+
+#include <cstring>
+
+#include "errors.h"
+
+namespace tagforge {
+namespace {
+
+// The FreeType library lives for the whole process: faces are cached without eviction and
+// must outlive nothing that closes the library.
+FT_Library freetype() {
+    static FT_Library library = [] {
+        FT_Library lib = nullptr;
+        if (FT_Init_FreeType(&lib) != 0) throw IOError("Cannot initialise the FreeType library");
+        return lib;
+    }();
+    return library;
+}
+
+std::string ft_reason(FT_Error error) {
+    const char* text = FT_Error_String(error);
+    return text != nullptr ? text : "FreeType error " + std::to_string(error);
+}
+
+FT_Face open_face(const std::string& path) {
+    FT_Face face = nullptr;
+    const FT_Error error = FT_New_Face(freetype(), path.c_str(), 0, &face);
+    if (error != 0) throw IOError("Cannot open font " + path + ": " + ft_reason(error));
+    return face;
+}
+
+// One buffer reused by every shaping call (the UI thread is the only caller).
+hb_buffer_t* shaping_buffer() {
+    static hb_buffer_t* buffer = hb_buffer_create();
+    return buffer;
+}
+
+}  // namespace
+
+FontFace::FontFace(FT_Face face, hb_font_t* font) : face_(face), font_(font) {
+    ascent_ = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
+    descent_ = static_cast<int>((-face->size->metrics.descender + 63) >> 6);
+}
+
+FontFace::~FontFace() {
+    hb_font_destroy(font_);
+    FT_Done_Face(face_);
+}
+
+std::unique_ptr<FontFace> FontFace::open_scalable(const std::string& path, int pixel_size) {
+    FT_Face face = open_face(path);
+    const FT_Error error = FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixel_size));
+    if (error != 0) {
+        FT_Done_Face(face);
+        throw IOError("Cannot size font " + path + " at " + std::to_string(pixel_size) + " px: " + ft_reason(error));
+    }
+    // HarfBuzz reads the size set above; it takes its own reference to the face.
+    hb_font_t* font = hb_ft_font_create_referenced(face);
+    return std::unique_ptr<FontFace>(new FontFace(face, font));
+}
+
+std::unique_ptr<FontFace> FontFace::open_strike(const std::string& path, int ppem) {
+    FT_Face face = open_face(path);
+    int strike = -1;
+    for (int i = 0; i < face->num_fixed_sizes; ++i) {
+        if ((face->available_sizes[i].y_ppem + 32) >> 6 == ppem) strike = i;
+    }
+    const FT_Error error = strike < 0 ? FT_Err_Invalid_Pixel_Size : FT_Select_Size(face, strike);
+    if (error != 0) {
+        FT_Done_Face(face);
+        throw IOError("Cannot open font " + path + " at " + std::to_string(ppem) + " px: " + ft_reason(error));
+    }
+    hb_font_t* font = hb_ft_font_create_referenced(face);
+    return std::unique_ptr<FontFace>(new FontFace(face, font));
+}
+
+void FontFace::shape(std::string_view utf8, std::vector<ShapedGlyph>& out) const {
+    hb_buffer_t* buffer = shaping_buffer();
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf8(buffer, utf8.data(), static_cast<int>(utf8.size()), 0, static_cast<int>(utf8.size()));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(font_, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    out.reserve(out.size() + count);
+    for (unsigned i = 0; i < count; ++i) {
+        out.push_back({infos[i].codepoint, positions[i].x_advance, positions[i].x_offset, positions[i].y_offset});
+    }
+}
+
+const GlyphCoverage& FontFace::coverage(std::uint32_t glyph_id) {
+    if (auto found = coverage_.find(glyph_id); found != coverage_.end()) return found->second;
+
+    GlyphCoverage glyph;
+    if (FT_Load_Glyph(face_, glyph_id, FT_LOAD_DEFAULT) == 0 &&
+        FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) == 0 &&
+        face_->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+        const FT_Bitmap& bitmap = face_->glyph->bitmap;
+        glyph.left = face_->glyph->bitmap_left;
+        glyph.top = face_->glyph->bitmap_top;
+        glyph.width = static_cast<int>(bitmap.width);
+        glyph.rows = static_cast<int>(bitmap.rows);
+        glyph.pixels.resize(static_cast<std::size_t>(glyph.width) * glyph.rows);
+        for (int y = 0; y < glyph.rows; ++y) {
+            std::memcpy(glyph.pixels.data() + static_cast<std::size_t>(y) * glyph.width,
+                        bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch, glyph.width);
+        }
+    }
+    // A glyph that cannot be drawn is kept as an empty one: it advances the pen and shows
+    // nothing, and is not retried on every render.
+    return coverage_.emplace(glyph_id, std::move(glyph)).first->second;
+}
+
+}  // namespace tagforge

@@ -1,0 +1,88 @@
+#pragma once
+// Text blocks: multi-line text in the bold or regular text font with emoji anywhere in it,
+// cut into text runs and emoji clusters and laid out into one tight grey block whose lines
+// are aligned left, right or centred. UI thread only.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "font_face.h"
+#include "image.h"
+
+namespace tagforge {
+
+// Text sizes beyond this are refused: a guard against values typed by hand or read from a
+// hand-edited design file.
+inline constexpr int MAX_TEXT_SIZE = 2000;
+
+// The bold or regular text font at `size` pixels per em, opened on first use and kept for
+// the life of the process. Throws IOError when the font file cannot be opened (nothing is
+// kept, so the next call tries again) and InvalidValueError for a size outside
+// 1..MAX_TEXT_SIZE.
+FontFace& text_font(bool bold, int size);
+
+// Height of the emoji tiles in a block of text size `size`: size × 1.15, ties to even.
+int emoji_height_for(int size);
+
+// Byte range [begin, end) of one emoji cluster inside a line.
+struct ClusterMatch {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool operator==(const ClusterMatch&) const = default;
+};
+
+// The emoji-cluster grammar over code points: a Base, an optional Selector, an optional
+// Skin tone, then any number of (Joiner, Base, optional Selector). Matches are leftmost and
+// longest and never overlap.
+class EmojiClusterPattern {
+public:
+    static constexpr bool is_base(char32_t cp) noexcept {
+        return (cp >= 0x1F000 && cp <= 0x1FAFF) || (cp >= 0x2600 && cp <= 0x27BF) ||
+               (cp >= 0x2B00 && cp <= 0x2BFF) || (cp >= 0x2300 && cp <= 0x23FF) ||
+               (cp >= 0x2190 && cp <= 0x21FF) || (cp >= 0x25A0 && cp <= 0x25FF) ||
+               (cp >= 0x2900 && cp <= 0x297F) || cp == 0x3030 || cp == 0x303D || cp == 0x3297 ||
+               cp == 0x3299 || cp == 0x00A9 || cp == 0x00AE || cp == 0x2122;
+    }
+    static constexpr bool is_selector(char32_t cp) noexcept { return cp == 0xFE0F || cp == 0xFE0E; }
+    static constexpr bool is_skin_tone(char32_t cp) noexcept { return cp >= 0x1F3FB && cp <= 0x1F3FF; }
+    static constexpr bool is_joiner(char32_t cp) noexcept { return cp == 0x200D; }
+
+    // The end of the longest cluster starting exactly at byte `at`, or `at` when none does.
+    std::size_t match_end(std::string_view line, std::size_t at) const noexcept;
+    // The leftmost cluster starting at or after byte `from`.
+    std::optional<ClusterMatch> search(std::string_view line, std::size_t from = 0) const noexcept;
+};
+inline constexpr EmojiClusterPattern EMOJI_RE{};
+
+enum class TokenKind { Text, Emoji };
+
+struct Token {
+    TokenKind kind;
+    std::string text;
+    bool operator==(const Token&) const = default;
+};
+
+// The runs of one line in order: text between clusters, and each cluster. An empty line
+// gives none.
+std::vector<Token> _tokenize(std::string_view line);
+
+// The lines of a text, split at every Unicode line boundary (LF, VT, FF, CR, CR LF, FS, GS,
+// RS, NEL, LS, PS). A break at the very end adds no empty line; an empty text gives one
+// empty line.
+std::vector<std::string_view> _split_lines(std::string_view text);
+
+// The text as a grey block (255 white): lines of runs, text in black with the text font,
+// emoji as grey tiles size × 1.15 tall, lines aligned by `align` ("left", "right", anything
+// else centred). Throws InvalidValueError for a size outside 1..MAX_TEXT_SIZE or a block
+// beyond Image::max_pixels(), IOError when a font cannot be read.
+Image render_text_block(std::string_view text, int size, bool bold, std::string_view align);
+
+// Draws shaped glyphs in black onto a grey image, the pen starting at (x, baseline): each
+// pixel darkens by the glyph's coverage c to round(old × (255 − c) / 255). Clipped.
+void draw_glyphs(Image& grey, FontFace& font, std::span<const ShapedGlyph> glyphs, int x, int baseline);
+
+}  // namespace tagforge
