@@ -380,6 +380,16 @@ Image resize_lanczos(const Image& src, int width, int height) {
     return out;
 }
 
+namespace {
+template <int Factor>
+void widen_grey_row(const std::uint8_t* src, int width, std::uint8_t* dst) {
+    for (int x = 0; x < width; ++x) {
+        const std::uint8_t value = src[x];
+        for (int r = 0; r < Factor; ++r) *dst++ = value;
+    }
+}
+}  // namespace
+
 Image enlarge_nearest(const Image& src, int factor) {
     if (factor < 1) throw InvalidValueError("Cannot enlarge an image by a factor of " + std::to_string(factor));
     if (factor == 1) return src;
@@ -394,7 +404,15 @@ Image enlarge_nearest(const Image& src, int factor) {
         std::uint8_t* first = out.row(y * factor);
         std::uint8_t* d = first;
         if (ch == 1) {
-            for (int x = 0; x < src.width(); ++x, d += factor) std::memset(d, s[x], static_cast<std::size_t>(factor));
+            // The preview zooms by 2 to 4: fixed-size inner loops let the compiler unroll
+            // them, where a memset per pixel costs more than the copy itself.
+            switch (factor) {
+            case 2: widen_grey_row<2>(s, src.width(), d); break;
+            case 3: widen_grey_row<3>(s, src.width(), d); break;
+            case 4: widen_grey_row<4>(s, src.width(), d); break;
+            default:
+                for (int x = 0; x < src.width(); ++x, d += factor) std::memset(d, s[x], static_cast<std::size_t>(factor));
+            }
         } else {
             for (int x = 0; x < src.width(); ++x, s += ch)
                 for (int r = 0; r < factor; ++r, d += ch) std::memcpy(d, s, static_cast<std::size_t>(ch));
