@@ -1,0 +1,96 @@
+#include "dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace tagforge {
+namespace {
+
+Dialogs* installed = nullptr;
+
+QString with_default_suffix(QString path, const QString& suffix) {
+    if (!path.isEmpty() && !suffix.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + suffix;
+    return path;
+}
+
+}  // namespace
+
+void QtDialogs::show_info(QWidget* parent, const QString& title, const QString& message) {
+    QMessageBox::information(parent, title, message);
+}
+
+void QtDialogs::show_warning(QWidget* parent, const QString& title, const QString& message) {
+    QMessageBox::warning(parent, title, message);
+}
+
+void QtDialogs::show_error(QWidget* parent, const QString& title, const QString& message) {
+    QMessageBox::critical(parent, title, message);
+}
+
+bool QtDialogs::ask_yes_no(QWidget* parent, const QString& title, const QString& question) {
+    return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString QtDialogs::open_file(QWidget* parent, const FileRequest& request) {
+    return QFileDialog::getOpenFileName(parent, request.title, request.initial_name, request.filter);
+}
+
+QString QtDialogs::save_file(QWidget* parent, const FileRequest& request) {
+    // Qt's own dialog, so that the default suffix is applied the same way on every desktop.
+    QFileDialog dialog(parent, request.title, QString(), request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.default_suffix);
+    if (!request.initial_name.isEmpty()) dialog.selectFile(request.initial_name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return with_default_suffix(dialog.selectedFiles().constFirst(), request.default_suffix);
+}
+
+void ScriptedDialogs::show_info(QWidget*, const QString& title, const QString& message) {
+    shown.push_back({Kind::Info, title, message});
+}
+
+void ScriptedDialogs::show_warning(QWidget*, const QString& title, const QString& message) {
+    shown.push_back({Kind::Warning, title, message});
+}
+
+void ScriptedDialogs::show_error(QWidget*, const QString& title, const QString& message) {
+    shown.push_back({Kind::Error, title, message});
+}
+
+bool ScriptedDialogs::ask_yes_no(QWidget*, const QString& title, const QString& question) {
+    shown.push_back({Kind::Question, title, question});
+    if (answers.empty()) return false;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+QString ScriptedDialogs::open_file(QWidget*, const FileRequest& request) {
+    shown.push_back({Kind::OpenFile, request.title, request.title});
+    file_requests.push_back(request);
+    if (file_answers.empty()) return {};
+    QString answer = file_answers.front();
+    file_answers.pop_front();
+    return answer;
+}
+
+QString ScriptedDialogs::save_file(QWidget*, const FileRequest& request) {
+    shown.push_back({Kind::SaveFile, request.title, request.title});
+    file_requests.push_back(request);
+    if (file_answers.empty()) return {};
+    QString answer = file_answers.front();
+    file_answers.pop_front();
+    return with_default_suffix(answer, request.default_suffix);
+}
+
+Dialogs& dialogs() {
+    static QtDialogs qt_dialogs;
+    return installed != nullptr ? *installed : qt_dialogs;
+}
+
+DialogsOverride::DialogsOverride(Dialogs& replacement) : previous_(installed) { installed = &replacement; }
+
+DialogsOverride::~DialogsOverride() { installed = previous_; }
+
+}  // namespace tagforge

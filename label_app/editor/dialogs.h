@@ -1,0 +1,85 @@
+#pragma once
+// The one seam through which the editor shows message boxes, asks questions and picks files,
+// so that tests can replace the modal Qt dialogs with a script that records and answers.
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include <QString>
+
+class QWidget;
+
+namespace tagforge {
+
+struct FileRequest {
+    QString title;
+    QString filter;          // e.g. "Label design (*.json)"
+    QString default_suffix;  // added when the chosen name has none, e.g. "json"
+    QString initial_name;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    virtual void show_info(QWidget* parent, const QString& title, const QString& message) = 0;
+    virtual void show_warning(QWidget* parent, const QString& title, const QString& message) = 0;
+    virtual void show_error(QWidget* parent, const QString& title, const QString& message) = 0;
+    virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& question) = 0;
+    // The chosen path, or empty text when the user cancelled.
+    virtual QString open_file(QWidget* parent, const FileRequest& request) = 0;
+    virtual QString save_file(QWidget* parent, const FileRequest& request) = 0;
+};
+
+// Modal Qt dialogs.
+class QtDialogs : public Dialogs {
+public:
+    void show_info(QWidget* parent, const QString& title, const QString& message) override;
+    void show_warning(QWidget* parent, const QString& title, const QString& message) override;
+    void show_error(QWidget* parent, const QString& title, const QString& message) override;
+    bool ask_yes_no(QWidget* parent, const QString& title, const QString& question) override;
+    QString open_file(QWidget* parent, const FileRequest& request) override;
+    QString save_file(QWidget* parent, const FileRequest& request) override;
+};
+
+// Records what the editor showed and answers from queues; a question or file dialog with no
+// queued answer is answered "no" or cancelled.
+class ScriptedDialogs : public Dialogs {
+public:
+    enum class Kind { Info, Warning, Error, Question, OpenFile, SaveFile };
+    struct Shown {
+        Kind kind;
+        QString title;
+        QString text;  // the message, the question, or the file dialog's title
+    };
+
+    std::vector<Shown> shown;
+    std::deque<bool> answers;
+    std::deque<QString> file_answers;
+    std::vector<FileRequest> file_requests;
+
+    void show_info(QWidget* parent, const QString& title, const QString& message) override;
+    void show_warning(QWidget* parent, const QString& title, const QString& message) override;
+    void show_error(QWidget* parent, const QString& title, const QString& message) override;
+    bool ask_yes_no(QWidget* parent, const QString& title, const QString& question) override;
+    QString open_file(QWidget* parent, const FileRequest& request) override;
+    QString save_file(QWidget* parent, const FileRequest& request) override;
+};
+
+// The dialogs in use: Qt's unless a replacement is installed.
+Dialogs& dialogs();
+
+// Installs `replacement` for its lifetime and restores the previous dialogs afterwards.
+class DialogsOverride {
+public:
+    explicit DialogsOverride(Dialogs& replacement);
+    ~DialogsOverride();
+    DialogsOverride(const DialogsOverride&) = delete;
+    DialogsOverride& operator=(const DialogsOverride&) = delete;
+
+private:
+    Dialogs* previous_;
+};
+
+}  // namespace tagforge

@@ -1,0 +1,72 @@
+#include "spin_box.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+
+namespace tagforge {
+namespace {
+
+std::optional<long long> whole_number(const QString& text) {
+    bool ok = false;
+    const long long value = text.trimmed().toLongLong(&ok);
+    return ok ? std::optional<long long>(value) : std::nullopt;
+}
+
+}  // namespace
+
+SpinBox::SpinBox(int minimum, int maximum, int step, int width_chars, QWidget* parent)
+    : QAbstractSpinBox(parent), minimum_(minimum), maximum_(maximum), step_(step), width_chars_(width_chars) {
+    setKeyboardTracking(true);
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &SpinBox::text_written);
+}
+
+QString SpinBox::text_value() const { return lineEdit()->text(); }
+
+void SpinBox::show_text(const QString& text) {
+    if (lineEdit()->text() != text) lineEdit()->setText(text);
+    update();  // arrow enablement follows the text
+}
+
+void SpinBox::stepBy(int steps) {
+    // Text that is not a whole number starts again from the lower bound, as an arrow press
+    // cannot continue from it.
+    const std::optional<long long> current = whole_number(text_value());
+    long long next = minimum_;
+    if (current) next = std::clamp<long long>(*current + static_cast<long long>(steps) * step_, minimum_, maximum_);
+    const QString text = QString::number(next);
+    show_text(text);
+    emit text_written(text);
+}
+
+QValidator::State SpinBox::validate(QString&, int&) const { return QValidator::Acceptable; }
+
+void SpinBox::fixup(QString&) const {}
+
+QAbstractSpinBox::StepEnabled SpinBox::stepEnabled() const {
+    if (isReadOnly()) return StepNone;
+    const std::optional<long long> current = whole_number(text_value());
+    if (!current) return StepUpEnabled | StepDownEnabled;
+    StepEnabled enabled = StepNone;
+    if (*current < maximum_) enabled |= StepUpEnabled;
+    if (*current > minimum_) enabled |= StepDownEnabled;
+    return enabled;
+}
+
+QSize SpinBox::sizeHint() const {
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    const int text_width = metrics.horizontalAdvance(QLatin1Char('0')) * width_chars_ + 2;
+    const int height = lineEdit()->sizeHint().height();
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, QSize(text_width, height), this);
+}
+
+QSize SpinBox::minimumSizeHint() const { return sizeHint(); }
+
+}  // namespace tagforge

@@ -1,0 +1,65 @@
+#include "editor_fixture.h"
+
+#include <filesystem>
+
+#include <QApplication>
+
+#include "fonts.h"
+
+namespace tagforge::testing {
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "editor_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv);
+        locate_fonts();
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] ::testing::Environment* const qt_environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+}  // namespace
+
+void EditorTest::SetUp() {
+    ASSERT_TRUE(home_.isValid());
+    saved_home_ = qgetenv("HOME");
+    qputenv("HOME", home_.path().toLocal8Bit());
+}
+
+void EditorTest::TearDown() {
+    app_.reset();
+    qputenv("HOME", saved_home_);
+}
+
+void EditorTest::write_settings(const std::string& text) {
+    const std::filesystem::path path = settings_file();
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string EditorTest::read_settings() const {
+    std::ifstream in(settings_file(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+LabelApp& EditorTest::start() {
+    app_ = std::make_unique<LabelApp>();
+    return *app_;
+}
+
+void EditorTest::flush_render() {
+    if (app_->_render_job.isActive()) app_->render_canvas();
+}
+
+}  // namespace tagforge::testing

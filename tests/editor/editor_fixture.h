@@ -1,0 +1,38 @@
+#pragma once
+// Shared set-up of the editor tests: one QApplication for the test binary (offscreen), fonts
+// located once, and a fixture that gives every test its own home directory.
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "label_app.h"
+
+namespace tagforge::testing {
+
+class EditorTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::string settings_file() const { return settings_path(); }
+    void write_settings(const std::string& text);
+    std::string read_settings() const;
+    // A new main window reading the settings file of this test's home directory.
+    LabelApp& start();
+    // Runs a pending render now, as the render timer would.
+    void flush_render();
+
+    QTemporaryDir home_;
+    std::unique_ptr<LabelApp> app_;
+    QByteArray saved_home_;
+};
+
+}  // namespace tagforge::testing

@@ -1,0 +1,246 @@
+// Label size, zoom, rendering, the preview and the size line.
+
+#include <vector>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalSpy>
+
+#include "canvas.h"
+#include "editor_fixture.h"
+#include "spin_box.h"
+#include "theme.h"
+
+namespace tagforge::testing {
+namespace {
+
+void choose_preset(LabelApp& app, const QString& name) {
+    const int index = app.preset_combo->findText(name);
+    ASSERT_GE(index, 0);
+    emit app.preset_combo->activated(index);
+}
+
+void type_into(SpinBox* spin, const QString& text) {
+    spin->selectAll();
+    QTest::keyClick(spin, Qt::Key_Backspace);
+    QTest::keyClicks(spin, text);
+}
+
+TEST_F(EditorTest, PresetsSetSizeZoomAndCanvas) {
+    struct Case {
+        const char* preset;
+        int width, length, zoom;
+        QSize canvas;
+        const char* size_line_start;
+    };
+    const std::vector<Case> cases{
+        {"12 x 22 mm", 12, 22, 4, {704, 384}, "176 x 96 px (22 x 12 mm)"},
+        {"12 x 30 mm", 12, 30, 3, {720, 288}, "240 x 96 px (30 x 12 mm)"},
+        {"15 x 30 mm", 15, 30, 3, {720, 360}, "240 x 120 px (30 x 15 mm)"},
+        {"12 x 40 mm", 12, 40, 2, {640, 192}, "320 x 96 px (40 x 12 mm)"},
+    };
+    LabelApp& app = start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preset);
+        choose_preset(app, c.preset);
+        EXPECT_EQ(app.width_mm.text(), QString::number(c.width));
+        EXPECT_EQ(app.length_mm.text(), QString::number(c.length));
+        EXPECT_EQ(app.width_spin->text_value(), QString::number(c.width));
+        EXPECT_FALSE(app.width_spin->isEnabled());
+        EXPECT_FALSE(app.length_spin->isEnabled());
+        EXPECT_EQ(app.zoom, c.zoom);
+        EXPECT_EQ(app.canvas->size(), c.canvas);
+        flush_render();
+        EXPECT_TRUE(app.size_label->text().startsWith(QString::fromUtf8(c.size_line_start))) << app.size_label->text().toStdString();
+    }
+}
+
+TEST_F(EditorTest, ChoosingThePresetAgainRestoresItsSize) {
+    LabelApp& app = start();
+    choose_preset(app, "Custom");
+    type_into(app.length_spin, "55");
+    EXPECT_EQ(app.design.length_mm, 55);
+    app.preset.set("12 x 22 mm");
+    app.preset.set("12 x 22 mm");
+    EXPECT_EQ(app.design.length_mm, 22);
+    EXPECT_EQ(app.length_mm.text(), "22");
+}
+
+TEST_F(EditorTest, TypedSizesWithCustomPreset) {
+    LabelApp& app = start();
+    choose_preset(app, "Custom");
+    EXPECT_TRUE(app.width_spin->isEnabled());
+    EXPECT_TRUE(app.length_spin->isEnabled());
+    EXPECT_EQ(app.design.width_mm, 12) << "Custom keeps the size";
+    EXPECT_EQ(app.design.length_mm, 40);
+    EXPECT_EQ(app.design.preset, "Custom");
+
+    type_into(app.width_spin, "0");
+    EXPECT_EQ(app.width_mm.text(), "0");
+    EXPECT_EQ(app.design.width_mm, 1);
+    EXPECT_EQ(app.design.size_px().second, 8);
+
+    type_into(app.length_spin, "300");
+    EXPECT_EQ(app.length_mm.text(), "300");
+    EXPECT_EQ(app.design.size_px().first, 2400);
+    EXPECT_EQ(app.zoom, 1);
+    EXPECT_EQ(app.canvas->size(), QSize(2400, 8));
+
+    flush_render();
+    const QString line = app.size_label->text();
+    type_into(app.length_spin, "4o");
+    EXPECT_EQ(app.design.length_mm, 4) << "the whole number typed so far applies";
+    EXPECT_EQ(app.length_mm.text(), "4o");
+    flush_render();
+    EXPECT_NE(app.size_label->text(), line);
+    const QString line_at_4 = app.size_label->text();
+    app.length_mm.set_text("abc");
+    flush_render();
+    EXPECT_EQ(app.design.length_mm, 4);
+    EXPECT_EQ(app.size_label->text(), line_at_4);
+}
+
+TEST_F(EditorTest, ArrowsStopAtTheirBoundsWhileTypedValuesPassThem) {
+    LabelApp& app = start();
+    choose_preset(app, "Custom");
+    type_into(app.length_spin, "300");
+    app.length_spin->stepBy(1);
+    EXPECT_EQ(app.length_mm.text(), "200");
+    EXPECT_EQ(app.design.length_mm, 200);
+    app.length_spin->stepBy(5);
+    EXPECT_EQ(app.length_mm.text(), "200");
+    type_into(app.width_spin, "7");
+    app.width_spin->stepBy(-3);
+    EXPECT_EQ(app.width_mm.text(), "6");
+    EXPECT_EQ(app.design.width_mm, 6);
+}
+
+TEST_F(EditorTest, SizeLineCountsItemsAndWarnsWhenTooWide) {
+    struct Case {
+        const char* preset;
+        const char* model;
+        const char* ending;
+    };
+    const std::vector<Case> cases{
+        {"15 x 30 mm", "d110", "1 items  \u26a0 too wide for D110 (max 96px)"},
+        {"15 x 30 mm", "d11", "1 items  \u26a0 too wide for D11 (max 96px)"},
+        {"15 x 30 mm", "b21", "1 items"},
+        {"12 x 30 mm", "d110", "1 items"},
+        {"15 x 30 mm", "D110", "1 items"},
+        {"15 x 30 mm", "no such model", "1 items"},
+    };
+    LabelApp& app = start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.preset) + " " + c.model);
+        app.preset.set(c.preset);
+        app.model.set(c.model);
+        flush_render();
+        EXPECT_TRUE(app.size_label->text().endsWith(QString::fromUtf8(c.ending))) << app.size_label->text().toStdString();
+    }
+}
+
+TEST_F(EditorTest, ModelChangeShowsInTheSizeLineOnlyAtTheNextRender) {
+    write_settings(R"({"model": "b21", "design": {"width_mm": 15, "length_mm": 30, "preset": "15 x 30 mm", "items": []}})");
+    LabelApp& app = start();
+    flush_render();
+    const QString before = app.size_label->text();
+    EXPECT_EQ(before, QString::fromUtf8("240 x 120 px (30 x 15 mm) \u00b7 1 items"));
+    app.model.set("d110");
+    EXPECT_FALSE(app._render_job.isActive());
+    EXPECT_EQ(app.size_label->text(), before);
+    app.nudge(1, 0);
+    flush_render();
+    EXPECT_TRUE(app.size_label->text().endsWith(QString::fromUtf8("too wide for D110 (max 96px)")));
+}
+
+TEST_F(EditorTest, PreviewIsTheOneBitLabelEnlargedByTheZoom) {
+    LabelApp& app = start();
+    app._select(std::nullopt);
+    flush_render();
+    const Image expected = to_1bit(app.design.render().image);
+    const QImage shown = app.canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(640, 192));
+    int mismatches = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (qGray(shown.pixel(x, y)) != expected.at(x / 2, y / 2)) ++mismatches;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_FALSE(app.canvas->frame().has_value());
+}
+
+TEST_F(EditorTest, SelectionFrameIsDashedInTheInfoColourAroundTheBox) {
+    LabelApp& app = start();
+    flush_render();
+    ASSERT_EQ(app._boxes.size(), 1u);
+    const Box box = app._boxes[0];
+    ASSERT_TRUE(app.canvas->frame().has_value());
+    EXPECT_EQ(*app.canvas->frame(), QRect(QPoint(box.x0 * 2 - 2, box.y0 * 2 - 2), QPoint(box.x1 * 2 + 2, box.y1 * 2 + 2)));
+
+    // Along the left edge, the frame shows as runs of 4 info-coloured pixels with 3 between.
+    const QImage shown = app.canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb info = app._sel_color.rgb();
+    int column = -1;
+    for (int x = std::max(0, box.x0 * 2 - 4); x <= box.x0 * 2 && column < 0; ++x) {
+        for (int y = box.y0 * 2; y < box.y1 * 2; ++y) {
+            if (shown.pixel(x, y) == info) {
+                column = x;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(column, 0) << "no frame pixels left of the box";
+    std::vector<int> runs;
+    int run = 0;
+    bool in_dash = false;
+    for (int y = std::max(0, box.y0 * 2 - 2); y <= std::min(shown.height() - 1, box.y1 * 2 + 2); ++y) {
+        const bool dash = shown.pixel(column, y) == info;
+        if (dash != in_dash && run > 0) runs.push_back(in_dash ? run : -run), run = 0;
+        in_dash = dash;
+        ++run;
+    }
+    ASSERT_GE(runs.size(), 5u);
+    // The inner runs (not cut by the corners or the canvas edge).
+    for (std::size_t i = 1; i + 1 < runs.size(); ++i) EXPECT_EQ(runs[i], runs[i] > 0 ? 4 : -3) << "run " << i;
+}
+
+TEST_F(EditorTest, RenderErrorKeepsThePreviousPictureAndTheProgramUsable) {
+    LabelApp& app = start();
+    flush_render();
+    const QImage picture = app._photo;
+    const auto boxes = app._boxes;
+    const QString line = app.size_label->text();
+
+    app.preset.set("Custom");
+    type_into(app.length_spin, "999999999999");
+    EXPECT_LE(app.canvas->width(), LabelCanvas::MAX_EDGE);
+    flush_render();
+    EXPECT_TRUE(app.status.get().startsWith("Render error: ")) << app.status.get().toStdString();
+    EXPECT_EQ(app._photo, picture);
+    EXPECT_EQ(app.canvas->picture(), picture);
+    EXPECT_EQ(app._boxes, boxes);
+    EXPECT_EQ(app.size_label->text(), line);
+    app.canvas->grab(QRect(0, 0, 100, 50));  // painting part of a huge canvas
+
+    type_into(app.length_spin, "30");
+    flush_render();
+    EXPECT_TRUE(app.size_label->text().startsWith("240 x 96 px"));
+    EXPECT_TRUE(app.status.get().startsWith("Render error: ")) << "the message stays until replaced";
+}
+
+TEST_F(EditorTest, ABurstOfChangesRendersOnce) {
+    LabelApp& app = start();
+    flush_render();
+    const int x0 = app._boxes[0].x0;
+    QSignalSpy renders(&app._render_job, &QTimer::timeout);
+    for (int i = 0; i < 5; ++i) app.nudge(1, 0);
+    EXPECT_TRUE(app._render_job.isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !app._render_job.isActive(); }, 10000));
+    QTest::qWait(100);
+    EXPECT_EQ(renders.count(), 1);
+    EXPECT_EQ(app._boxes[0].x0, x0 + 5);
+}
+
+}  // namespace
+}  // namespace tagforge::testing
