@@ -10,11 +10,15 @@ scripts/install-deps.sh
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 BUILD_DIR=${TAGFORGE_TEST_BUILD_DIR:-build/test}
+# The release service points at a closed loopback port, so no test (not even a window whose
+# automatic update check fires) reaches outside this machine; the update tests bring their
+# own loopback service.
 cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
   -DTAGFORGE_SANITIZE=ON \
-  -DTAGFORGE_BUILD_TESTS=ON >/dev/null
+  -DTAGFORGE_BUILD_TESTS=ON \
+  -DTAGFORGE_UPDATE_BASE_URL=http://127.0.0.1:9 >/dev/null
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen

@@ -1,6 +1,7 @@
 #include "packet.h"
 
 #include "errors.h"
+#include "text.h"
 
 namespace tapelink {
 
@@ -43,28 +44,7 @@ NiimbotPacket NiimbotPacket::from_bytes(std::span<const std::uint8_t> frame) {
 }
 
 std::string NiimbotPacket::to_string() const {
-    static constexpr char HEX[] = "0123456789abcdef";
-    std::string text = "<NiimbotPacket type=" + std::to_string(type) + " data=b'";
-    for (std::uint8_t byte : data) {
-        if (byte == '\\' || byte == '\'') {
-            text += '\\';
-            text += static_cast<char>(byte);
-        } else if (byte == '\n') {
-            text += "\\n";
-        } else if (byte == '\r') {
-            text += "\\r";
-        } else if (byte == '\t') {
-            text += "\\t";
-        } else if (byte >= 0x20 && byte < 0x7F) {
-            text += static_cast<char>(byte);
-        } else {
-            text += "\\x";
-            text += HEX[byte >> 4];
-            text += HEX[byte & 0xF];
-        }
-    }
-    text += "'>";
-    return text;
+    return "<NiimbotPacket type=" + std::to_string(type) + " data=b" + text::quoted_bytes(data) + ">";
 }
 
 }  // namespace tapelink

@@ -38,6 +38,25 @@ void append_hex_escape(std::string& out, unsigned char byte) {
     out += HEX_DIGITS[byte & 0xF];
 }
 
+// One ASCII byte as it stands between single quotes: quotes and backslashes escaped, the
+// common control characters by name, the others in hex.
+void append_escaped_ascii(std::string& out, unsigned char c) {
+    if (c == '\'' || c == '\\') {
+        out += '\\';
+        out += static_cast<char>(c);
+    } else if (c == '\n') {
+        out += "\\n";
+    } else if (c == '\r') {
+        out += "\\r";
+    } else if (c == '\t') {
+        out += "\\t";
+    } else if (c < 0x20 || c == 0x7F) {
+        append_hex_escape(out, c);
+    } else {
+        out += static_cast<char>(c);
+    }
+}
+
 }  // namespace
 
 bool is_valid_utf8(std::string_view text) {
@@ -52,30 +71,31 @@ bool is_valid_utf8(std::string_view text) {
 std::string quoted(std::string_view text) {
     std::string out = "'";
     while (!text.empty()) {
-        const auto c = static_cast<unsigned char>(text.front());
         const std::size_t n = utf8_sequence_length(text);
         if (n == 0) {
-            append_hex_escape(out, c);
+            append_hex_escape(out, static_cast<unsigned char>(text.front()));
             text.remove_prefix(1);
             continue;
         }
         if (n > 1) {
             out.append(text.substr(0, n));
-        } else if (c == '\'' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c < 0x20 || c == 0x7F) {
-            append_hex_escape(out, c);
         } else {
-            out += static_cast<char>(c);
+            append_escaped_ascii(out, static_cast<unsigned char>(text.front()));
         }
         text.remove_prefix(n);
+    }
+    out += '\'';
+    return out;
+}
+
+std::string quoted_bytes(std::span<const std::uint8_t> bytes) {
+    std::string out = "'";
+    for (std::uint8_t byte : bytes) {
+        if (byte >= 0x80) {
+            append_hex_escape(out, byte);
+        } else {
+            append_escaped_ascii(out, byte);
+        }
     }
     out += '\'';
     return out;

@@ -18,7 +18,14 @@ constexpr std::array<const char*, 7> PRINTER_KEYWORDS{"niimbot", "b21", "b1-", "
 std::vector<SerialPortEntry> qt_serial_ports() {
     std::vector<SerialPortEntry> ports;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        ports.push_back({info.portName().toStdString(), info.description().toStdString()});
+        // The name the serial transport opens: the device path here, the bare port name on
+        // Windows ("COM3"), where the path form is not what users type.
+#ifdef Q_OS_WIN
+        const QString device = info.portName();
+#else
+        const QString device = info.systemLocation();
+#endif
+        ports.push_back({device.toStdString(), info.description().toStdString()});
     }
     return ports;
 }

@@ -7,9 +7,14 @@
 //   items.cpp          toolbar, properties panel, selection, item commands, canvas input
 //   theme_commands.cpp theme toggle and theme colours
 //   printer_panel.cpp  the printer panel's layout
-//   pending_commands.cpp  commands whose panes are still to come
+//   emoji_picker.cpp   the emoji picker
+//   file_commands.cpp  New, Open…, Save… and Save PNG…
+//   update_notice.cpp  update bar, release check, download and hand-over
+//   printing.cpp       printing: the Print command and the job's outcome
+//   printer_search.cpp the printer search and the "Select printer" dialog
 
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,11 +25,18 @@
 #include <QColor>
 #include <QImage>
 #include <QMainWindow>
+#include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 
+#include "discovery.h"
 #include "field.h"
 #include "model.h"
+#include "print_worker.h"
+#include "picker_catalogue.h"
+#include "release_check.h"
+#include "update_settings.h"
 
 class QBoxLayout;
 class QComboBox;
@@ -46,17 +58,14 @@ class PrinterClient;
 namespace tagforge {
 
 class CanvasHolder;
+class EmojiGrid;
+class ThumbnailCache;
 class LabelCanvas;
+class PrinterChooser;
 class SpinBox;
 
 // "settings.json" in ".config/tapelink-label" under the user's home directory.
 std::string settings_path();
-
-// One emoji of the picker: its character sequence and its display name.
-struct PickerEntry {
-    std::string emoji;
-    std::string name;
-};
 
 class LabelApp : public QMainWindow {
     Q_OBJECT
@@ -107,28 +116,53 @@ public:
     void toggle_theme();
     void _apply_theme_colors();
 
-    // ---- Emoji picker
-    std::vector<std::pair<std::string, std::vector<PickerEntry>>> load_emoji_db();
+    // ---- Emoji picker (emoji_picker.cpp)
+    EmojiDb load_emoji_db();
     void _build_emoji_picker(QBoxLayout* column);
+    // A new tab showing `entries`: with an icon, the icon alone is its tab; else the label.
+    EmojiGrid* _make_emoji_tab(const std::string& label, std::vector<PickerEntry> entries, const QPixmap* icon);
+    void _fill_emoji_tab(EmojiGrid* grid, std::vector<PickerEntry> entries);
+    // The entry under `position` (viewport coordinates) of the grid, or nullptr.
+    const PickerEntry* _picker_entry(EmojiGrid* grid, QPoint position) const;
+    void _tab_changed(int index);
+    void _picker_hover(EmojiGrid* grid, QPoint position);
+    void _picker_click(EmojiGrid* grid, QPoint position);
     void _search_changed();
 
     // ---- Printer panel and printing
     void _build_printer_box(QBoxLayout* column);
     void print_label();
     void _disconnect();
+    // Runs on the UI thread with the job's outcome: no error, or the failure that ended it.
+    void _print_done(std::exception_ptr error);
 
     // ---- Printer discovery
     void find_printer();
 
-    // ---- Design file commands
+    // ---- Design file commands (file_commands.cpp)
     void new_design();
     void open_design();
     void save_design();
     void save_png();
 
-    // ---- Update notice
+    // ---- Update notice and self-update (update_notice.cpp)
     void _build_update_bar(QFrame* bar);
     void check_updates(bool manual);
+    void _update_checked(const std::optional<ReleaseInfo>& release, bool manual,
+                         const std::optional<std::string>& failure);
+    void _dismiss_update(bool skip = false);
+    void apply_update();
+    void _update_downloaded(const std::string& dest, const std::optional<std::string>& failure);
+
+    // The release the update bar shows, once a check has shown one.
+    std::optional<ReleaseInfo> _update;
+    // Where releases are looked for and which key signs them: the build settings.
+    UpdateSettings update_settings;
+    // Whether this run is the packaged build, the only one that can replace itself.
+    bool frozen = FROZEN;
+    // Starts the replacement of the program by the verified download; empty means
+    // swap_executable_and_restart.
+    std::function<void(const std::string& new_file)> hand_over;
 
     // ==== State
     ordered_json settings = ordered_json::object();
@@ -149,8 +183,13 @@ public:
     int zoom = 2;
     QColor _sel_color;
     std::vector<std::pair<std::string, std::vector<PickerEntry>>> emoji_db;
-    // The printer connection kept between prints; swapped and cleared as one step.
-    std::atomic<std::shared_ptr<tapelink::PrinterClient>> _printer;
+    // The printer connection kept between prints; swapped and cleared as one step. Shared
+    // with the print workers, which hold the cache itself and never the window.
+    std::shared_ptr<PrinterCache> _printer = std::make_shared<PrinterCache>();
+    // Where the printer search looks; tests put stand-ins here.
+    DiscoverySources discovery_sources;
+    // The open "Select printer" dialog, if any.
+    QPointer<PrinterChooser> printer_chooser;
 
     // ==== Fields
     StringField preset;
@@ -194,10 +233,12 @@ public:
     SpinBox* y_spin = nullptr;
     // Emoji picker
     QTabWidget* nb = nullptr;
-    QWidget* search_tab = nullptr;
+    EmojiGrid* search_tab = nullptr;
     QLabel* hover_name = nullptr;
     QLineEdit* search_entry = nullptr;
     std::vector<std::pair<QWidget*, std::vector<PickerEntry>>> emoji_index;
+    std::vector<QPixmap> _tab_icons;
+    ThumbnailCache* _thumbnails = nullptr;  // shared by every tab
     // Printer panel
     QComboBox* model_combo = nullptr;
     QComboBox* conn_combo = nullptr;

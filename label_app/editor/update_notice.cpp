@@ -1,0 +1,213 @@
+// LabelApp: the update notice and the self-update. The release check and the download each
+// run on a worker thread of their own; the workers hold a guarded pointer to the window only
+// and report by posting to the UI thread, where the bar, the status line and the boxes change.
+
+#include <exception>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "dialogs.h"
+#include "download.h"
+#include "hand_over.h"
+#include "label_app.h"
+#include "theme.h"
+#include "ui_thread.h"
+#include "verified_download.h"
+#include "web_browser.h"
+
+namespace tagforge {
+namespace {
+
+QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The text of whatever a worker caught, so that every failure reaches the UI thread as words.
+std::string failure_text(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "unknown failure";
+    }
+}
+
+}  // namespace
+
+void LabelApp::_build_update_bar(QFrame* bar) {
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(12, 6, 12, 6);
+    row->setSpacing(0);
+
+    update_label = new QLabel;
+    row->addWidget(update_label, 1);
+
+    // On the info-coloured strip the buttons use the light tone: info-coloured text or
+    // outlines would vanish into the strip.
+    update_btn = new QPushButton(QStringLiteral("Update now"));
+    set_button_look(update_btn, ButtonLook::Filled, Tone::Light);
+    connect(update_btn, &QPushButton::clicked, this, [this] {
+        if (!_update) return;
+        if (can_self_update(*_update, frozen)) {
+            apply_update();
+        } else {
+            open_in_browser(qtext(_update->url));
+        }
+    });
+    row->addWidget(update_btn);
+    row->addSpacing(8);
+
+    update_notes_btn = new QPushButton(QStringLiteral("Release notes"));
+    set_button_look(update_notes_btn, ButtonLook::Outlined, Tone::Light);
+    connect(update_notes_btn, &QPushButton::clicked, this, [this] { open_in_browser(_update ? qtext(_update->url) : QString()); });
+    row->addWidget(update_notes_btn);
+    row->addSpacing(8);
+
+    auto* later = new QPushButton(QStringLiteral("Later"));
+    set_button_look(later, ButtonLook::Link, Tone::Light);
+    connect(later, &QPushButton::clicked, this, [this] { _dismiss_update(false); });
+    row->addWidget(later);
+
+    auto* skip = new QPushButton(QStringLiteral("Skip this version"));
+    set_button_look(skip, ButtonLook::Link, Tone::Light);
+    connect(skip, &QPushButton::clicked, this, [this] { _dismiss_update(true); });
+    row->addWidget(skip);
+}
+
+// ---- Release check
+
+void LabelApp::check_updates(bool manual) {
+    if (manual) status.set(QStringLiteral("Checking for updates\u2026"));
+    const QPointer<LabelApp> window(this);
+    try {
+        // Detached: a check still running when the window closes must not hold the program.
+        std::thread([window, manual, where = update_settings] {
+            std::optional<ReleaseInfo> release;
+            std::optional<std::string> failure;
+            try {
+                release = check_for_update(where);
+            } catch (...) {
+                failure = failure_text(std::current_exception());
+            }
+            post_to_ui_thread([window, manual, release = std::move(release), failure = std::move(failure)] {
+                if (window) window->_update_checked(release, manual, failure);
+            });
+        }).detach();
+    } catch (const std::system_error& error) {
+        _update_checked(std::nullopt, manual, error.what());
+    }
+}
+
+void LabelApp::_update_checked(const std::optional<ReleaseInfo>& release, bool manual,
+                               const std::optional<std::string>& failure) {
+    if (failure) {
+        if (manual) {
+            status.set(QStringLiteral("Update check failed"));
+            dialogs().show_warning(this, QStringLiteral("Updates"),
+                                   QStringLiteral("Could not reach the releases page:\n") + qtext(*failure));
+        }
+        return;
+    }
+    if (!release) {
+        if (manual) status.set(QStringLiteral("v%1 is the latest version").arg(qtext(APP_VERSION)));
+        return;
+    }
+    if (!manual) {
+        const auto skipped = settings.find("skip_version");
+        if (skipped != settings.end() && skipped->is_string() && skipped->get<std::string>() == release->version) return;
+    }
+
+    _update = *release;
+    const QString version = qtext(release->version);
+    status.set(QStringLiteral("Update available: v%1").arg(version));
+    update_label->setText(QStringLiteral("Version %1 is available (you have %2).").arg(version, qtext(APP_VERSION)));
+    update_btn->setText(can_self_update(*release, frozen) ? QStringLiteral("Update now") : QStringLiteral("Download"));
+    update_bar->show();
+}
+
+void LabelApp::_dismiss_update(bool skip) {
+    update_bar->hide();
+    if (skip && _update) {
+        settings["skip_version"] = _update->version;
+        _save_settings();
+    }
+}
+
+// ---- Download and hand-over
+
+void LabelApp::apply_update() {
+    if (!_update) return;
+    const ReleaseInfo release = *_update;
+    update_btn->setEnabled(false);
+
+    std::string dest;
+    try {
+        dest = update_destination();
+    } catch (...) {
+        _update_downloaded(dest, failure_text(std::current_exception()));
+        return;
+    }
+
+    const QPointer<LabelApp> window(this);
+    try {
+        // Detached, like the check: closing the window abandons the download.
+        std::thread([window, release, dest, where = update_settings] {
+            const auto progress = [window, &release](std::uint64_t written, std::uint64_t total) {
+                post_to_ui_thread([window, text = qtext(download_progress_text(release.version, written, total))] {
+                    if (window) window->status.set(text);
+                });
+            };
+            std::optional<std::string> failure;
+            try {
+                download_update(release, dest, progress, where);
+            } catch (...) {
+                failure = failure_text(std::current_exception());
+            }
+            post_to_ui_thread([window, dest, failure = std::move(failure)] {
+                if (window) window->_update_downloaded(dest, failure);
+            });
+        }).detach();
+    } catch (const std::system_error& error) {
+        _update_downloaded(dest, error.what());
+    }
+}
+
+void LabelApp::_update_downloaded(const std::string& dest, const std::optional<std::string>& failure) {
+    update_btn->setEnabled(true);
+    if (failure) {
+        status.set(QStringLiteral("Update failed"));
+        dialogs().show_error(this, QStringLiteral("Update failed"), qtext(*failure));
+        return;
+    }
+
+    // The design and printer settings must survive the restart, even if the hand-over fails.
+    _save_settings();
+    try {
+        if (hand_over) {
+            hand_over(dest);
+        } else {
+            swap_executable_and_restart(dest);
+        }
+    } catch (const HandOverError& error) {
+        dialogs().show_error(this, QStringLiteral("Update failed"), qtext(error.box_message()));
+        return;
+    } catch (...) {
+        const HandOverError error(dest, failure_text(std::current_exception()));
+        dialogs().show_error(this, QStringLiteral("Update failed"), qtext(error.box_message()));
+        return;
+    }
+
+    // The script is waiting for this process to end: the window goes, and with it the event
+    // loop; the entry point then destroys the window and returns.
+    hide();
+    QCoreApplication::quit();
+}
+
+}  // namespace tagforge

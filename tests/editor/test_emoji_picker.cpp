@@ -1,0 +1,184 @@
+// The emoji picker in the main window: tabs, search tab, hover line and clicks.
+
+#include <string>
+#include <vector>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "editor_fixture.h"
+#include "emoji_grid.h"
+
+namespace tagforge::testing {
+namespace {
+
+const QString SEARCH_ICON = QStringLiteral("\U0001F50D");
+
+class PickerTest : public EditorTest {
+protected:
+    // A shown window, so that the grids have a size and lay out their thumbnails.
+    LabelApp& start_shown() {
+        LabelApp& app = start();
+        app.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&app));
+        return app;
+    }
+
+    static EmojiGrid* grid(LabelApp& app, int tab) { return qobject_cast<EmojiGrid*>(app.nb->widget(tab)); }
+    static int search_index(LabelApp& app) { return app.nb->indexOf(app.search_tab); }
+    static bool search_shown(LabelApp& app) { return app.nb->isTabVisible(search_index(app)); }
+
+    static const std::vector<PickerEntry>& index_of(LabelApp& app, QWidget* grid) {
+        for (const auto& [widget, entries] : app.emoji_index) {
+            if (widget == grid) return entries;
+        }
+        static const std::vector<PickerEntry> none;
+        ADD_FAILURE() << "grid missing from emoji_index";
+        return none;
+    }
+
+    // The centre of entry `row` of a tab, made visible first.
+    static QPoint centre_of(LabelApp& app, int tab, int row) {
+        app.nb->setCurrentIndex(tab);
+        EmojiGrid* g = grid(app, tab);
+        const QModelIndex index = g->model()->index(row, 0);
+        g->scrollTo(index);
+        return g->visualRect(index).center();
+    }
+
+    static void press(EmojiGrid* g, QPoint position) { QTest::mousePress(g->viewport(), Qt::LeftButton, {}, position); }
+    static void move(EmojiGrid* g, QPoint position) {
+        QMouseEvent event(QEvent::MouseMove, position, g->viewport()->mapToGlobal(position), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(g->viewport(), &event);
+    }
+};
+
+TEST_F(PickerTest, OneIconTabPerCategoryThenAHiddenSearchTab) {
+    LabelApp& app = start();
+    ASSERT_EQ(app.nb->count(), 10);
+    ASSERT_EQ(app._tab_icons.size(), 9u);
+    for (int tab = 0; tab < 9; ++tab) {
+        SCOPED_TRACE(tab);
+        EXPECT_TRUE(app.nb->tabText(tab).isEmpty());
+        EXPECT_FALSE(app.nb->tabIcon(tab).isNull());
+        EXPECT_LE(std::max(app._tab_icons[tab].width(), app._tab_icons[tab].height()), 22);
+        EXPECT_EQ(grid(app, tab)->model()->rowCount(), static_cast<int>(app.emoji_db[tab].second.size()));
+        EXPECT_EQ(index_of(app, grid(app, tab)), app.emoji_db[tab].second);
+    }
+    EXPECT_EQ(search_index(app), 9);
+    EXPECT_FALSE(search_shown(app));
+    EXPECT_EQ(app.nb->currentIndex(), 0);
+    EXPECT_EQ(app.hover_name->text(), " ");
+
+    // A thumbnail is the colour emoji at no more than 26 pixels.
+    const QPixmap first = grid(app, 0)->model()->index(0, 0).data(Qt::DecorationRole).value<QPixmap>();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(std::max(first.width(), first.height()), 26);
+}
+
+TEST_F(PickerTest, TypedQueryShowsAndSelectsTheSearchTabWhateverItsCase) {
+    LabelApp& app = start();
+    QTest::keyClicks(app.search_entry, "  CAT ");
+
+    ASSERT_TRUE(search_shown(app));
+    EXPECT_EQ(app.nb->currentIndex(), 9);
+    EXPECT_EQ(app.hover_name->text(), SEARCH_ICON);
+    const std::vector<PickerEntry>& hits = index_of(app, app.search_tab);
+    EXPECT_EQ(hits, search_emoji(app.emoji_db, "cat"));
+    EXPECT_EQ(app.nb->tabText(9), QStringLiteral("%1 %2").arg(SEARCH_ICON).arg(hits.size()));
+    EXPECT_EQ(app.search_tab->model()->rowCount(), static_cast<int>(hits.size()));
+}
+
+TEST_F(PickerTest, SearchTabTextCountsTheHitsKept) {
+    struct Case {
+        const char* query;
+        int count;
+    };
+    LabelApp& app = start();
+    for (const Case& c : std::vector<Case>{{"a", 300}, {"zzzz", 0}, {"grinning face with big eyes", 1}}) {
+        SCOPED_TRACE(c.query);
+        app.search.set(QString::fromUtf8(c.query));
+        EXPECT_TRUE(search_shown(app));
+        EXPECT_EQ(app.nb->tabText(9), QStringLiteral("%1 %2").arg(SEARCH_ICON).arg(c.count));
+        EXPECT_EQ(app.search_tab->model()->rowCount(), c.count);
+    }
+}
+
+TEST_F(PickerTest, ClearingTheQueryHidesTheSearchTabAndShowsFlags) {
+    for (const char* cleared : {"", "   "}) {
+        SCOPED_TRACE(std::string("cleared to '") + cleared + "'");
+        LabelApp& app = start();
+        app.search.set(QStringLiteral("heart"));
+        ASSERT_EQ(app.nb->currentIndex(), 9);
+        app.search.set(QString::fromUtf8(cleared));
+        EXPECT_FALSE(search_shown(app));
+        EXPECT_EQ(app.nb->currentIndex(), 8);
+        EXPECT_EQ(app.hover_name->text(), "Flags");
+    }
+}
+
+TEST_F(PickerTest, HoverNamesTheEmojiUnderThePointerAndLeavingClearsIt) {
+    LabelApp& app = start_shown();
+    EmojiGrid* smileys = grid(app, 0);
+    move(smileys, centre_of(app, 0, 1));
+    EXPECT_EQ(app.hover_name->text().toStdString(), app.emoji_db[0].second[1].name);
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(smileys->viewport(), &leave);
+    EXPECT_EQ(app.hover_name->text(), " ");
+
+    app.nb->setCurrentIndex(8);
+    EXPECT_EQ(app.hover_name->text(), "Flags");
+}
+
+TEST_F(PickerTest, ClickAddsExactlyOneEmojiWithItsWholeSequence) {
+    LabelApp& app = start_shown();
+    const std::vector<PickerEntry>& flags = app.emoji_db[8].second;
+    const auto japan = std::find_if(flags.begin(), flags.end(), [](const PickerEntry& e) { return e.name == "Flag: Japan"; });
+    ASSERT_NE(japan, flags.end());
+    const int row = static_cast<int>(japan - flags.begin());
+    const std::size_t before = app.design.items.size();
+
+    press(grid(app, 8), centre_of(app, 8, row));
+
+    ASSERT_EQ(app.design.items.size(), before + 1);
+    EXPECT_EQ(app.design.items.back().kind, "emoji");
+    EXPECT_EQ(app.design.items.back().text, "\U0001F1EF\U0001F1F5");
+    EXPECT_EQ(app.selected, std::optional<std::size_t>(before));
+    EXPECT_FALSE(grid(app, 8)->hasFocus());
+}
+
+TEST_F(PickerTest, ClickOnASearchHitAddsThatHit) {
+    LabelApp& app = start_shown();
+    app.search.set(QStringLiteral("red heart"));
+    ASSERT_EQ(app.search_tab->model()->rowCount(), 1);
+    press(app.search_tab, centre_of(app, 9, 0));
+    EXPECT_EQ(app.design.items.back().text, "\u2764\ufe0f");
+}
+
+TEST_F(PickerTest, ClickWhereNoThumbnailIsAddsNothing) {
+    LabelApp& app = start_shown();
+    app.search.set(QStringLiteral("red heart"));  // one hit: the rest of the grid is empty
+    const std::size_t before = app.design.items.size();
+    const QRect only = app.search_tab->visualRect(app.search_tab->model()->index(0, 0));
+    press(app.search_tab, only.center() + QPoint(only.width() * 3, only.height() * 3));
+    EXPECT_EQ(app.design.items.size(), before);
+}
+
+TEST_F(EditorTest, ThumbnailCacheDrawsQueuedEmojiWhenIdleAndKeepsThem) {
+    ThumbnailCache cache(26);
+    const std::string grinning = "\U0001F600", thumbs_up = "\U0001F44D";
+    cache.draw_when_idle({grinning, thumbs_up, grinning});
+    EXPECT_FALSE(cache.has(grinning)) << "nothing is drawn before the event loop is idle";
+    QTRY_VERIFY(!cache.idle_work_pending());
+    EXPECT_TRUE(cache.has(grinning));
+    EXPECT_TRUE(cache.has(thumbs_up));
+    EXPECT_EQ(&cache.get(grinning), &cache.get(grinning)) << "drawn once, then kept";
+}
+
+}  // namespace
+}  // namespace tagforge::testing

@@ -1,0 +1,469 @@
+// Printing from the editor end to end: the main window's Print command against the fake
+// printer on a pseudo-terminal (connection "usb"), and the printer search with its chooser.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "dialogs.h"
+#include "editor_fixture.h"
+#include "discovery.h"
+#include "fake_printer.h"
+#include "image.h"
+#include "label_app.h"
+#include "model.h"
+#include "print_worker.h"
+#include "printer.h"
+#include "printer_chooser.h"
+#include "theme.h"
+
+namespace fs = std::filesystem;
+using tagforge::DeviceRecord;
+using tagforge::LabelApp;
+using tagforge::ScriptedDialogs;
+using tapelink::testing::FakePrinter;
+
+namespace {
+
+constexpr int OUTCOME_WAIT_MS = 60000;
+
+// The label as the printer should receive it: 1-bit, turned a quarter turn clockwise.
+tagforge::Image expected_page(const LabelApp& app) {
+    return tagforge::rotate(tagforge::to_1bit(app.design.render().image), 90, tagforge::Resample::Nearest, 255);
+}
+
+class EditorTest : public tagforge::testing::EditorTest {
+protected:
+    void SetUp() override {
+        tagforge::testing::EditorTest::SetUp();
+        app = &start();
+        // The status line has no watcher of its own; record every text it is given.
+        app->status.set_watcher([this] { statuses.push_back(app->status.get().toStdString()); });
+    }
+
+    ScriptedDialogs dialogs;
+    tagforge::DialogsOverride dialogs_override{dialogs};
+    LabelApp* app = nullptr;
+    std::vector<std::string> statuses;
+};
+
+class PrintTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        use_fake_printer();
+    }
+
+    void use_fake_printer() {
+        app->conn.set(QStringLiteral("usb"));
+        app->addr.set(QString::fromStdString(printer.device_path()));
+    }
+
+    // Presses Print and spins the event loop until the job's outcome has been shown.
+    void print_and_wait() {
+        const std::size_t before = statuses.size();
+        app->print_btn->click();
+        ASSERT_FALSE(app->print_btn->isEnabled());
+        const bool finished = QTest::qWaitFor(
+            [&] {
+                for (std::size_t i = before; i < statuses.size(); ++i)
+                    if (statuses[i] == "Printed" || statuses[i] == "Print failed") return true;
+                return false;
+            },
+            OUTCOME_WAIT_MS);
+        ASSERT_TRUE(finished) << "no outcome was posted";
+        EXPECT_TRUE(app->print_btn->isEnabled());
+    }
+
+    std::vector<std::string> statuses_since(std::size_t index) const {
+        return {statuses.begin() + static_cast<std::ptrdiff_t>(index), statuses.end()};
+    }
+
+    nlohmann::json saved_settings() const { return nlohmann::json::parse(read_settings()); }
+
+    std::vector<int> sent_densities() const {
+        std::vector<int> densities;
+        for (const auto& request : printer.requests())
+            if (request.type == tapelink::RequestCodeEnum::SET_LABEL_DENSITY) densities.push_back(request.data.at(0));
+        return densities;
+    }
+
+    FakePrinter printer;
+};
+
+TEST_F(PrintTest, PrintsTheLabelTurnedForThePrintHead) {
+    const std::size_t start = statuses.size();
+    print_and_wait();
+
+    EXPECT_EQ(statuses_since(start), (std::vector<std::string>{"Connecting\u2026", "Printing 1/1\u2026", "Printed"}));
+    ASSERT_EQ(printer.pages().size(), 1u);
+    EXPECT_EQ(printer.pages()[0], expected_page(*app));
+    EXPECT_TRUE(dialogs.shown.empty());
+    // The settings are saved when the print starts.
+    EXPECT_EQ(saved_settings().at("addr"), printer.device_path());
+}
+
+TEST_F(PrintTest, CopiesAreSeparateJobsOnOneConnection) {
+    struct Case {
+        int typed_copies;
+        int printed;
+    };
+    for (const Case& c : std::vector<Case>{{3, 3}, {0, 1}}) {
+        SCOPED_TRACE(c.typed_copies);
+        const std::size_t pages_before = printer.pages().size();
+        const int starts_before = printer.start_print_count();
+        app->copies.set(c.typed_copies);
+        const std::size_t start = statuses.size();
+        print_and_wait();
+
+        std::vector<std::string> expected{"Connecting\u2026"};
+        for (int i = 1; i <= c.printed; ++i)
+            expected.push_back("Printing " + std::to_string(i) + "/" + std::to_string(c.printed) + "\u2026");
+        expected.push_back("Printed");
+        EXPECT_EQ(statuses_since(start), expected);
+
+        const auto pages = printer.pages();
+        ASSERT_EQ(pages.size(), pages_before + static_cast<std::size_t>(c.printed));
+        for (std::size_t i = pages_before; i < pages.size(); ++i) EXPECT_EQ(pages[i], expected_page(*app)) << i;
+        EXPECT_EQ(printer.start_print_count(), starts_before + c.printed);
+    }
+    EXPECT_EQ(printer.open_count(), 1);
+}
+
+TEST_F(PrintTest, TheConnectionIsKeptUntilAPrinterFieldIsWritten) {
+    print_and_wait();
+    print_and_wait();
+    EXPECT_EQ(printer.open_count(), 1);
+    ASSERT_NE(app->_printer->client(), nullptr);
+
+    // The same address written again still drops the connection.
+    app->addr.set(app->addr.get());
+    EXPECT_EQ(app->_printer->client(), nullptr);
+    print_and_wait();
+    EXPECT_EQ(printer.open_count(), 2);
+
+    // Density and copies are not printer fields.
+    app->density.set(2);
+    app->copies.set(1);
+    print_and_wait();
+    EXPECT_EQ(printer.open_count(), 2);
+    EXPECT_EQ(printer.pages().size(), 4u);
+}
+
+TEST_F(PrintTest, AFailureStopsTheCopiesAndDropsTheConnection) {
+    auto behaviour = FakePrinter::default_behaviour();
+    behaviour.fail_page = 2;
+    behaviour.page_failure = FakePrinter::PageFailure::StatusError;
+    printer.set_behaviour(behaviour);
+    app->copies.set(3);
+    const std::size_t start = statuses.size();
+    print_and_wait();
+
+    EXPECT_EQ(statuses_since(start),
+              (std::vector<std::string>{"Connecting\u2026", "Printing 1/3\u2026", "Printing 2/3\u2026", "Print failed"}));
+    ASSERT_GE(printer.pages().size(), 1u);
+    EXPECT_EQ(printer.pages()[0], expected_page(*app));
+    EXPECT_EQ(printer.start_print_count(), 2);  // the third copy never started
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, ScriptedDialogs::Kind::Error);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Printer error"));
+    EXPECT_FALSE(dialogs.shown[0].text.isEmpty());
+    EXPECT_EQ(app->_printer->client(), nullptr);
+
+    // The next print connects afresh.
+    printer.set_behaviour(FakePrinter::default_behaviour());
+    app->copies.set(1);
+    print_and_wait();
+    EXPECT_EQ(statuses.back(), "Printed");
+    EXPECT_EQ(printer.open_count(), 2);
+}
+
+TEST_F(PrintTest, DensityAboveTheModelsMaximumIsLoweredForThePrintOnly) {
+    app->model.set(QStringLiteral("d11"));  // at most 3
+    use_fake_printer();
+    app->density.set(5);
+    print_and_wait();
+
+    EXPECT_EQ(statuses.back(), "Printed");
+    EXPECT_EQ(sent_densities(), std::vector<int>{3});
+    EXPECT_EQ(saved_settings().at("density"), 5);
+}
+
+TEST_F(PrintTest, DensityZeroFailsWithTheKindNameForItsEmptyText) {
+    app->density.set(0);
+    print_and_wait();
+
+    EXPECT_EQ(statuses.back(), "Print failed");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Invalid value"));
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Invalid value()"));
+    EXPECT_TRUE(printer.pages().empty());
+    EXPECT_EQ(app->_printer->client(), nullptr);
+}
+
+TEST_F(PrintTest, ValuesThatCannotPrintStopBeforeAnyJob) {
+    struct Case {
+        const char* what;
+        QString model;
+        QString density_text;
+        QString copies_text;
+        QString message;  // empty: any text
+    };
+    const std::vector<Case> cases = {
+        {"unknown model", QStringLiteral("x9"), QStringLiteral("3"), QStringLiteral("1"),
+         QStringLiteral("Unknown printer model: 'x9'")},
+        {"density not a number", QStringLiteral("d101"), QStringLiteral("3a"), QStringLiteral("1"), {}},
+        {"copies not a number", QStringLiteral("d101"), QStringLiteral("3"), QStringLiteral(""), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.shown.clear();
+        app->model.set(c.model);
+        app->density.set_text(c.density_text);
+        app->copies.set_text(c.copies_text);
+        app->status.set(QStringLiteral("Ready"));
+        app->print_btn->click();
+
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Cannot print"));
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(dialogs.shown[0].text, c.message);
+        }
+        EXPECT_FALSE(dialogs.shown[0].text.isEmpty());
+        EXPECT_TRUE(app->print_btn->isEnabled());
+        EXPECT_EQ(statuses.back(), "Ready");
+    }
+    EXPECT_FALSE(fs::exists(settings_file()));
+    EXPECT_EQ(printer.open_count(), 0);
+}
+
+TEST_F(PrintTest, AMalformedBluetoothAddressFailsInTheWorker) {
+    app->conn.set(QStringLiteral("bluetooth"));
+    for (const char* address : {"", "AA-BB-CC-DD-EE-FF", "AA:BB:CC:DD:EE", " AA:BB:CC:DD:EE:FF:00"}) {
+        SCOPED_TRACE(address);
+        dialogs.shown.clear();
+        app->addr.set(QString::fromUtf8(address));
+        const std::size_t start = statuses.size();
+        print_and_wait();
+
+        EXPECT_EQ(statuses_since(start), (std::vector<std::string>{"Connecting\u2026", "Print failed"}));
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Invalid value"));
+        EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Enter the printer's Bluetooth MAC address"));
+        EXPECT_EQ(saved_settings().at("addr"), address);
+    }
+}
+
+// ---- The cached connection shared by the UI thread and the workers
+
+// A printer that never answers; enough for a client that only sits in the cache.
+class IdleTransport : public tapelink::BaseTransport {
+public:
+    tapelink::Bytes read(std::size_t) override { return {}; }
+    std::size_t write(std::span<const std::uint8_t> data) override { return data.size(); }
+};
+
+std::shared_ptr<tapelink::PrinterClient> idle_client() {
+    return std::make_shared<tapelink::PrinterClient>(std::make_unique<IdleTransport>());
+}
+
+TEST(PrinterCache, AClearWhileConnectingKeepsTheNewClientOutOfTheCache) {
+    tagforge::PrinterCache cache;
+    const auto made = idle_client();
+    const auto got = cache.get_or_open([&] {
+        cache.clear();  // the user edits the address while the job connects
+        return made;
+    });
+    EXPECT_EQ(got, made);  // the job still prints on the connection it made
+    EXPECT_EQ(cache.client(), nullptr);
+
+    const auto next = cache.get_or_open(idle_client);
+    EXPECT_NE(next, nullptr);
+    EXPECT_EQ(cache.client(), next);
+}
+
+TEST(PrinterCache, AFailedJobDropsOnlyTheClientItUsed) {
+    tagforge::PrinterCache cache;
+    const auto old_client = cache.get_or_open(idle_client);
+    cache.clear();
+    const auto new_client = cache.get_or_open(idle_client);
+    cache.drop(old_client);
+    EXPECT_EQ(cache.client(), new_client);
+    cache.drop(nullptr);
+    EXPECT_EQ(cache.client(), new_client);
+    cache.drop(new_client);
+    EXPECT_EQ(cache.client(), nullptr);
+}
+
+TEST(ErrorText, KindNamesAndEmptyTexts) {
+    struct Case {
+        std::exception_ptr error;
+        std::string title;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {std::make_exception_ptr(tapelink::PrinterError("Print status reported an error")), "Printer error",
+         "Print status reported an error"},
+        {std::make_exception_ptr(tapelink::PrinterError("")), "Printer error", "Printer error()"},
+        {std::make_exception_ptr(tagforge::IOError("device /dev/x disconnected")), "I/O error",
+         "device /dev/x disconnected"},
+        {std::make_exception_ptr(tagforge::FramingError()), "Framing error", "Framing error()"},
+        {std::make_exception_ptr(std::out_of_range("")), "Invalid value", "Invalid value()"},
+        {std::make_exception_ptr(std::bad_alloc()), "Out of memory", std::bad_alloc().what()},
+        {std::make_exception_ptr(42), "Error", "Unknown error"},
+    };
+    for (const Case& c : cases) {
+        const tagforge::ErrorText text = tagforge::describe_error(c.error);
+        EXPECT_EQ(text.title, c.title);
+        EXPECT_EQ(text.message, c.message);
+    }
+}
+
+// ---- Finding the printer
+
+tagforge::DiscoverySources serial_only(std::vector<tagforge::SerialPortEntry> ports) {
+    tagforge::DiscoverySources sources;
+    sources.serial_ports = [ports] { return ports; };
+    sources.host = tagforge::HostSystem::Other;
+    return sources;
+}
+
+std::vector<std::vector<QString>> rows_of(const QTreeWidget& list) {
+    std::vector<std::vector<QString>> rows;
+    for (int i = 0; i < list.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list.topLevelItem(i);
+        rows.push_back({item->text(0), item->text(1), item->text(2)});
+    }
+    return rows;
+}
+
+class FindPrinterTest : public EditorTest {};
+
+TEST_F(FindPrinterTest, NothingFoundExplainsWhatToDo) {
+    app->discovery_sources = serial_only({{"/dev/ttyS0", "n/a"}, {"/dev/ttyS1", ""}});
+    app->find_printer();
+
+    EXPECT_EQ(statuses, (std::vector<std::string>{"Searching for devices\u2026", "Ready"}));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, ScriptedDialogs::Kind::Info);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Find printer"));
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("No serial ports or paired Bluetooth devices found.\n\n"
+                                                    "Pair the printer in your OS Bluetooth settings first, or plug in USB."));
+    EXPECT_EQ(app->printer_chooser, nullptr);
+}
+
+TEST_F(FindPrinterTest, AFailingSearchStillEndsReady) {
+    app->discovery_sources.serial_ports = []() -> std::vector<tagforge::SerialPortEntry> {
+        throw std::runtime_error("enumeration failed");
+    };
+    app->find_printer();
+    EXPECT_EQ(statuses.back(), "Ready");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Find printer"));
+    EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("enumeration failed")));
+}
+
+class ChooserTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        app->discovery_sources = serial_only({
+            {"/dev/ttyS0", "Generic UART"},
+            {"/dev/ttyACM1", "niimbot d110"},
+            {"/dev/ttyUSB0", "CP2102 bridge"},
+            {"/dev/ttyACM0", "NIIMBOT B21"},
+        });
+        app->find_printer();
+        ASSERT_NE(app->printer_chooser, nullptr);
+        chooser = app->printer_chooser;
+        list = chooser->device_list();
+    }
+
+    // Lets a closed dialog finish deleting itself.
+    void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QPointer<tagforge::PrinterChooser> chooser;
+    QTreeWidget* list = nullptr;
+};
+
+TEST_F(ChooserTest, ShowsPrintersFirstInColourWithTheFirstRowSelected) {
+    EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Select printer"));
+    EXPECT_TRUE(chooser->isModal());
+    EXPECT_EQ(statuses.back(), "Ready");
+    const std::vector<std::vector<QString>> expected = {
+        {"usb", "/dev/ttyACM0", "NIIMBOT B21"},
+        {"usb", "/dev/ttyACM1", "niimbot d110"},
+        {"usb", "/dev/ttyUSB0", "CP2102 bridge"},
+        {"usb", "/dev/ttyS0", "Generic UART"},
+    };
+    EXPECT_EQ(rows_of(*list), expected);
+    const QColor success = tagforge::theme_for_mode(app->theme_mode).success;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const bool printer_row = i < 2;
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(list->topLevelItem(i)->foreground(column).color() == success, printer_row) << i << "," << column;
+    }
+    EXPECT_EQ(chooser->selected_device(), (DeviceRecord{"usb", "/dev/ttyACM0", "NIIMBOT B21"}));
+}
+
+TEST_F(ChooserTest, ChoosingWritesConnThenAddrAndDropsTheConnection) {
+    app->conn.set(QStringLiteral("bluetooth"));
+    app->addr.set(QStringLiteral("AA:BB:CC:DD:EE:FF"));
+    app->_printer->get_or_open(idle_client);  // a connection kept from an earlier print
+
+    std::vector<std::string> writes;
+    app->conn.set_watcher([&] { writes.push_back("conn=" + app->conn.get().toStdString()); app->_disconnect(); });
+    app->addr.set_watcher([&] { writes.push_back("addr=" + app->addr.get().toStdString()); app->_disconnect(); });
+
+    list->setCurrentItem(list->topLevelItem(1));
+    chooser->use_button()->click();
+    settle();
+
+    EXPECT_EQ(writes, (std::vector<std::string>{"conn=usb", "addr=/dev/ttyACM1"}));
+    EXPECT_EQ(statuses.back(), "Printer set to /dev/ttyACM1");
+    EXPECT_EQ(app->_printer->client(), nullptr);
+    EXPECT_EQ(chooser, nullptr);  // closed and gone
+}
+
+TEST_F(ChooserTest, DoubleClickChoosesTheRowUnderThePointer) {
+    const QRect row = list->visualItemRect(list->topLevelItem(2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    settle();
+    EXPECT_EQ(app->addr.get(), QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(statuses.back(), "Printer set to /dev/ttyUSB0");
+    EXPECT_EQ(chooser, nullptr);
+}
+
+TEST_F(ChooserTest, UseSelectedWithoutASelectionOnlyCloses) {
+    const QString conn_before = app->conn.get();
+    const QString addr_before = app->addr.get();
+    const std::size_t status_count = statuses.size();
+    list->clearSelection();
+    chooser->use_button()->click();
+    settle();
+    EXPECT_EQ(app->conn.get(), conn_before);
+    EXPECT_EQ(app->addr.get(), addr_before);
+    EXPECT_EQ(statuses.size(), status_count);
+    EXPECT_EQ(chooser, nullptr);
+}
+
+TEST_F(ChooserTest, CancelChangesNothing) {
+    const QString addr_before = app->addr.get();
+    chooser->cancel_button()->click();
+    settle();
+    EXPECT_EQ(app->addr.get(), addr_before);
+    EXPECT_EQ(chooser, nullptr);
+}
+
+}  // namespace
