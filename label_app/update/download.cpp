@@ -89,8 +89,9 @@ void download(const std::string& url, const std::string& dest, const DownloadPro
 }
 
 std::string download_progress_text(std::string_view version, std::uint64_t written, std::uint64_t total) {
-    std::string text = "Downloading v" + std::string(version) + "\u2026";
-    if (total > 0) text += " " + std::to_string(written * 100 / total) + "%";
+    std::string text = "Downloading v";
+    text.append(version).append("\u2026");
+    if (total > 0) text.append(" ").append(std::to_string(written * 100 / total)).append("%");
     return text;
 }
 
