@@ -3,12 +3,15 @@
 # Packages that are already installed are skipped; apt-get runs through sudo when not root.
 set -euo pipefail
 
+# Real package names only: a name that another package merely provides is never seen as
+# installed by dpkg-query, and would send every run back to apt-get.
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev libqt6serialport6-dev qt6-qpa-plugins
-  libfreetype-dev libharfbuzz-dev libpng-dev
+  qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
+  libfreetype-dev libharfbuzz-dev libpng-dev libturbojpeg0-dev libzint-dev
   libcurl4-openssl-dev nlohmann-json3-dev libsodium-dev libbluetooth-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev
+  desktop-file-utils appstream
   fonts-dejavu-core fonts-noto-color-emoji unicode-data
 )
 
