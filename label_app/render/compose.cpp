@@ -10,8 +10,10 @@
 #include "compose.h"
 #include "emoji.h"
 #include "errors.h"
+#include "item_kinds.h"
 #include "pixel_math.h"
 #include "model.h"
+#include "render_context.h"
 #include "text_block.h"
 
 namespace tagforge {
@@ -31,11 +33,21 @@ int emoji_item_height(int size) {
     return std::max(8, emoji_height_for(size));
 }
 
+struct PlacedSprite {
+    std::shared_ptr<const Image> image;
+    std::string problem;  // see KindSprite
+};
+
 // An item's sprite before it is placed: the cached emoji tile itself when the item is an
 // unturned emoji (only read), otherwise an image of its own.
-std::shared_ptr<const Image> sprite_of(const Item& item) {
+PlacedSprite sprite_of(const Item& item, RenderContext& context) {
     std::shared_ptr<const Image> sprite;
-    if (item.kind == "emoji") {
+    std::string problem;
+    if (const ItemKind* kind = find_item_kind(item.kind)) {
+        KindSprite drawn = kind->draw(item, context);
+        sprite = std::make_shared<const Image>(std::move(drawn.image));
+        problem = std::move(drawn.problem);
+    } else if (item.kind == "emoji") {
         sprite = render_emoji(item.text, emoji_item_height(item.size), true);
     } else {
         sprite = std::make_shared<const Image>(render_text_block(item.text, std::max(8, item.size), item.bold, item.align));
@@ -43,7 +55,7 @@ std::shared_ptr<const Image> sprite_of(const Item& item) {
     if (const int angle = angle_mod_360(item.angle); angle != 0) {
         sprite = std::make_shared<const Image>(rotate(*sprite, angle, Resample::Bicubic, 255));
     }
-    return sprite;
+    return {std::move(sprite), std::move(problem)};
 }
 
 int saturate(std::int64_t value) {
@@ -68,11 +80,13 @@ void _paste_sprite(Image& label, const Image& sprite, std::int64_t x0, std::int6
     }
 }
 
-Image Item::sprite() const {
-    return *sprite_of(*this);
-}
+Image Item::sprite() const { return sprite(RenderContext::for_this_thread()); }
 
-RenderResult Design::render() const {
+Image Item::sprite(RenderContext& context) const { return *sprite_of(*this, context).image; }
+
+RenderResult Design::render() const { return render(RenderContext::for_this_thread()); }
+
+RenderResult Design::render(RenderContext& context) const {
     const auto [width, height] = size_px();
     const std::string name = std::to_string(width_mm) + " x " + std::to_string(length_mm) + " mm";
     if (width < 1 || height < 1) {
@@ -82,10 +96,14 @@ RenderResult Design::render() const {
         throw InvalidValueError("Label of " + name + " is too large to render");
     }
 
-    RenderResult result{Image::grey(width, height, 255), {}};
+    RenderResult result{Image::grey(width, height, 255), {}, {}};
     result.boxes.reserve(items.size());
-    for (const Item& item : items) {
-        const std::shared_ptr<const Image> sprite = sprite_of(item);
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const Item& item = items[index];
+        PlacedSprite placed = sprite_of(item, context);
+        if (!placed.problem.empty())
+            result.problems.push_back("Item " + std::to_string(index + 1) + ": " + placed.problem);
+        const std::shared_ptr<const Image>& sprite = placed.image;
         // Sprite sizes are positive, so w / 2 is already the floor; the centre may lie far
         // outside the label, hence 64-bit arithmetic.
         const std::int64_t x0 = static_cast<std::int64_t>(item.x) - sprite->width() / 2;

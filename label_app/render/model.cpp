@@ -19,6 +19,8 @@
 #include <string_view>
 
 #include "errors.h"
+#include "item_kinds.h"
+#include "json_limits.h"
 
 namespace tagforge {
 
@@ -288,10 +290,56 @@ private:
     Item& item_;
 };
 
+constexpr std::array<std::string_view, 6> COMMON_ITEM_KEYS{"kind", "text", "x", "y", "size", "angle"};
+
+// An item of a kind with own keys: the six common keys read as for text items, then the
+// kind's own keys, each checked by the kind; no other key is allowed.
+Item read_kind_item(const ordered_json& value, std::size_t number, const ItemKind& kind) {
+    const std::string where = "Item " + std::to_string(number);
+    const ordered_json& defaults = kind.defaults();
+    for (const auto& entry : value.items()) {
+        const bool common =
+            std::find(COMMON_ITEM_KEYS.begin(), COMMON_ITEM_KEYS.end(), entry.key()) != COMMON_ITEM_KEYS.end();
+        if (!common && !defaults.contains(entry.key()))
+            throw InvalidValueError(where + ": unknown key " + json_quoted(entry.key()) + " for a " +
+                                    json_quoted(kind.name) + " item");
+    }
+    Item item;
+    ItemReader reader(value, number, item);
+    reader.text_field("kind", item.kind);
+    reader.text_field("text", item.text);
+    reader.whole_field("x", item.x, 0);
+    reader.whole_field("y", item.y, 0);
+    reader.whole_field("size", item.size, Item{}.size);
+    reader.whole_field("angle", item.angle, Item{}.angle);
+    for (const auto& [key, fallback] : defaults.items()) {
+        const auto stored = value.find(key);
+        if (stored == value.end()) {
+            item.options[key] = fallback;
+            continue;
+        }
+        try {
+            item.options[key] = kind.read_key(key, *stored);
+        } catch (const InvalidValueError& error) {
+            throw InvalidValueError(where + ": " + error.what());
+        }
+    }
+    return item;
+}
+
 Item read_item(const ordered_json& value, std::size_t number) {
     const std::string where = "Item " + std::to_string(number);
     if (!value.is_object())
         throw InvalidValueError(where + " must be an object, not " + describe(value));
+    if (const auto kind_value = value.find("kind"); kind_value != value.end() && kind_value->is_string()) {
+        if (const ItemKind* kind = find_item_kind(kind_value->get_ref<const std::string&>())) {
+            for (std::string_view key : REQUIRED_ITEM_KEYS) {
+                if (!value.contains(std::string(key)))
+                    throw InvalidValueError(where + ": missing key " + json_quoted(key));
+            }
+            return read_kind_item(value, number, *kind);
+        }
+    }
     for (const auto& entry : value.items()) {
         if (std::find(ITEM_KEYS.begin(), ITEM_KEYS.end(), entry.key()) == ITEM_KEYS.end())
             throw InvalidValueError(where + ": unknown key " + json_quoted(entry.key()));
@@ -363,6 +411,21 @@ const LabelPreset* find_fixed_preset(const std::string& name) {
     return nullptr;
 }
 
+Item Item::of_kind(std::string kind, std::string text, int x, int y, int size, int angle) {
+    Item item(std::move(kind), std::move(text), x, y, size, angle);
+    if (const ItemKind* own = find_item_kind(item.kind)) item.options = own->defaults();
+    return item;
+}
+
+ordered_json Item::option(const std::string& key) const {
+    if (const auto found = options.find(key); found != options.end()) return *found;
+    if (const ItemKind* own = find_item_kind(kind)) {
+        const ordered_json& defaults = own->defaults();
+        if (const auto fallback = defaults.find(key); fallback != defaults.end()) return *fallback;
+    }
+    return nullptr;
+}
+
 ordered_json Item::to_dict() const {
     ordered_json object = ordered_json::object();
     object["kind"] = written_value(unusual, "kind", kind);
@@ -371,6 +434,13 @@ ordered_json Item::to_dict() const {
     object["y"] = written_value(unusual, "y", y);
     object["size"] = written_value(unusual, "size", size);
     object["angle"] = written_value(unusual, "angle", angle);
+    if (const ItemKind* own = find_item_kind(kind)) {
+        for (const auto& [key, fallback] : own->defaults().items()) {
+            const auto value = options.find(key);
+            object[key] = value != options.end() ? *value : fallback;
+        }
+        return object;
+    }
     object["bold"] = written_value(unusual, "bold", bold);
     object["align"] = written_value(unusual, "align", align);
     return object;
@@ -430,7 +500,7 @@ std::string json_text(const ordered_json& value) {
 Design design_from_text(const std::string& text) {
     ordered_json parsed;
     try {
-        parsed = ordered_json::parse(text);
+        parsed = parse_json_limited(text);
     } catch (const nlohmann::json::exception& error) {
         throw InvalidValueError("Not a JSON file: " + describe_parse_failure(error.what()));
     }

@@ -14,6 +14,8 @@
 
 namespace tagforge {
 
+class RenderContext;
+
 using ordered_json = nlohmann::ordered_json;
 
 inline constexpr int PX_PER_MM = 8;
@@ -64,27 +66,48 @@ struct Item {
     };
     std::map<std::string, Unusual> unusual;
 
+    // The own keys of a kind listed in item_kinds.h ("qr", "barcode", …): an object holding
+    // each of the kind's keys in the kind's order, filled with defaults when reading and by
+    // Item::of_kind. Empty for text, emoji and unknown kinds, whose own keys are bold and align.
+    ordered_json options = ordered_json::object();
+
     Item() = default;
     Item(std::string kind, std::string text, int x, int y, int size = 40, int angle = 0,
          bool bold = true, std::string align = "center")
         : kind(std::move(kind)), text(std::move(text)), x(x), y(y), size(size), angle(angle),
           bold(bold), align(std::move(align)) {}
 
-    // Two items are equal when their eight fields are; how a value was stored does not count.
+    // An item of a kind with own keys, those keys holding their defaults; for text, emoji and
+    // unknown kinds the same as the constructor.
+    static Item of_kind(std::string kind, std::string text, int x, int y, int size = 40, int angle = 0);
+
+    // Two items are equal when their fields and own keys are; how a value was stored does
+    // not count.
     bool operator==(const Item& other) const {
         return kind == other.kind && text == other.text && x == other.x && y == other.y &&
-               size == other.size && angle == other.angle && bold == other.bold && align == other.align;
+               size == other.size && angle == other.angle && bold == other.bold &&
+               align == other.align && options == other.options;
     }
 
-    // The item's grey sprite: an emoji tile or a text block, turned by its angle.
+    // The value of one of the kind's own keys: the item's own, else the kind's default, else
+    // null (a key the kind does not have).
+    ordered_json option(const std::string& key) const;
+
+    // The item's grey sprite: an emoji tile, a text block or the kind's drawing, turned by
+    // its angle. An item that cannot be drawn as asked gives its placeholder.
     Image sprite() const;
-    // This item in the design-file form (the eight keys in field order).
+    Image sprite(RenderContext& context) const;
+    // This item in the design-file form: the eight keys of a text item in field order, or the
+    // six common keys followed by the kind's own.
     ordered_json to_dict() const;
 };
 
 struct RenderResult {
     Image image;             // 8-bit grey label image, size_px of the design
     std::vector<Box> boxes;  // one per item, in item order
+    // Items drawn as a placeholder because they could not be drawn as asked (invalid code
+    // data, a broken picture): "Item N: reason", in item order. The image is still whole.
+    std::vector<std::string> problems;
 };
 
 struct Design {
@@ -106,8 +129,10 @@ struct Design {
     // Reads a parsed design file; throws InvalidValueError saying what is wrong and where.
     static Design from_dict(const ordered_json& value);
 
-    // The label image and the item boxes.
+    // The label image and the item boxes, drawn with the calling thread's render context or
+    // with the one given.
     RenderResult render() const;
+    RenderResult render(RenderContext& context) const;
 };
 
 // JSON text as design and settings files hold it: 2-space indentation, ": " after keys,

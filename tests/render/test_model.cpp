@@ -150,6 +150,12 @@ struct Refused {
     std::string message_part;
 };
 
+std::string repeated(const std::string& part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+}
+
 TEST(DesignReading, RefusesWithAMessageSayingWhatAndWhere) {
     const std::string deep = std::string(100, '[') + std::string(100, ']');
     const std::vector<Refused> cases{
@@ -171,8 +177,12 @@ TEST(DesignReading, RefusesWithAMessageSayingWhatAndWhere) {
          "Item 2: unknown key \"colour\""},
         {R"({"items": [{"kind": "text", "text": "", "x": 0}]})", "Item 1: missing key \"y\""},
         {R"({"items": [{"text": "", "x": 0, "y": 0}]})", "Item 1: missing key \"kind\""},
+        // Deep nesting is refused while parsing, before anything walks the value.
         {R"({"items": [{"kind": "text", "text": "", "x": )" + deep + R"(, "y": 0}]})",
-         "Item 1: \"x\" is nested too deeply"},
+         "nested too deeply"},
+        {std::string(150000, '['), "nested too deeply"},
+        {std::string(65, '[') + std::string(65, ']'), "nested too deeply"},
+        {repeated(R"({"a": )", 70) + "1" + std::string(70, '}'), "nested too deeply"},
         {"{\n  \"width_mm\": 12,\n  oops\n}", "Not a JSON file: "},
         {"{\n  \"width_mm\": 12,\n  oops\n}", "at line 3, column"},
         {"", "Not a JSON file: "},
@@ -184,6 +194,12 @@ TEST(DesignReading, RefusesWithAMessageSayingWhatAndWhere) {
         EXPECT_NE(message.find(message_part), std::string::npos)
             << "input: " << text << "\nmessage: " << message;
     }
+}
+
+TEST(DesignReading, NestingUpToTheLimitIsStillRead) {
+    // 63 arrays inside the design object: 64 levels in all, the most a file may hold.
+    const std::string text = R"({"preset": )" + std::string(63, '[') + std::string(63, ']') + "}";
+    EXPECT_EQ(refusal_of(text), "");
 }
 
 TEST(DesignReading, ParseErrorMessageIsPlainText) {
