@@ -16,6 +16,7 @@
 #include "errors.h"
 #include "http.h"
 #include "posix_file.h"
+#include "release_text.h"
 
 namespace tagforge {
 
@@ -116,7 +117,7 @@ void download(const std::string& url, const std::string& dest, const DownloadPro
 
 std::string download_progress_text(std::string_view version, std::uint64_t written, std::uint64_t total) {
     std::string text = "Downloading v";
-    text.append(version).append("\u2026");
+    text.append(release_version_text(version)).append("\u2026");
     if (total > 0) text.append(" ").append(std::to_string(written * 100 / total)).append("%");
     return text;
 }

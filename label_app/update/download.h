@@ -34,7 +34,8 @@ struct DownloadLimits {
 void download(const std::string& url, const std::string& dest, const DownloadProgress& progress = {},
               const DownloadLimits& limits = {});
 
-// "Downloading v{version}…" followed by " {pct}%" when `total` is above 0 (rounded down).
+// "Downloading v{version}…" followed by " {pct}%" when `total` is above 0 (rounded down); the
+// version as release_version_text gives it.
 std::string download_progress_text(std::string_view version, std::uint64_t written, std::uint64_t total);
 
 // Makes a fresh private directory (mode 0700, unique name "tagforge-download-XXXXXX") in the

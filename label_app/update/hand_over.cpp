@@ -47,7 +47,8 @@ std::string log_path_beside(const std::string& exe, ScriptPlatform platform) {
     return (std::filesystem::path(exe).parent_path() / update_log_name(platform)).string();
 }
 
-// The longest note read back from the log; anything longer was not written by the script.
+// How much of the log is read back: the script's notes are short lines, so this holds dozens
+// of them; only the start of a larger file, which the script did not write, is read.
 constexpr std::size_t MAX_NOTE_BYTES = 4096;
 constexpr std::size_t MAX_NOTE_CHARS = 300;
 

@@ -50,6 +50,10 @@ TEST_F(Download, StreamsInChunksWithRoundedDownPercentages) {
     EXPECT_EQ(file_mode(dest), 0600u);
 }
 
+TEST(DownloadProgressText, ShowsTheVersionAsOnePlainLine) {
+    EXPECT_EQ(download_progress_text("9.9.9\n<b>x</b>\u202E", 1, 2), "Downloading v9.9.9<b>x</b>\u2026 50%");
+}
+
 TEST_F(Download, WithoutContentLengthShowsNoPercentage) {
     const std::string body = patterned_bytes(300000);
     service.route("/asset", Response{200, body, {}, false});
