@@ -1,6 +1,10 @@
 #include "download.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +16,7 @@
 #include "errors.h"
 #include "http.h"
 #include "posix_file.h"
+#include "release_text.h"
 
 namespace tagforge {
 
@@ -44,9 +49,17 @@ std::uint64_t expected_total(const std::optional<std::string>& header) {
     return total;
 }
 
+std::string size_text(std::uint64_t bytes) {
+    constexpr std::uint64_t MIB = 1024 * 1024;
+    return bytes % MIB == 0 ? std::to_string(bytes / MIB) + " MiB" : std::to_string(bytes) + " bytes";
+}
+
+constexpr std::string_view PRIVATE_DIR_PREFIX = "tagforge-download-";
+
 }  // namespace
 
-void download(const std::string& url, const std::string& dest, const DownloadProgress& progress) {
+void download(const std::string& url, const std::string& dest, const DownloadProgress& progress,
+              const DownloadLimits& limits) {
     remove_existing(dest);
     UniqueFd file = create_exclusive(dest, 0600);
 
@@ -56,8 +69,19 @@ void download(const std::string& url, const std::string& dest, const DownloadPro
     std::vector<char> chunk;
     chunk.reserve(DOWNLOAD_CHUNK_BYTES);
 
+    const auto too_large = [&] {
+        return IOError("The download from " + url + " is larger than the " + size_text(limits.max_bytes) +
+                       " an update may have");
+    };
+    // The total is read once the final response's body starts: refused at once when announced
+    // beyond the cap, so nothing of such a file is written.
+    const auto take_total = [&] {
+        if (total) return;
+        total = expected_total(content_length);
+        if (*total > limits.max_bytes) throw too_large();
+    };
     const auto flush = [&] {
-        if (!total) total = expected_total(content_length);
+        take_total();
         if (chunk.empty()) return;
         write_all(file.get(), std::string_view(chunk.data(), chunk.size()), dest);
         written += chunk.size();
@@ -68,6 +92,7 @@ void download(const std::string& url, const std::string& dest, const DownloadPro
     HttpGet request;
     request.url = url;
     request.timeout_s = DOWNLOAD_TIMEOUT_S;
+    request.deadline_ms = limits.deadline_ms;
     request.on_header = [&](std::string_view line) {
         if (line.starts_with("HTTP/")) {
             content_length.reset();  // a new response: a redirect's headers do not count
@@ -76,6 +101,8 @@ void download(const std::string& url, const std::string& dest, const DownloadPro
         }
     };
     request.on_data = [&](std::string_view data) {
+        take_total();
+        if (data.size() > limits.max_bytes - written - chunk.size()) throw too_large();
         while (!data.empty()) {
             const std::size_t take = std::min(data.size(), DOWNLOAD_CHUNK_BYTES - chunk.size());
             chunk.insert(chunk.end(), data.begin(), data.begin() + static_cast<std::ptrdiff_t>(take));
@@ -90,7 +117,7 @@ void download(const std::string& url, const std::string& dest, const DownloadPro
 
 std::string download_progress_text(std::string_view version, std::uint64_t written, std::uint64_t total) {
     std::string text = "Downloading v";
-    text.append(version).append("\u2026");
+    text.append(release_version_text(version)).append("\u2026");
     if (total > 0) text.append(" ").append(std::to_string(written * 100 / total)).append("%");
     return text;
 }
@@ -99,7 +126,19 @@ std::string update_destination() {
     std::error_code error;
     std::filesystem::path temp = std::filesystem::temp_directory_path(error);
     if (error) throw IOError("The temporary directory is unknown: " + error.message());
-    return (temp / (std::string(UPDATE_ASSET) + ".new")).string();
+    // mkdtemp makes the directory with mode 0700 under a name nobody could have prepared.
+    std::string pattern = (temp / (std::string(PRIVATE_DIR_PREFIX) + "XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw IOError("Could not create a private directory in " + temp.string() + ": " + errno_text(errno));
+    return (std::filesystem::path(pattern) / (std::string(UPDATE_ASSET) + ".new")).string();
+}
+
+void discard_download(const std::string& dest) {
+    ::unlink(dest.c_str());
+    const std::filesystem::path dir = std::filesystem::path(dest).parent_path();
+    // Only a directory of our own making goes, and only when nothing else is left in it.
+    const std::string name = dir.filename().string();
+    if (name.size() == PRIVATE_DIR_PREFIX.size() + 6 && name.starts_with(PRIVATE_DIR_PREFIX)) ::rmdir(dir.c_str());
 }
 
 }  // namespace tagforge

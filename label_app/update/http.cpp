@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -56,6 +57,10 @@ void init_curl_once() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+std::string duration_text(long ms) {
+    return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+}
+
 bool starts_with_https(const std::string& url) {
     return url.size() >= 8 && curl_strnequal(url.c_str(), "https://", 8);
 }
@@ -87,24 +92,32 @@ void http_get(const HttpGet& request) {
     // A read time-out: less than one byte per second over the whole period aborts.
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, request.timeout_s);
+    // The read time-out alone lets a server that sends a byte now and then hold the request
+    // forever; the overall deadline ends it.
+    if (request.deadline_ms > 0) curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, request.deadline_ms);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, on_header);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
 
+    const auto started = std::chrono::steady_clock::now();
     const CURLcode result = curl_easy_perform(h);
     if (transfer.failure) std::rethrow_exception(transfer.failure);
     if (result != CURLE_OK) {
-        const std::string reason = error_text[0] != '\0' ? error_text : curl_easy_strerror(result);
+        std::string reason = error_text[0] != '\0' ? error_text : curl_easy_strerror(result);
+        if (result == CURLE_OPERATION_TIMEDOUT && request.deadline_ms > 0 &&
+            std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(request.deadline_ms))
+            reason = "it did not finish within " + duration_text(request.deadline_ms);
         throw IOError("Request for " + request.url + " failed: " + reason);
     }
 }
 
-std::string http_get_text(const std::string& url, std::size_t max_bytes, long timeout_s) {
+std::string http_get_text(const std::string& url, std::size_t max_bytes, long timeout_s, long deadline_ms) {
     std::string body;
     HttpGet request;
     request.url = url;
     request.timeout_s = timeout_s;
+    request.deadline_ms = deadline_ms;
     request.on_data = [&](std::string_view data) {
         if (data.size() > max_bytes - body.size())
             throw IOError("The answer from " + url + " is larger than " + std::to_string(max_bytes) + " bytes");

@@ -6,6 +6,7 @@
 
 #include "errors.h"
 #include "http.h"
+#include "json_depth.h"
 #include "version.h"
 
 namespace tagforge {
@@ -38,7 +39,12 @@ std::optional<std::string> asset_address(const json& asset, std::size_t index) {
 }  // namespace
 
 std::optional<ReleaseInfo> _parse_latest_release(std::string_view body) {
-    const json answer = json::parse(body, nullptr, /*allow_exceptions=*/false);
+    json answer;
+    try {
+        answer = update_detail::parse_json_limited(body);
+    } catch (const update_detail::JsonTooDeepError& e) {
+        bad_answer(std::string("it is ") + e.what());
+    }
     if (answer.is_discarded()) bad_answer("it is not JSON");
     if (!answer.is_object()) bad_answer("it is not a JSON object");
 
@@ -85,7 +91,8 @@ std::optional<ReleaseInfo> _parse_latest_release(std::string_view body) {
 }
 
 std::optional<ReleaseInfo> check_for_update(const UpdateSettings& settings) {
-    return _parse_latest_release(http_get_text(settings.api_url(), MAX_ANSWER_BYTES, CHECK_TIMEOUT_S));
+    return _parse_latest_release(
+        http_get_text(settings.api_url(), MAX_ANSWER_BYTES, CHECK_TIMEOUT_S, settings.check_deadline_ms));
 }
 
 bool can_self_update(const ReleaseInfo& release, bool frozen) {

@@ -21,10 +21,12 @@ struct ReleaseInfo {
     bool operator==(const ReleaseInfo&) const = default;
 };
 
-// Fetches the latest-release endpoint (User-Agent "Tagforge/{APP_VERSION}", 8 s time-outs) and
-// returns the release when it is newer than APP_VERSION, else nothing. Throws IOError when the
-// service cannot be reached or answers with an error status, InvalidValueError when the answer is
-// not the expected JSON. Blocks; meant for a worker thread.
+// Fetches the latest-release endpoint (User-Agent "Tagforge/{APP_VERSION}", 8 s time-outs on
+// connecting and on each read, settings.check_deadline_ms for the whole exchange) and returns the
+// release when it is newer than APP_VERSION, else nothing. Throws IOError when the service
+// cannot be reached, answers with an error status or too slowly, InvalidValueError when the
+// answer is not the expected JSON (nested more than 64 levels deep included). Blocks; meant for
+// a worker thread.
 std::optional<ReleaseInfo> check_for_update(const UpdateSettings& settings = {});
 
 // The reading rules of the latest-release answer, apart from the transport.

@@ -127,7 +127,8 @@ std::string key_id_text(const MinisignKeyId& id) {
     return text;
 }
 
-void verify_minisign(const std::string& path, std::string_view signature_text, std::string_view public_key) {
+MinisignSignature verify_minisign(const std::string& path, std::string_view signature_text,
+                                  std::string_view public_key) {
     init_sodium();
     const MinisignPublicKey key = parse_minisign_public_key(public_key);
     const MinisignSignature signature = parse_minisign_signature(signature_text);
@@ -145,7 +146,12 @@ void verify_minisign(const std::string& path, std::string_view signature_text, s
         valid = crypto_sign_verify_detached(signature.signature.data(), hash.data(), hash.size(), key.key.data()) == 0;
     } else {
         std::vector<std::uint8_t> contents;
-        read_file(path, [&](const std::uint8_t* data, std::size_t size) { contents.insert(contents.end(), data, data + size); });
+        read_file(path, [&](const std::uint8_t* data, std::size_t size) {
+            if (size > MAX_LEGACY_SIGNED_BYTES - contents.size())
+                throw InvalidValueError("the file is too large for the legacy signature form; it must be signed "
+                                        "prehashed (minisign's default)");
+            contents.insert(contents.end(), data, data + size);
+        });
         valid = crypto_sign_verify_detached(signature.signature.data(), contents.data(), contents.size(),
                                             key.key.data()) == 0;
     }
@@ -156,6 +162,7 @@ void verify_minisign(const std::string& path, std::string_view signature_text, s
     if (crypto_sign_verify_detached(signature.global_signature.data(), signed_comment.data(), signed_comment.size(),
                                     key.key.data()) != 0)
         throw InvalidValueError("the signature's trusted comment does not match");
+    return signature;
 }
 
 }  // namespace tagforge

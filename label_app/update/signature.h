@@ -37,9 +37,15 @@ MinisignSignature parse_minisign_signature(std::string_view text);
 // The key id as minisign shows it: 16 upper-case hex digits.
 std::string key_id_text(const MinisignKeyId& id);
 
-// Verifies that the file at `path` carries `signature_text`, made with `public_key`. Throws
-// InvalidValueError with the reason when it does not (malformed, another key, no match), IOError
-// when the file cannot be read.
-void verify_minisign(const std::string& path, std::string_view signature_text, std::string_view public_key);
+// The largest file checked against the legacy whole-file form ("Ed"), which needs the whole
+// file in memory; the prehashed form ("ED", minisign's default) streams any size.
+inline constexpr std::uint64_t MAX_LEGACY_SIGNED_BYTES = 64ull * 1024 * 1024;
+
+// Verifies that the file at `path` carries `signature_text`, made with `public_key`, and returns
+// the signature, whose trusted comment has then been verified too. Throws InvalidValueError
+// with the reason when it does not (malformed, another key, no match, a legacy signature over
+// a file larger than MAX_LEGACY_SIGNED_BYTES), IOError when the file cannot be read.
+MinisignSignature verify_minisign(const std::string& path, std::string_view signature_text,
+                                  std::string_view public_key);
 
 }  // namespace tagforge

@@ -9,7 +9,9 @@
 #include "errors.h"
 #include "http.h"
 #include "posix_file.h"
+#include "release_comment.h"
 #include "signature.h"
+#include "version.h"
 
 namespace tagforge {
 
@@ -18,9 +20,35 @@ namespace {
 constexpr std::size_t MAX_SIGNATURE_BYTES = 64 * 1024;
 constexpr long SIGNATURE_TIMEOUT_S = 30;
 
-[[noreturn]] void reject(const std::string& dest, const std::string& reason) {
-    ::unlink(dest.c_str());
+[[noreturn]] void reject(const std::string& reason) {
     throw InvalidValueError("The downloaded update could not be verified and was deleted: " + reason + ".");
+}
+
+void fetch_and_verify(const ReleaseInfo& release, const std::string& dest, const DownloadProgress& progress,
+                      const UpdateSettings& settings) {
+    download(*release.asset_url, dest, progress, DownloadLimits{settings.max_download_bytes, settings.download_deadline_ms});
+
+    const std::string signature_name = std::string(UPDATE_ASSET) + ".minisig";
+    if (!release.signature_url || release.signature_url->empty())
+        reject("the release publishes no signature (" + signature_name + ")");
+    std::string signature;
+    try {
+        signature = http_get_text(*release.signature_url, MAX_SIGNATURE_BYTES, SIGNATURE_TIMEOUT_S,
+                                  settings.signature_deadline_ms);
+    } catch (const std::exception& e) {
+        reject("its signature " + signature_name + " could not be fetched: " + e.what());
+    }
+    try {
+        const MinisignSignature verified = verify_minisign(dest, signature, settings.public_key);
+        check_release_comment(verified.trusted_comment, release.version, UPDATE_ASSET);
+    } catch (const std::exception& e) {
+        reject(e.what());
+    }
+
+#ifndef _WIN32
+    if (::chmod(dest.c_str(), 0755) != 0)
+        throw IOError("Could not make " + dest + " executable: " + errno_text(errno));
+#endif
 }
 
 }  // namespace
@@ -29,27 +57,16 @@ void download_update(const ReleaseInfo& release, const std::string& dest, const 
                      const UpdateSettings& settings) {
     if (!release.asset_url || release.asset_url->empty())
         throw InvalidValueError("Release " + release.version + " has no file " + std::string(UPDATE_ASSET) + ".");
-    download(*release.asset_url, dest, progress);
-
-    const std::string signature_name = std::string(UPDATE_ASSET) + ".minisig";
-    if (!release.signature_url || release.signature_url->empty())
-        reject(dest, "the release publishes no signature (" + signature_name + ")");
-    std::string signature;
+    if (!is_newer_version(release.version, APP_VERSION))
+        throw InvalidValueError("Release " + release.version + " is not newer than this version (" +
+                                std::string(APP_VERSION) + ").");
     try {
-        signature = http_get_text(*release.signature_url, MAX_SIGNATURE_BYTES, SIGNATURE_TIMEOUT_S);
-    } catch (const std::exception& e) {
-        reject(dest, "its signature " + signature_name + " could not be fetched: " + e.what());
+        fetch_and_verify(release, dest, progress, settings);
+    } catch (...) {
+        // Nothing unverified or partial stays behind, nor the private directory around it.
+        discard_download(dest);
+        throw;
     }
-    try {
-        verify_minisign(dest, signature, settings.public_key);
-    } catch (const std::exception& e) {
-        reject(dest, e.what());
-    }
-
-#ifndef _WIN32
-    if (::chmod(dest.c_str(), 0755) != 0)
-        throw IOError("Could not make " + dest + " executable: " + errno_text(errno));
-#endif
 }
 
 }  // namespace tagforge

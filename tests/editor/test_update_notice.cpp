@@ -294,7 +294,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return app.update_btn->isEnabled(); }, WAIT_MS));
     }
 
-    std::string dest() const { return (fs::path(tmp_.path().toStdString()) / "Tagforge.new").string(); }
+    // The download goes into a private directory of its own in the temporary directory; none is
+    // left once a failed download has been discarded.
+    std::string dest() const {
+        const fs::path tmp = tmp_.path().toStdString();
+        for (const auto& entry : fs::directory_iterator(tmp))
+            if (entry.path().filename().string().starts_with("tagforge-download-")) return (entry.path() / "Tagforge.new").string();
+        return (tmp / "tagforge-download-none" / "Tagforge.new").string();
+    }
 
     std::string program = "#!/bin/sh\necho 0.3.0\n" + std::string(300000, '#');
     std::vector<std::string> handed_over;

@@ -6,7 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cerrno>
 #include <stdexcept>
 
@@ -27,13 +29,24 @@ const char* reason_phrase(int status) {
     }
 }
 
-void send_all(int fd, std::string_view data) {
+// False when the client has gone away.
+bool send_all(int fd, std::string_view data) {
     while (!data.empty()) {
         const ssize_t sent = ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
         if (sent < 0 && errno == EINTR) continue;
-        if (sent <= 0) return;  // the client went away; nothing to do
+        if (sent <= 0) return false;
         data.remove_prefix(static_cast<std::size_t>(sent));
     }
+    return true;
+}
+
+// Whether the client has closed its end (or reset the connection).
+bool client_gone(int fd) {
+    pollfd state{fd, POLLIN, 0};
+    if (::poll(&state, 1, 0) <= 0) return false;
+    if (state.revents & (POLLHUP | POLLERR)) return true;
+    char byte = 0;
+    return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
 std::string header_value(std::string_view head, std::string_view name) {
@@ -133,8 +146,23 @@ void ReleaseService::answer(int connection) {
     if (response.send_content_length) reply += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
     for (const auto& [name, value] : response.headers) reply += name + ": " + value + "\r\n";
     reply += "\r\n";
-    send_all(connection, reply);
-    send_all(connection, response.body);
+    if (!send_all(connection, reply)) return;
+    if (response.dribble_bytes == 0) {
+        send_all(connection, response.body);
+    } else {
+        std::string_view rest = response.body;
+        while (!rest.empty() && !stopping_) {
+            const std::size_t take = std::min(rest.size(), response.dribble_bytes);
+            if (!send_all(connection, rest.substr(0, take))) return;
+            rest.remove_prefix(take);
+            // Sleeps in short steps, so that a client giving up or the service stopping ends
+            // the answer soon.
+            for (int waited = 0; waited < response.dribble_interval_ms && !stopping_; waited += POLL_MS) {
+                if (client_gone(connection)) return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(std::min(POLL_MS, response.dribble_interval_ms)));
+            }
+        }
+    }
     ::shutdown(connection, SHUT_WR);
 }
 

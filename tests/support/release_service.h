@@ -3,6 +3,7 @@
 // registered paths with fixed responses, one connection at a time, and remembers the requests.
 
 #include <atomic>
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ struct Response {
     std::vector<std::pair<std::string, std::string>> headers;
     // Without a Content-Length the body simply ends when the connection closes.
     bool send_content_length = true;
+    // A slow server: when above 0, the body goes out this many bytes at a time, one piece
+    // every `dribble_interval_ms`, until it ends or the client goes away.
+    std::size_t dribble_bytes = 0;
+    int dribble_interval_ms = 0;
 };
 
 struct ReceivedRequest {

@@ -16,8 +16,11 @@ struct SigningKey {
 
 SigningKey make_signing_key();
 
+// The trusted comment of a signature for release 0.3.0, the release the tests offer.
+inline constexpr std::string_view RELEASE_0_3_0_COMMENT = "timestamp:1700000000\tfile:Tagforge\tversion:0.3.0";
+
 // A whole signature file for `data`: prehashed ("ED") or legacy ("Ed").
 std::string sign_minisign(const SigningKey& key, std::string_view data, bool prehashed = true,
-                          std::string_view trusted_comment = "timestamp:1700000000\tfile:Tagforge");
+                          std::string_view trusted_comment = RELEASE_0_3_0_COMMENT);
 
 }  // namespace tagforge::testing

@@ -146,6 +146,64 @@ TEST_F(ReleaseCheck, RefusesAnOversizedAnswer) {
     EXPECT_THROW(check_for_update(settings()), IOError);
 }
 
+// Nesting is refused while parsing: a deep answer must fail with words, not with a stack
+// overflow, and the limit must not refuse an answer that stays within 64 levels.
+TEST_F(ReleaseCheck, RefusesAnswersNestedDeeperThan64Levels) {
+    const auto nested = [](std::size_t depth, const std::string& open, const std::string& close) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i) text += open;
+        for (std::size_t i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    struct Case {
+        std::string name;
+        std::string answer;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        // The outer object is level 1: 63 more arrays make 64 levels.
+        {"64 levels", R"({"tag_name": "v1.0", "x": )" + nested(63, "[", "]") + "}", false},
+        {"65 levels of arrays", R"({"tag_name": "v1.0", "x": )" + nested(64, "[", "]") + "}", true},
+        {"65 levels of objects", R"({"tag_name": "v1.0", "x": )" + nested(64, R"({"a":)", "}") + "}", true},
+        {"deep inside assets", R"({"tag_name": "v1.0", "assets": [{"name": "x", "y": )" + nested(70, "[", "]") + "}]}",
+         true},
+        // 300 KB of unclosed brackets: used to overflow the stack.
+        {"150000 open brackets", std::string(150000, '['), true},
+        {"150000 brackets closed", nested(150000, "[", "]"), true},
+    };
+    for (const auto& c : cases) {
+        answer(c.answer);
+        try {
+            const auto release = check_for_update(settings());
+            EXPECT_FALSE(c.refused) << c.name;
+            ASSERT_TRUE(release) << c.name;
+            EXPECT_EQ(release->version, "1.0") << c.name;
+        } catch (const InvalidValueError& e) {
+            EXPECT_TRUE(c.refused) << c.name << ": " << e.what();
+            EXPECT_EQ(std::string(e.what()),
+                      "The release service gave an unexpected answer: it is nested too deeply (more than 64 levels)")
+                << c.name;
+        }
+    }
+}
+
+// A server that keeps sending a few bytes now and then never trips the read time-out; the
+// deadline of the whole check ends it.
+TEST_F(ReleaseCheck, ADribblingServerRunsIntoTheDeadline) {
+    Response dribble{200, R"({"tag_name": "v1.0", "padding": ")" + std::string(100000, ' ') + "\"}", {}, true};
+    dribble.dribble_bytes = 10;
+    dribble.dribble_interval_ms = 100;
+    service.route(LATEST, dribble);
+    UpdateSettings quick = settings();
+    quick.check_deadline_ms = 1000;
+    try {
+        check_for_update(quick);
+        ADD_FAILURE() << "the check outlived its deadline";
+    } catch (const IOError& e) {
+        EXPECT_NE(std::string(e.what()).find("did not finish within 1 s"), std::string::npos) << e.what();
+    }
+}
+
 TEST(UpdateDecision, UpdateNowOnlyWhenPackagedWithTheAsset) {
     const ReleaseInfo with_asset{"1.0", "https://r", "https://a", "https://a.minisig"};
     const ReleaseInfo without_asset{"1.0", "https://r", std::nullopt, std::nullopt};

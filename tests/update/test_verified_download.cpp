@@ -74,6 +74,65 @@ TEST_F(VerifiedDownload, AFileThatFailsVerificationIsDeleted) {
     }
 }
 
+// A correctly signed file of another release must not be installed: an old build served as
+// the newest one would otherwise roll the program back.
+TEST_F(VerifiedDownload, TheSignatureMustNameThisReleaseAndFile) {
+    struct Case {
+        std::string comment;
+        std::string reason;  // empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {"timestamp:1700000000\tfile:Tagforge\tversion:0.3.0", ""},
+        {"version:v0.3.0 file:Tagforge", ""},
+        {"file:Tagforge version:0.3.0 hashed", ""},
+        {"timestamp:1600000000\tfile:Tagforge\tversion:0.1.0", "the signature is for version 0.1.0, not for 0.3.0"},
+        {"version:0.3.0 file:Tagforge version:0.1.0", "the signature is for version 0.1.0, not for 0.3.0"},
+        {"version:0.3.0 file:Tagforge.exe", "the signature is for the file Tagforge.exe, not for Tagforge"},
+        {"version:0.3.0.1 file:Tagforge", "the signature is for version 0.3.0.1, not for 0.3.0"},
+        {"timestamp:1700000000\tfile:Tagforge",
+         "the signature's trusted comment does not name the release (it must contain \"version:0.3.0 file:Tagforge\")"},
+        {"Tagforge 0.3.0", "the signature's trusted comment does not name the release"},
+        {"version:0.3.0", "the signature's trusted comment does not name the release"},
+    };
+    const std::string prefix = "The downloaded update could not be verified and was deleted: ";
+    for (const auto& c : cases) {
+        publish_signature(sign_minisign(key, program, true, c.comment));
+        const std::string failure = failure_of(release());
+        if (c.reason.empty()) {
+            EXPECT_EQ(failure, "") << c.comment;
+            EXPECT_EQ(read_file(dest), program) << c.comment;
+        } else {
+            EXPECT_TRUE(failure.starts_with(prefix + c.reason)) << c.comment << ": " << failure;
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dest))) << c.comment;
+        }
+    }
+}
+
+TEST_F(VerifiedDownload, AReleaseThatIsNotNewerIsRefusedBeforeFetching) {
+    publish_signature(sign_minisign(key, program, true, "version:0.2.1 file:Tagforge"));
+    ReleaseInfo same = release();
+    same.version = "0.2.1";
+    EXPECT_THROW(download_update(same, dest, {}, settings), InvalidValueError);
+    EXPECT_TRUE(service.requests().empty());
+}
+
+TEST_F(VerifiedDownload, AnyFailureRemovesTheFileAndItsPrivateDirectory) {
+    const std::filesystem::path private_dir = dir.path() / "tagforge-download-a1b2c3";
+    std::filesystem::create_directory(private_dir);
+    const std::string private_dest = (private_dir / "Tagforge.new").string();
+
+    // Too large for the cap, then a signature of another version.
+    settings.max_download_bytes = 1000;
+    EXPECT_THROW(download_update(release(), private_dest, {}, settings), IOError);
+    EXPECT_FALSE(std::filesystem::exists(private_dir));
+
+    std::filesystem::create_directory(private_dir);
+    settings.max_download_bytes = MAX_UPDATE_BYTES;
+    publish_signature(sign_minisign(key, program, true, "version:0.2.9 file:Tagforge"));
+    EXPECT_THROW(download_update(release(), private_dest, {}, settings), InvalidValueError);
+    EXPECT_FALSE(std::filesystem::exists(private_dir));
+}
+
 TEST_F(VerifiedDownload, AnUnreachableSignatureAlsoDeletesTheFile) {
     const std::string failure = failure_of(release(true));  // "/Tagforge.minisig" answers 404
     EXPECT_TRUE(failure.starts_with(
