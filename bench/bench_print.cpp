@@ -5,9 +5,10 @@
 // printer. BM_PrintJobOverSerial splits one job into its waits: read_wait_s is the time
 // spent waiting for replies, pauses_s the fixed pauses of the protocol (1 ms after each
 // row, 0.1 s after each "still printing" status and each unconfirmed end of print), and
-// overhead the rest — encoding, framing, writes, decoding, logging — which must stay under
-// 5 % of the job. BM_SlowPrinter times the printer's slow and faulty modes, whose outcome
-// and duration are set by the protocol's windows and must not change by accident.
+// overhead the rest — encoding, framing, writes, decoding, logging, and the row pauses
+// sleeping longer than asked on a busy machine. BM_SlowPrinter times whole jobs in the
+// printer's slow and faulty modes, BM_SlowReply single requests in them: their outcomes,
+// and the waits that the printer itself causes, must not change by accident.
 
 #include <chrono>
 #include <cstdlib>

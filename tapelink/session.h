@@ -17,8 +17,8 @@
 // a request already running keeps the client it has until it ends.
 //
 // Callbacks run on the worker thread, never on the caller's: a window posts them to its
-// UI thread. A callback must not wait for the session (it may call cancel()). Every member
-// function may be called from any thread, also from inside a callback.
+// UI thread. A callback must not wait for the session nor destroy it; it may call any other
+// member (cancel(), print(), ...). Every member function may be called from any thread.
 //
 // Destruction cancels the running print job, waits for the request that is running to end
 // (its done callback still runs, on the worker thread, before the destructor returns),
