@@ -3,14 +3,21 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
 
+#include <pthread.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
+#include "advice.h"
 #include "commands.h"
 #include "connect.h"
 #include "errors.h"
@@ -19,6 +26,7 @@
 #include "model.h"
 #include "models.h"
 #include "printer.h"
+#include "session.h"
 
 namespace tagforge::cli {
 namespace {
@@ -79,12 +87,15 @@ std::string connection_kind(const ParsedArgs& parsed) {
     return via;
 }
 
+// The error as "{kind}: {text}", and a line of advice below it when there is one.
 int report(const tagforge::Error& error) {
     const std::string message = error.what();
     if (message.empty())
         std::fprintf(stderr, "%s\n", error.kind_name());
     else
         std::fprintf(stderr, "%s: %s\n", error.kind_name(), message.c_str());
+    const std::string advice = tapelink::advice_for(error);
+    if (!advice.empty()) std::fprintf(stderr, "%s\n", advice.c_str());
     return 1;
 }
 
@@ -113,6 +124,94 @@ std::string info_text(const tapelink::InfoValue& value) {
 
 std::string optional_text(const std::optional<int>& value) { return value ? std::to_string(*value) : "-"; }
 
+// ---------------------------------------------------------------------------------------
+// Printing with a progress display and Ctrl+C.
+
+// The shell's status for a program ended by Ctrl+C.
+constexpr int CANCELLED_STATUS = 130;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void on_interrupt(int) {
+    // A second Ctrl+C does not wait for the printer to close the job.
+    if (interrupted) ::_exit(CANCELLED_STATUS);
+    interrupted = 1;
+}
+
+// Shows where the job is on standard error: a redrawn bar on a terminal, else one line per
+// copy ("Printing 1/2…"). Called on the session's worker thread.
+class ProgressDisplay {
+public:
+    ProgressDisplay() : terminal_(::isatty(STDERR_FILENO) == 1) {}
+
+    void show(const tapelink::PrintProgress& p) {
+        const int label = (p.page - 1) * p.copies + p.copy;
+        const int labels = p.pages * p.copies;
+        if (!terminal_) {
+            if (p.rows_sent == 0) std::fprintf(stderr, "Printing %d/%d…\n", label, labels);
+            return;
+        }
+        const int percent = p.rows > 0 ? 100 * p.rows_sent / p.rows : 0;
+        if (label == last_label_ && percent == last_percent_) return;
+        last_label_ = label;
+        last_percent_ = percent;
+        constexpr int WIDTH = 30;
+        const int filled = WIDTH * percent / 100;
+        std::fprintf(stderr, "\rPrinting %d/%d [%s%s] %3d%%", label, labels, std::string(filled, '#').c_str(),
+                     std::string(WIDTH - filled, '.').c_str(), percent);
+        std::fflush(stderr);
+        drawn_ = true;
+    }
+    // Ends the bar's line before the outcome is written.
+    void finish() {
+        if (drawn_) std::fputc('\n', stderr);
+        drawn_ = false;
+    }
+
+private:
+    bool terminal_;
+    bool drawn_ = false;
+    int last_label_ = -1;
+    int last_percent_ = -1;
+};
+
+// Prints the batch through a session and waits for it; Ctrl+C meanwhile cancels it.
+tapelink::PrintResult print_interruptibly(tapelink::PrinterSession::Connector connect, tapelink::PrintBatch batch) {
+    // Declared before the session, so they outlive its worker thread.
+    ProgressDisplay display;
+    std::promise<tapelink::PrintResult> outcome;
+    std::future<tapelink::PrintResult> done = outcome.get_future();
+
+    // The worker thread starts with Ctrl+C blocked, so the signal always lands here and
+    // never interrupts the worker's own system calls.
+    sigset_t interrupt_only;
+    sigemptyset(&interrupt_only);
+    sigaddset(&interrupt_only, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &interrupt_only, nullptr);
+    tapelink::PrinterSession session(std::move(connect));
+    pthread_sigmask(SIG_UNBLOCK, &interrupt_only, nullptr);
+
+    struct sigaction action {};
+    action.sa_handler = on_interrupt;
+    sigemptyset(&action.sa_mask);
+    struct sigaction previous {};
+    sigaction(SIGINT, &action, &previous);
+
+    session.print(std::move(batch), {.progress = [&](const tapelink::PrintProgress& p) { display.show(p); },
+                                     .done = [&](const tapelink::PrintResult& r) { outcome.set_value(r); }});
+    bool cancel_sent = false;
+    while (done.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+        if (interrupted && !cancel_sent) {
+            session.cancel();
+            cancel_sent = true;
+        }
+    }
+    tapelink::PrintResult result = done.get();
+    display.finish();
+    sigaction(SIGINT, &previous, nullptr);
+    return result;
+}
+
 }  // namespace
 
 int print_command(const Args& args) {
@@ -139,11 +238,18 @@ int print_command(const Args& args) {
         const Image label = to_1bit(design.render().image);
         const tapelink::PreparedPrint prepared = tapelink::prepare_print(model, label, density, 90);
 
-        tapelink::PrinterClient client(tapelink::open_transport(via, address));
-        for (int i = 1; i <= copies; ++i) {
-            std::fprintf(stderr, "Printing %d/%d…\n", i, copies);
-            client.print_image(prepared.image, prepared.density, model);
+        tapelink::PrintBatch batch;
+        batch.pages.push_back(prepared.image);
+        batch.density = prepared.density;
+        batch.copies = copies;
+        batch.model = model;
+        const tapelink::PrintResult result = print_interruptibly(tapelink::PrinterSession::connector(via, address),
+                                                                 std::move(batch));
+        if (result.outcome == tapelink::PrintResult::Outcome::Cancelled) {
+            std::fputs("Print cancelled\n", stderr);
+            return CANCELLED_STATUS;
         }
+        if (result.error) std::rethrow_exception(result.error);
     } catch (const tagforge::Error& e) {
         return report(e);
     }

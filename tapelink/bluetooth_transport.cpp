@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include <bluetooth/bluetooth.h>
@@ -13,6 +15,8 @@
 
 namespace tapelink {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // Waits for a connect() that a signal interrupted, then reports its outcome.
 int finish_interrupted_connect(int sock) {
@@ -54,10 +58,20 @@ BluetoothTransport::~BluetoothTransport() {
 }
 
 Bytes BluetoothTransport::read(std::size_t length) {
+    return read_available(length, std::chrono::milliseconds(static_cast<int>(READ_TIMEOUT_S * 1000)));
+}
+
+std::chrono::milliseconds BluetoothTransport::read_window() const {
+    return std::chrono::milliseconds(static_cast<int>(READ_TIMEOUT_S * 1000));
+}
+
+Bytes BluetoothTransport::read_available(std::size_t length, std::chrono::milliseconds wait) {
+    const auto deadline = Clock::now() + wait;
     pollfd pfd{_sock, POLLIN, 0};
     int ready;
     do {
-        ready = ::poll(&pfd, 1, static_cast<int>(READ_TIMEOUT_S * 1000));
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        ready = ::poll(&pfd, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
     } while (ready < 0 && errno == EINTR);
     if (ready < 0) throw tagforge::IOError(std::string("Bluetooth read failed: ") + std::strerror(errno));
     if (ready == 0) return {};
@@ -76,15 +90,28 @@ Bytes BluetoothTransport::read(std::size_t length) {
 }
 
 std::size_t BluetoothTransport::write(std::span<const std::uint8_t> data) {
+    const auto stall_limit = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(WRITE_STALL_TIMEOUT_S));
+    auto deadline = Clock::now() + stall_limit;
     std::size_t sent = 0;
     while (sent < data.size()) {
         // MSG_NOSIGNAL: a dropped link is an IOError, not a SIGPIPE that ends the program.
-        const ssize_t n = ::send(_sock, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw tagforge::IOError(std::string("Bluetooth write failed: ") + std::strerror(errno));
+        const ssize_t n = ::send(_sock, data.data() + sent, data.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            sent += static_cast<std::size_t>(n);
+            deadline = Clock::now() + stall_limit;
+            continue;
         }
-        sent += static_cast<std::size_t>(n);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            throw tagforge::IOError(std::string("Bluetooth write failed: ") + std::strerror(errno));
+        // The send queue is full: wait for room, but not for a printer that stopped reading.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            throw tagforge::IOError("Bluetooth write failed: the printer stopped taking data");
+        pollfd pfd{_sock, POLLOUT, 0};
+        if (::poll(&pfd, 1, static_cast<int>(left.count())) < 0 && errno != EINTR)
+            throw tagforge::IOError(std::string("Bluetooth write failed: ") + std::strerror(errno));
     }
     return sent;
 }

@@ -1,5 +1,7 @@
 #include "models.h"
 
+#include <cctype>
+
 #include "log.h"
 #include "text.h"
 
@@ -17,6 +19,17 @@ const PrinterModel& get_model(const std::string& name) {
     for (const PrinterModel& model : MODELS)
         if (model.name == key) return model;
     throw tagforge::InvalidValueError("Unknown printer model: " + text::quoted(name));
+}
+
+std::optional<PrinterModel> model_from_device_name(std::string_view device_name) {
+    // Printers announce themselves as their model, a separator and a serial: "D110-A1B2",
+    // "B21_1234". Only that first word counts, so "B1" inside another device's name does not.
+    std::size_t end = 0;
+    while (end < device_name.size() && std::isalnum(static_cast<unsigned char>(device_name[end]))) ++end;
+    const std::string word = text::ascii_lower(device_name.substr(0, end));
+    for (const PrinterModel& model : MODELS)
+        if (model.name == word) return model;
+    return std::nullopt;
 }
 
 PreparedPrint prepare_print(const std::variant<std::string, PrinterModel>& model,

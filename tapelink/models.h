@@ -2,7 +2,9 @@
 // What the library knows about each printer model, its own error kind, and the preparation
 // of a label image for a model.
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -32,6 +34,11 @@ extern const std::vector<PrinterModel> MODELS;
 
 // The model under `name` lower-cased; InvalidValueError "Unknown printer model: '{name}'".
 const PrinterModel& get_model(const std::string& name);
+
+// The model a device's name reveals: its first word of letters and digits, in any case,
+// when that is a model name ("D110-A1B2" and "d110_xyz" give d110, "B21" gives b21).
+// Nothing for any other name ("D1100-1", "My B21").
+std::optional<PrinterModel> model_from_device_name(std::string_view device_name);
 
 struct PreparedPrint {
     tagforge::Image image;

@@ -65,12 +65,13 @@ std::vector<NiimbotPacket> PrinterClient::_encode_image(const tagforge::Image& i
     return rows;
 }
 
-void PrinterClient::_wait_for_print(double timeout) {
+void PrinterClient::_wait_for_print(double timeout, const std::function<bool()>& cancelled) {
     // NaN and negative time-outs poll nothing; a huge one must not overflow the clock.
     const double seconds = timeout > 0 ? std::min(timeout, LONGEST_TIMEOUT_S) : 0.0;
     const auto deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     while (Clock::now() < deadline) {
+        if (cancelled && cancelled()) return;
         PrintStatus status;
         try {
             status = get_print_status();
@@ -89,8 +90,22 @@ void PrinterClient::_wait_for_print(double timeout) {
     log::warning("Print did not finish within " + format_decimal(timeout) + "s, ending anyway");
 }
 
+void PrinterClient::end_print_confirmed() {
+    for (int attempt = 1; !end_print(); ++attempt) {
+        if (attempt == END_PRINT_ATTEMPTS)
+            throw PrinterError("Printer did not confirm the end of the print after " +
+                               std::to_string(END_PRINT_ATTEMPTS) + " requests");
+        std::this_thread::sleep_for(END_PRINT_PAUSE);
+    }
+}
+
 void PrinterClient::print_image(const tagforge::Image& image, int density,
                                 const std::optional<ModelChoice>& model, double timeout) {
+    print_image(image, density, model, timeout, PrintHooks{});
+}
+
+bool PrinterClient::print_image(const tagforge::Image& image, int density, const std::optional<ModelChoice>& model,
+                                double timeout, const PrintHooks& hooks) {
     bool needs_print_clear = false;
     if (model) {
         if (const auto* name = std::get_if<std::string>(&*model))
@@ -98,31 +113,61 @@ void PrinterClient::print_image(const tagforge::Image& image, int density,
         else
             needs_print_clear = std::get<PrinterModel>(*model).needs_print_clear;
     }
+    const auto cancelled = [&] { return hooks.cancelled && hooks.cancelled(); };
+    bool print_started = false;
+    // A cancelled job closes what it opened, so the printer takes the next job at once.
+    const auto stop = [&] {
+        if (print_started) end_print_confirmed();
+        return false;
+    };
+    // A declined step still closes the print it opened, as far as the printer lets it.
+    const auto declined = [&](const std::string& message) {
+        if (print_started) {
+            try {
+                end_print();
+            } catch (const tagforge::Error& e) {
+                log::debug(std::string("closing the declined print failed: ") + e.what());
+            }
+        }
+        throw DeclinedStepError(message);
+    };
+    // Printers answer false to these harmlessly (a setting they keep, a step they skip).
+    const auto tolerated = [](bool accepted, const std::string& what) {
+        if (!accepted) log::debug("printer declined " + what + ", going on");
+    };
 
-    set_label_density(density);
-    set_label_type(1);
-    start_print();
-    if (needs_print_clear) allow_print_clear();
-    start_page_print();
-    set_dimension(image.height(), image.width());
-    if (needs_print_clear) set_quantity(1);
+    if (cancelled()) return false;
+    tolerated(set_label_density(density), "density " + std::to_string(density));
+    if (cancelled()) return false;
+    tolerated(set_label_type(1), "label type 1");
+    if (cancelled()) return false;
+    if (!start_print()) declined("Printer declined to start the print (request 0x01)");
+    print_started = true;
+    if (needs_print_clear) tolerated(allow_print_clear(), "to allow print clear");
+    if (cancelled()) return stop();
+    if (!start_page_print()) declined("Printer declined to start the page (request 0x03)");
+    if (!set_dimension(image.height(), image.width()))
+        declined("Printer declined the page size of " + std::to_string(image.height()) + " rows of " +
+                 std::to_string(image.width()) + " dots (request 0x13)");
+    if (needs_print_clear) tolerated(set_quantity(1), "quantity 1");
 
     // Rows go out back to back without replies; whatever the printer says meanwhile is
     // read by the polls of end_page_print.
-    for (const NiimbotPacket& row : _encode_image(image)) {
-        _send(row);
+    const std::vector<NiimbotPacket> rows = _encode_image(image);
+    const int row_count = static_cast<int>(rows.size());
+    for (int i = 0; i < row_count; ++i) {
+        if (cancelled()) return stop();
+        _send(rows[static_cast<std::size_t>(i)]);
+        if (hooks.rows_sent) hooks.rows_sent(i + 1, row_count);
         std::this_thread::sleep_for(ROW_PAUSE);
     }
+    if (cancelled()) return stop();
 
-    end_page_print();
-    _wait_for_print(timeout);
-
-    for (int attempt = 1; !end_print(); ++attempt) {
-        if (attempt == END_PRINT_ATTEMPTS)
-            throw PrinterError("Printer did not confirm the end of the print after " +
-                               std::to_string(END_PRINT_ATTEMPTS) + " requests");
-        std::this_thread::sleep_for(END_PRINT_PAUSE);
-    }
+    tolerated(end_page_print(), "to end the page");
+    _wait_for_print(timeout, hooks.cancelled);
+    const bool cut_short = cancelled();
+    end_print_confirmed();
+    return !cut_short;
 }
 
 }  // namespace tapelink

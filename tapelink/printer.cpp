@@ -3,6 +3,7 @@
 
 #include "printer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -65,7 +66,27 @@ PrinterClient::PrinterClient(std::unique_ptr<BaseTransport> transport) : _transp
 std::vector<NiimbotPacket> PrinterClient::_recv() {
     const Bytes chunk = _transport->read(READ_CHUNK);
     _packetbuf.insert(_packetbuf.end(), chunk.begin(), chunk.end());
+    return take_frames();
+}
 
+bool PrinterClient::holds_whole_frame() const {
+    return _packetbuf.size() > 4 && _packetbuf.size() >= _packetbuf[3] + FRAME_OVERHEAD;
+}
+
+std::vector<NiimbotPacket> PrinterClient::_recv_reply() {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + _transport->read_window();
+    for (;;) {
+        const auto left = std::max(Clock::duration::zero(), deadline - Clock::now());
+        const Bytes chunk =
+            _transport->read_available(READ_CHUNK, std::chrono::ceil<std::chrono::milliseconds>(left));
+        _packetbuf.insert(_packetbuf.end(), chunk.begin(), chunk.end());
+        if (chunk.empty() || holds_whole_frame() || Clock::now() >= deadline) break;
+    }
+    return take_frames();
+}
+
+std::vector<NiimbotPacket> PrinterClient::take_frames() {
     std::vector<NiimbotPacket> packets;
     std::size_t consumed = 0;
     // Whole frames leave the buffer even when a later one fails its checks; the failing
@@ -106,7 +127,7 @@ NiimbotPacket PrinterClient::_transceive(int reqcode, const Bytes& data, int res
     _send(request);
 
     for (int poll = 0; poll < POLLS_PER_REQUEST; ++poll) {
-        for (const NiimbotPacket& packet : _recv()) {
+        for (const NiimbotPacket& packet : _recv_reply()) {
             if (packet.type == REPLY_REJECTED)
                 throw PrinterError("Printer rejected request " + code_text(reqcode));
             if (packet.type == REPLY_NOT_SUPPORTED)
@@ -115,7 +136,7 @@ NiimbotPacket PrinterClient::_transceive(int reqcode, const Bytes& data, int res
         }
         std::this_thread::sleep_for(POLL_PAUSE);
     }
-    throw PrinterError("No response to request " + code_text(reqcode));
+    throw NoResponseError("No response to request " + code_text(reqcode));
 }
 
 bool PrinterClient::boolean_request(int reqcode, const Bytes& payload, int respoffset) {

@@ -2,6 +2,7 @@
 // The printer's request/reply protocol over one transport, and the print job built on it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,28 @@ std::string format_decimal(double value);
 
 using ModelChoice = std::variant<std::string, PrinterModel>;
 
+// "No response to request {reqcode}": nothing came back within the request's polls.
+class NoResponseError : public PrinterError {
+public:
+    using PrinterError::PrinterError;
+};
+
+// The printer answered false to a step that a print cannot do without (start of print,
+// start of page, dimensions). The text names the step.
+class DeclinedStepError : public PrinterError {
+public:
+    using PrinterError::PrinterError;
+};
+
+// Ways for a caller to follow and stop a print job; both may be empty.
+struct PrintHooks {
+    // Called after every row written: rows written so far, and the page's rows.
+    std::function<void(int rows_sent, int rows)> rows_sent;
+    // Asked before every request of the job's start and before every row; true stops the
+    // job (see print_image). Must be cheap and must not throw.
+    std::function<bool()> cancelled;
+};
+
 // Speaks to one printer through the transport it owns. One thread at a time; the client
 // may move between threads. After a FramingError the client cannot recover (the bad frame
 // stays in the receive buffer): discard it and connect afresh.
@@ -110,14 +133,29 @@ public:
     // One page: density, label type, start of print, [allow print clear], start of page,
     // dimensions, [quantity 1], one packet per row, end of page, wait, end of print.
     // Neither turns the image nor checks its width (see prepare_print).
+    // DeclinedStepError when the printer answers false to the start of the print, the start
+    // of the page or the dimensions; false answers to density, label type, print clear and
+    // quantity are only logged (at debug level), as real printers give them harmlessly.
     void print_image(const tagforge::Image& image, int density = 3,
                      const std::optional<ModelChoice>& model = std::nullopt, double timeout = 30.0);
-    void _wait_for_print(double timeout);
+    // The same, followed and stoppable through `hooks`. Returns false when the job was
+    // cancelled: no further row is written, the page is not ended, and a print already
+    // started is closed with end_print, so that the printer is ready for the next job on
+    // the same connection. A cancel seen while waiting for the page ends the wait the same
+    // way (the page itself is already with the printer).
+    bool print_image(const tagforge::Image& image, int density, const std::optional<ModelChoice>& model,
+                     double timeout, const PrintHooks& hooks);
+    void _wait_for_print(double timeout, const std::function<bool()>& cancelled = {});
     // The row packets, top row first. InvalidValueError for a row of width 0 or a row index
     // beyond 65535; nothing is produced then.
     std::vector<NiimbotPacket> _encode_image(const tagforge::Image& image) const;
 
+    // One read through the transport, then every whole frame off the front of the buffer.
     std::vector<NiimbotPacket> _recv();
+    // The receive step of a request waiting for its reply: reads until the buffer holds a
+    // whole frame, a read brings nothing, or the transport's read window has passed, then
+    // takes the frames like _recv. A reply that arrives at once is returned at once.
+    std::vector<NiimbotPacket> _recv_reply();
     void _send(const NiimbotPacket& packet);
     void _log_buffer(std::string_view prefix, std::span<const std::uint8_t> buff) const;
     NiimbotPacket _transceive(int reqcode, const Bytes& data, int respoffset = 1);
@@ -141,6 +179,9 @@ public:
 
 private:
     bool boolean_request(int reqcode, const Bytes& payload, int respoffset = 1);
+    std::vector<NiimbotPacket> take_frames();
+    bool holds_whole_frame() const;
+    void end_print_confirmed();
 
     std::unique_ptr<BaseTransport> _transport;
     Bytes _packetbuf;

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -17,6 +19,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::string os_reason(int error) { return std::strerror(error); }
+
+// 3.0 gives "3", 2.5 gives "2.5".
+std::string format_seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
+}
 
 [[noreturn]] void fail(const std::string& port, const std::string& what, int error) {
     throw tagforge::IOError(what + " " + port + ": " + os_reason(error));
@@ -103,19 +112,50 @@ Bytes SerialTransport::read(std::size_t length) {
     return out;
 }
 
+Bytes SerialTransport::read_available(std::size_t length, std::chrono::milliseconds wait) {
+    const auto deadline = Clock::now() + wait;
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd pfd{_serial, POLLIN, 0};
+        const int ready = ::poll(&pfd, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
+        if (ready < 0) {
+            if (errno == EINTR) continue;
+            fail(port_, "could not read from", errno);
+        }
+        if (ready == 0) return {};
+        Bytes out(length);
+        const ssize_t n = ::read(_serial, out.data(), length);
+        if (n > 0) {
+            out.resize(static_cast<std::size_t>(n));
+            return out;
+        }
+        if (n < 0 && errno != EINTR && errno != EAGAIN) fail(port_, "could not read from", errno);
+        if (pfd.revents & (POLLHUP | POLLERR)) throw tagforge::IOError("device " + port_ + " disconnected");
+        if (Clock::now() >= deadline) return {};
+    }
+}
+
 std::size_t SerialTransport::write(std::span<const std::uint8_t> data) {
+    const auto stall_limit = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(WRITE_STALL_TIMEOUT_S));
+    auto deadline = Clock::now() + stall_limit;
     std::size_t sent = 0;
     while (sent < data.size()) {
         const ssize_t n = ::write(_serial, data.data() + sent, data.size() - sent);
         if (n > 0) {
             sent += static_cast<std::size_t>(n);
+            deadline = Clock::now() + stall_limit;  // the printer is reading: a fresh allowance
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && errno != EAGAIN) fail(port_, "could not write to", errno);
-        // The output queue is full: wait for room, as long as it takes.
+        // The output queue is full: wait for room, but not for a printer that stopped reading.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            throw tagforge::IOError("could not write to " + port_ + ": the printer stopped taking data (nothing sent for " +
+                                    format_seconds(WRITE_STALL_TIMEOUT_S) + " s)");
         pollfd pfd{_serial, POLLOUT, 0};
-        if (::poll(&pfd, 1, -1) < 0 && errno != EINTR) fail(port_, "could not write to", errno);
+        if (::poll(&pfd, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) fail(port_, "could not write to", errno);
         if ((pfd.revents & (POLLHUP | POLLERR)) && !(pfd.revents & POLLOUT))
             throw tagforge::IOError("device " + port_ + " disconnected");
     }

@@ -4,6 +4,7 @@
 // until destruction and is never reopened; it is not tied to the thread that created it,
 // but only one thread may use it at a time.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,15 @@ public:
     virtual Bytes read(std::size_t length) = 0;
     // Sends every byte; returns how many were sent. IOError when the device fails.
     virtual std::size_t write(std::span<const std::uint8_t> data) = 0;
+
+    // Waits at most `wait` for input, then returns what has arrived, up to `length` bytes,
+    // without waiting for more; empty when nothing came in time. A client waiting for a
+    // reply calls it in a loop, so that it stops the moment a whole frame is in instead of
+    // sitting out the read window. The default is one read(), which suits transports whose
+    // read already returns as soon as bytes are there.
+    virtual Bytes read_available(std::size_t length, std::chrono::milliseconds wait);
+    // How long a reply wait goes on while no whole frame has arrived.
+    virtual std::chrono::milliseconds read_window() const { return std::chrono::milliseconds(500); }
 
     BaseTransport() = default;
     BaseTransport(const BaseTransport&) = delete;
@@ -44,11 +54,14 @@ std::vector<SerialPortInfo> list_serial_ports();
 using SerialPortLister = std::function<std::vector<SerialPortInfo>()>;
 
 // 115200 baud, 8N1, no flow control, DTR and RTS raised, raw line. A read returns once
-// `length` bytes have arrived or 0.5 s after the call, with whatever arrived.
+// `length` bytes have arrived or 0.5 s after the call, with whatever arrived. A write that
+// can make no progress for WRITE_STALL_TIMEOUT_S (a printer that stopped reading) fails
+// with an IOError instead of blocking for ever.
 class SerialTransport final : public BaseTransport {
 public:
     static constexpr int BAUD_RATE = 115200;
     static constexpr double READ_TIMEOUT_S = 0.5;
+    static constexpr double WRITE_STALL_TIMEOUT_S = 3.0;
 
     // "auto" (exactly) picks the only enumerated port; any other text is the device name.
     // PortSelectionError when detection finds none or several ports; IOError naming the
@@ -59,6 +72,7 @@ public:
 
     Bytes read(std::size_t length) override;
     std::size_t write(std::span<const std::uint8_t> data) override;
+    Bytes read_available(std::size_t length, std::chrono::milliseconds wait) override;
 
     const std::string& port() const noexcept { return port_; }
 
@@ -76,6 +90,8 @@ public:
     // A read gives up after this long without data and returns nothing, so that a silent
     // printer ends each request after its polls, as on a serial port.
     static constexpr double READ_TIMEOUT_S = 2.0;
+    // As for the serial port: a send that makes no progress this long is an IOError.
+    static constexpr double WRITE_STALL_TIMEOUT_S = 3.0;
 
     // IOError with the system's reason when the address is malformed or the socket cannot
     // be created or connected.
@@ -86,6 +102,8 @@ public:
     // without data, or when the connection has ended.
     Bytes read(std::size_t length) override;
     std::size_t write(std::span<const std::uint8_t> data) override;
+    Bytes read_available(std::size_t length, std::chrono::milliseconds wait) override;
+    std::chrono::milliseconds read_window() const override;
 
 private:
     int _sock = -1;

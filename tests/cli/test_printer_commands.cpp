@@ -11,6 +11,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +61,30 @@ protected:
         command += " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "' </dev/null";
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir_ / "out"), slurp(dir_ / "err")};
+    }
+
+    // Starts the tool with its standard error on `err_fd` (a file or a terminal); its pid.
+    pid_t spawn(const std::vector<std::string>& args, int err_fd) {
+        std::vector<std::string> words = {TAGFORGE_CLI};
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
+        pid_t pid = -1;
+        EXPECT_EQ(posix_spawn(&pid, TAGFORGE_CLI, &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        return pid;
+    }
+
+    static int exit_status(pid_t pid) {
+        int raw = 0;
+        if (::waitpid(pid, &raw, 0) != pid) return -1;
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
 
     std::string write_design() {
@@ -151,6 +183,82 @@ TEST_F(CliTest, PrinterFaultEndsThePrint) {
     EXPECT_THAT(r.err, HasSubstr("Printer error: Printer reported an error during printing\n"));
     EXPECT_THAT(r.err, testing::Not(HasSubstr("Printing 2/3")));
     EXPECT_TRUE(printer.pages().empty());
+}
+
+TEST_F(CliTest, CtrlCCancelsThePrintAndLeavesThePrinterReady) {
+    const std::string design_path = write_design();
+    FakePrinter::Behaviour behaviour = FakePrinter::default_behaviour();
+    behaviour.status_polls_before_done = 100000;  // the page never finishes by itself
+    behaviour.busy_until_end_print = true;
+    FakePrinter printer(behaviour);
+    const int err = ::open((dir_ / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(err, 0);
+    const pid_t pid = spawn({"print", design_path, "--model", "d110", "--addr", printer.device_path(), "--copies", "2"}, err);
+    ::close(err);
+
+    // Interrupt once the printer is busy with the page.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto polling = [&] {
+        const auto codes = printer.request_codes();
+        return std::count(codes.begin(), codes.end(), tapelink::RequestCodeEnum::GET_PRINT_STATUS) > 0;
+    };
+    while (!polling() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(polling());
+    ::kill(pid, SIGINT);
+
+    EXPECT_EQ(exit_status(pid), 130);
+    EXPECT_THAT(slurp(dir_ / "err"), HasSubstr("Print cancelled\n"));
+    EXPECT_EQ(printer.requests().back().type, tapelink::RequestCodeEnum::END_PRINT);
+    EXPECT_EQ(printer.start_print_count(), 1);  // the second copy never started
+
+    // The next print goes through: the cancelled job was closed.
+    printer.set_behaviour(FakePrinter::default_behaviour());
+    const CliRun again = run({"print", design_path, "--model", "d110", "--addr", printer.device_path()});
+    EXPECT_EQ(again.status, 0) << again.err;
+    // The interrupted page had already gone out whole before the wait for it was cut short.
+    ASSERT_EQ(printer.pages().size(), 2u);
+    EXPECT_EQ(printer.pages()[1], printer.pages()[0]);
+}
+
+TEST_F(CliTest, OnATerminalTheProgressIsABar) {
+    const std::string design_path = write_design();
+    FakePrinter printer;
+    int master = -1, slave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    const pid_t pid = spawn({"print", design_path, "--model", "d11", "--addr", printer.device_path()}, slave);
+    ::close(slave);
+    std::string shown;
+    char buffer[4096];
+    for (;;) {  // until the tool has exited and its terminal hangs up
+        pollfd pfd{master, POLLIN, 0};
+        if (::poll(&pfd, 1, 60000) <= 0) break;
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0) break;
+        shown.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(master);
+    EXPECT_EQ(exit_status(pid), 0) << shown;
+    EXPECT_THAT(shown, HasSubstr("\rPrinting 1/1 [" + std::string(30, '.') + "]   0%"));
+    EXPECT_THAT(shown, HasSubstr("\rPrinting 1/1 [" + std::string(30, '#') + "] 100%"));
+    EXPECT_THAT(shown, HasSubstr("Printed"));
+    EXPECT_THAT(shown, testing::Not(HasSubstr("Printing 1/1…")));
+}
+
+TEST_F(CliTest, ErrorsComeWithALineOfAdvice) {
+    const std::string design_path = write_design();
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"print", design_path, "--model", "b21", "--addr", "/dev/tagforge-no-such-port"},
+         "I/O error: could not open port /dev/tagforge-no-such-port: No such file or directory\n"
+         "Plug the printer in and switch it on, or check the port name.\n"},
+        {{"print", design_path, "--model", "x9"},
+         "Invalid value: Unknown printer model: 'x9'\nChoose one of b1, b18, b21, d11, d101 or d110.\n"},
+    };
+    for (const auto& [args, message] : cases) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_THAT(r.err, HasSubstr(message));
+    }
 }
 
 }  // namespace

@@ -87,6 +87,8 @@ struct FakePrinter::Engine {
     int opens = 0;
     int damaged = 0;
     bool hung = false;  // a page failure made the printer stop answering until reopened
+    bool print_open = false;  // start_print accepted, end_print not yet
+    bool declined_start = false;  // the start_print being answered was refused
 
     void on_open() {
         std::lock_guard lock(mutex);
@@ -129,7 +131,12 @@ struct FakePrinter::Engine {
         }
         requests.push_back(packet);
         const int code = packet.type;
-        if (code == Code::START_PRINT) ++start_prints;
+        declined_start = false;
+        if (code == Code::START_PRINT) {
+            ++start_prints;
+            declined_start = behaviour.busy_until_end_print && print_open;
+            print_open = true;
+        }
         if (code == Code::START_PAGE_PRINT) {
             ++page_number;
             status_polls = 0;
@@ -175,6 +182,7 @@ struct FakePrinter::Engine {
                 reply[reply.size() - 3] ^= 0xFF;
                 out.push_back({std::move(reply)});
                 break;
+            case Answer::Decline: out.push_back({frame(type, {0x00})}); break;
         }
     }
 
@@ -186,12 +194,14 @@ struct FakePrinter::Engine {
             }
             case Code::GET_RFID: return behaviour.rfid;
             case Code::HEARTBEAT: return behaviour.heartbeat;
+            case Code::START_PRINT: return {static_cast<std::uint8_t>(declined_start ? 0x00 : 0x01)};
             case Code::GET_PRINT_STATUS: return status_reply();
             case Code::END_PRINT:
                 if (end_print_false_sent < behaviour.end_print_false) {
                     ++end_print_false_sent;
                     return {0x00};
                 }
+                print_open = false;
                 return {0x01};
             default: return {0x01};
         }

@@ -29,6 +29,7 @@ public:
         UnrelatedFirst,   // an unrelated packet, then the reply, in one burst
         SplitFrame,       // the reply in two halves, far enough apart to land in two reads
         BadChecksum,      // the reply with a damaged checksum
+        Decline,          // the reply, saying false (data 00)
     };
     enum class PageFailure {
         None,
@@ -41,6 +42,9 @@ public:
         int status_polls_before_done = 1;  // "in progress" replies before "finished", per page
         int end_print_false = 0;           // end_print answers false this many times first
         int fail_page = 0;                 // 1-based, counting every page since creation
+        // A print that was started and not ended keeps the printer busy: start_print answers
+        // false until end_print, as a printer left in the middle of a job would.
+        bool busy_until_end_print = false;
         PageFailure page_failure = PageFailure::None;
         std::map<int, Bytes> info;  // get_info reply data by key
         Bytes rfid;

@@ -2,7 +2,10 @@
 // An in-memory transport that plays back a script of reads and keeps every write, for
 // tests that need exact control over what each receive step sees.
 
+#include <chrono>
 #include <deque>
+
+#include <gtest/gtest.h>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -17,6 +20,10 @@ struct Script {
     std::vector<Bytes> writes;  // one entry per write() call
     int read_calls = 0;
     bool fail_reads = false;    // reads raise IOError
+    // When set, the transport waits like a serial port: read_available() takes the script
+    // (an empty entry standing for a wait that ran out), and a plain read() is a test failure.
+    bool prompt = false;
+    int waits_run_out = 0;      // read_available() calls that brought nothing
 };
 
 class ScriptedTransport final : public BaseTransport {
@@ -24,6 +31,7 @@ public:
     explicit ScriptedTransport(std::shared_ptr<Script> script) : script_(std::move(script)) {}
 
     Bytes read(std::size_t length) override {
+        if (script_->prompt) ADD_FAILURE() << "a plain read() sits out the whole read window";
         ++script_->read_calls;
         if (script_->fail_reads) throw tagforge::IOError("device unplugged");
         if (script_->reads.empty()) return {};
@@ -33,6 +41,15 @@ public:
             script_->reads.emplace_front(next.begin() + static_cast<std::ptrdiff_t>(length), next.end());
             next.resize(length);
         }
+        return next;
+    }
+
+    Bytes read_available(std::size_t length, std::chrono::milliseconds wait) override {
+        if (!script_->prompt) return BaseTransport::read_available(length, wait);
+        script_->prompt = false;  // read() below is the scripted step itself
+        Bytes next = read(length);
+        script_->prompt = true;
+        if (next.empty()) ++script_->waits_run_out;
         return next;
     }
 

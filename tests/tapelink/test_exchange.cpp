@@ -139,5 +139,52 @@ TEST(Transceive, ReplyTypeIsCodePlusOffset) {
     EXPECT_EQ(c.client._transceive(0x21, {0x03}, 16), NiimbotPacket(0x31, {0x01}));
 }
 
+// ---------------------------------------------------------------------------------------
+// Waiting for a reply: the wait ends as soon as a whole frame is in; only a read that
+// brings nothing ends a poll early.
+
+TEST(ReplyWait, EndsAsSoonAsAWholeFrameIsIn) {
+    const Bytes noise = frame(0xEE, {0x00});
+    const Bytes head(START_REPLY.begin(), START_REPLY.begin() + 3);
+    const Bytes middle(START_REPLY.begin() + 3, START_REPLY.begin() + 6);
+    const Bytes tail(START_REPLY.begin() + 6, START_REPLY.end());
+    struct Case {
+        const char* name;
+        std::deque<Bytes> reads;
+        int reads_taken;    // none wasted after the reply
+        int waits_run_out;  // polls that sat out their window
+    };
+    const std::vector<Case> cases = {
+        {"in one piece", {START_REPLY}, 1, 0},
+        {"split in three", {head, middle, tail}, 3, 0},
+        {"noise frame, then the reply", {noise, START_REPLY}, 2, 0},
+        {"noise and half the reply, then the rest", {concat({noise, head}), concat({middle, tail})}, 2, 0},
+        {"half, a window without data, the rest", {head, {}, concat({middle, tail})}, 3, 1},
+    };
+    for (const Case& t : cases) {
+        ScriptedClient c;
+        c.script->prompt = true;
+        c.script->reads = t.reads;
+        EXPECT_TRUE(c.client.start_print()) << t.name;
+        EXPECT_EQ(c.script->read_calls, t.reads_taken) << t.name;
+        EXPECT_EQ(c.script->waits_run_out, t.waits_run_out) << t.name;
+        EXPECT_TRUE(c.client._buffered().empty()) << t.name;
+    }
+}
+
+TEST(ReplyWait, SilenceStillEndsAfterSixPollsWithTheSameText) {
+    ScriptedClient c;
+    c.script->prompt = true;
+    c.script->reads = {Bytes(START_REPLY.begin(), START_REPLY.begin() + 5)};  // never completed
+    try {
+        c.client.start_print();
+        FAIL();
+    } catch (const NoResponseError& e) {
+        EXPECT_STREQ(e.what(), "No response to request 0x01");
+    }
+    EXPECT_EQ(c.script->waits_run_out, 6);
+    EXPECT_EQ(c.client._buffered().size(), 5u);  // kept for the next request
+}
+
 }  // namespace
 }  // namespace tapelink::testing

@@ -97,5 +97,17 @@ TEST(PreparePrint, ImageWiderThanThePrintHeadIsRefusedAfterTheWarning) {
     EXPECT_EQ(capture.messages(log::Level::Warning), std::vector<std::string>{"D11 only supports density up to 3"});
 }
 
+TEST(ModelFromDeviceName, TheFirstWordNamesTheModel) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {"D110-A1B2", "d110"},  {"B21_xxxx", "b21"},  {"d11_H123", "d11"},  {"B1", "b1"},
+        {"D101 1234", "d101"},  {"b18-", "b18"},      {"D1100-A1", std::nullopt},
+        {"My B21", std::nullopt}, {"D11A1B2", std::nullopt}, {"", std::nullopt}, {"-D110", std::nullopt},
+    };
+    for (const auto& [name, expected] : cases) {
+        const std::optional<PrinterModel> model = model_from_device_name(name);
+        EXPECT_EQ(model ? std::optional<std::string>(model->name) : std::nullopt, expected) << name;
+    }
+}
+
 }  // namespace
 }  // namespace tapelink::testing

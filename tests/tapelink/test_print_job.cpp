@@ -285,5 +285,122 @@ TEST(FakePrinterOverSerial, MisbehaviourReachesTheClient) {
     }
 }
 
+// Counts the waits for input over a real transport that ran out without bringing anything.
+class WaitCounter final : public BaseTransport {
+public:
+    WaitCounter(std::unique_ptr<BaseTransport> inner, int& waits_run_out)
+        : inner_(std::move(inner)), waits_run_out_(waits_run_out) {}
+    Bytes read(std::size_t length) override {
+        ADD_FAILURE() << "a plain read() sits out the whole read window";
+        return inner_->read(length);
+    }
+    Bytes read_available(std::size_t length, std::chrono::milliseconds wait) override {
+        Bytes bytes = inner_->read_available(length, wait);
+        if (bytes.empty()) ++waits_run_out_;
+        return bytes;
+    }
+    std::chrono::milliseconds read_window() const override { return inner_->read_window(); }
+    std::size_t write(std::span<const std::uint8_t> data) override { return inner_->write(data); }
+
+private:
+    std::unique_ptr<BaseTransport> inner_;
+    int& waits_run_out_;
+};
+
+TEST(FakePrinterOverSerial, RepliesAreTakenWithoutSittingOutTheReadWindow) {
+    struct Case {
+        FakePrinter::Answer answer;
+        bool window_waited;  // only a reply whose halves come 0.7 s apart waits one out
+    };
+    const std::vector<Case> cases = {
+        {FakePrinter::Answer::Normal, false},
+        {FakePrinter::Answer::UnrelatedFirst, false},
+        {FakePrinter::Answer::SplitFrame, true},
+    };
+    for (const Case& t : cases) {
+        FakePrinter printer(with([&](Behaviour& b) { b.answers[Code::HEARTBEAT] = t.answer; }));
+        int waits_run_out = 0;
+        PrinterClient client(
+            std::make_unique<WaitCounter>(std::make_unique<SerialTransport>(printer.device_path()), waits_run_out));
+        EXPECT_EQ(client.heartbeat(), (Heartbeat{0, 4, 0, 1})) << static_cast<int>(t.answer);
+        EXPECT_EQ(waits_run_out > 0, t.window_waited) << static_cast<int>(t.answer);
+        // A whole print job on a prompt printer never waits out a window either.
+        if (t.answer == FakePrinter::Answer::Normal) {
+            const tagforge::Image image = test_pattern(96, 40);
+            client.print_image(image, 3, std::string("d110"));
+            EXPECT_EQ(waits_run_out, 0);
+            EXPECT_EQ(printer.pages(), std::vector<tagforge::Image>{image});
+        }
+    }
+}
+
+TEST(PrintJob, DeclinedStepsThatAPrintNeedsFailTheJobNamingTheStep) {
+    struct Case {
+        int code;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {Code::START_PRINT, "Printer declined to start the print (request 0x01)"},
+        {Code::START_PAGE_PRINT, "Printer declined to start the page (request 0x03)"},
+        {Code::SET_DIMENSION, "Printer declined the page size of 4 rows of 16 dots (request 0x13)"},
+    };
+    for (const Case& t : cases) {
+        Job job(with([&](Behaviour& b) { b.answers[t.code] = FakePrinter::Answer::Decline; }));
+        try {
+            job.client.print_image(test_pattern(16, 4), 3, std::string("d110"));
+            ADD_FAILURE() << t.message;
+        } catch (const DeclinedStepError& e) {
+            EXPECT_EQ(std::string(e.what()), t.message);
+        }
+        EXPECT_TRUE(job.printer.pages().empty()) << t.message;
+        const auto codes = job.printer.request_codes();
+        // A print the printer did start is closed again.
+        EXPECT_EQ(codes.back(), t.code == Code::START_PRINT ? Code::START_PRINT : Code::END_PRINT) << t.message;
+    }
+}
+
+TEST(PrintJob, HarmlessRefusalsAreOnlyLoggedAtDebugLevel) {
+    struct Case {
+        int code;
+        std::string debug_line;
+    };
+    const std::vector<Case> cases = {
+        {Code::SET_LABEL_DENSITY, "printer declined density 3, going on"},
+        {Code::SET_LABEL_TYPE, "printer declined label type 1, going on"},
+        {Code::ALLOW_PRINT_CLEAR, "printer declined to allow print clear, going on"},
+    };
+    for (const Case& t : cases) {
+        LogCapture capture;
+        Job job(with([&](Behaviour& b) { b.answers[t.code] = FakePrinter::Answer::Decline; }));
+        const tagforge::Image image = test_pattern(16, 4);
+        job.client.print_image(image, 3, std::string("d110"));
+        EXPECT_EQ(job.printer.pages(), std::vector<tagforge::Image>{image}) << t.debug_line;
+        const auto debug = capture.messages(log::Level::Debug);
+        EXPECT_NE(std::find(debug.begin(), debug.end(), t.debug_line), debug.end()) << t.debug_line;
+        EXPECT_TRUE(capture.messages(log::Level::Warning).empty()) << t.debug_line;
+    }
+}
+
+TEST(PrintJob, HooksFollowTheRowsAndCancelClosesThePrint) {
+    Job job;
+    const tagforge::Image image = test_pattern(16, 10);
+    std::vector<std::pair<int, int>> seen;
+    PrintHooks hooks;
+    hooks.rows_sent = [&](int sent, int rows) { seen.emplace_back(sent, rows); };
+    hooks.cancelled = [&] { return seen.size() == 4; };
+    EXPECT_FALSE(job.client.print_image(image, 3, std::nullopt, 30.0, hooks));
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 10}, {2, 10}, {3, 10}, {4, 10}}));
+    const auto codes = job.printer.request_codes();
+    EXPECT_EQ(codes.back(), Code::END_PRINT);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), Code::END_PAGE_PRINT), 0);
+
+    // The same connection prints the next job whole.
+    seen.clear();
+    hooks.cancelled = {};
+    EXPECT_TRUE(job.client.print_image(image, 3, std::nullopt, 30.0, hooks));
+    EXPECT_EQ(seen.size(), 10u);
+    EXPECT_EQ(job.printer.pages(), std::vector<tagforge::Image>{image});
+}
+
 }  // namespace
 }  // namespace tapelink::testing

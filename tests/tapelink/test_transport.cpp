@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -85,6 +86,33 @@ TEST(SerialTransport, LargeWritesArriveWhole) {
     EXPECT_EQ(serial.write(big), big.size());
     reader.join();
     EXPECT_EQ(received, big);
+}
+
+TEST(SerialTransport, WriteToAPrinterThatStoppedReadingFailsWithinItsBound) {
+    PtyDevice device;  // its far end never reads: the queue fills up and stays full
+    SerialTransport serial(device.path());
+    const Bytes flood(4 << 20, 0x55);
+    try {
+        serial.write(flood);
+        FAIL() << "a write of 4 MiB into a device that reads nothing cannot succeed";
+    } catch (const tagforge::IOError& e) {
+        EXPECT_EQ(std::string(e.what()), "could not write to " + device.path() +
+                                             ": the printer stopped taking data (nothing sent for 3 s)");
+    }
+}
+
+TEST(SerialTransport, ReadAvailableTakesWhatIsThereWithoutWaitingForMore) {
+    PtyDevice device;
+    SerialTransport serial(device.path());
+    EXPECT_TRUE(serial.read_available(1024, std::chrono::milliseconds(0)).empty());
+    device.send({1, 2, 3});
+    EXPECT_EQ(serial.read_available(1024, std::chrono::milliseconds(5000)), (Bytes{1, 2, 3}));
+    device.send({4, 5, 6});
+    EXPECT_EQ(serial.read_available(2, std::chrono::milliseconds(5000)), (Bytes{4, 5}));
+    EXPECT_EQ(serial.read_available(2, std::chrono::milliseconds(5000)), (Bytes{6}));
+    EXPECT_EQ(serial.read_window(), std::chrono::milliseconds(500));
+    device.close();
+    EXPECT_THROW(serial.read_available(16, std::chrono::milliseconds(5000)), tagforge::IOError);
 }
 
 TEST(SerialTransport, VanishedDeviceIsAnIOError) {
