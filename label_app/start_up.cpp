@@ -2,6 +2,8 @@
 
 #include "start_up.h"
 
+#include <utility>
+
 #include "dialogs.h"
 #include "label_app.h"
 

@@ -10,17 +10,15 @@ scripts/install-deps.sh
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 BUILD_DIR=${TAGFORGE_DEB_BUILD_DIR:-build/deb}
 
-# Debian's hardening flags (stack protector, fortified functions, read-only relocations,
-# immediate binding). No debug information: the package's binaries are stripped anyway.
-cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-cxxflags=$(sed -E 's/(^| )-g( |$)/ /g' <<<"$cxxflags")
+# Read-only relocations and immediate binding, as Debian links its programs. The compiler
+# flags stay those of every Release build, so ccache serves objects already built.
 ldflags="$(dpkg-buildflags --get LDFLAGS) -Wl,-z,now"
 
 # The installed program is never the self-replacing single executable: that one is a
 # release asset of its own (TAGFORGE_PACKAGED), and installs nothing.
 cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_FLAGS="$cxxflags" \
+  -DCMAKE_CXX_FLAGS= \
   -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
   -DTAGFORGE_PACKAGED=OFF \
   -DTAGFORGE_BUILD_APP=ON \
