@@ -14,16 +14,47 @@ constexpr const char* USAGE =
     "  tagforge-cli render DESIGN.json OUT.png [--grey] [--boxes]\n"
     "  tagforge-cli print DESIGN.json --model NAME [--via bluetooth|usb] [--addr ADDR]\n"
     "                     [--density N] [--copies N]\n"
-    "  tagforge-cli info [--via bluetooth|usb] [--addr ADDR] [--json]\n";
+    "  tagforge-cli info [--via bluetooth|usb] [--addr ADDR] [--json]\n"
+    "  tagforge-cli --help | --version\n";
+
+// The full help: the usage lines, then every option. data/man/tagforge-cli.1 describes the
+// same options; a test checks that it names each one printed here.
+constexpr const char* OPTIONS =
+    "\n"
+    "commands:\n"
+    "  render     write the label image of DESIGN.json to OUT.png (1-bit)\n"
+    "  print      print DESIGN.json on a printer\n"
+    "  info       show what the printer reports about itself\n"
+    "\n"
+    "options:\n"
+    "  --grey              render: write the 8-bit grey label image instead\n"
+    "  --boxes             render: print the item boxes as JSON [[x0, y0, x1, y1], ...]\n"
+    "  --model NAME        print: b1, b18, b21, d11, d101 or d110\n"
+    "  --via KIND          bluetooth or usb (default usb)\n"
+    "  --addr ADDR         Bluetooth MAC address or serial port (empty: auto-detect)\n"
+    "  --density N         print: 1 to the model's maximum (default 3)\n"
+    "  --copies N          print: number of copies (default 1)\n"
+    "  --json              info: print the answers as JSON\n"
+    "  -h, --help          show this help and exit\n"
+    "  --version           show the version and exit\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        std::fputs(USAGE, argc < 2 ? stderr : stdout);
-        return argc < 2 ? 2 : 0;
+    if (argc < 2) {
+        std::fputs(USAGE, stderr);
+        return 2;
     }
     const std::string command = argv[1];
+    if (command == "--help" || command == "-h") {
+        std::fputs(USAGE, stdout);
+        std::fputs(OPTIONS, stdout);
+        return 0;
+    }
+    if (command == "--version") {
+        std::puts("tagforge-cli " TAGFORGE_VERSION);
+        return 0;
+    }
     const tagforge::cli::Args args(argv + 2, argv + argc);
     try {
         if (command == "render") return tagforge::cli::render_command(args);

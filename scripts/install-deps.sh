@@ -11,7 +11,7 @@ PACKAGES=(
   libfreetype-dev libharfbuzz-dev libpng-dev libturbojpeg0-dev libzint-dev
   libcurl4-openssl-dev nlohmann-json3-dev libsodium-dev libbluetooth-dev
   libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream groff-base
   fonts-dejavu-core fonts-noto-color-emoji unicode-data
 )
 

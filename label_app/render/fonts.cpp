@@ -16,6 +16,7 @@ const std::vector<std::string> _FONT_DIRS{
     "/usr/share/fonts/TTF",
     "/usr/share/fonts/truetype/dejavu",
     "/usr/share/fonts/noto",
+    "/usr/share/fonts/truetype/noto",  // Debian's fonts-noto-color-emoji: the installed program's emoji font
     "C:/Windows/Fonts",
     "/Library/Fonts",
 };
