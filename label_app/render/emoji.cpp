@@ -199,34 +199,59 @@ int scaled_width(int width, int tile_height, int height) {
     return std::max(1, static_cast<int>(exact));
 }
 
+// The grey width of laid-out colour glyphs at `height` rows.
+int colour_tile_width(const ColourLayout& layout, int height) {
+    return layout.blank() ? 1 : scaled_width(static_cast<int>(layout.width()), static_cast<int>(layout.height()), height);
+}
+
 Image grey_tile_in_colour(FontFace& font, const std::vector<ShapedGlyph>& shaped, int height, RenderContext& context) {
     const ColourLayout layout = lay_out_colour(font, shaped);
-    const int width = layout.blank() ? 1 : scaled_width(static_cast<int>(layout.width()), static_cast<int>(layout.height()), height);
+    const int width = colour_tile_width(layout, height);
     context.charge_work(std::int64_t{width} * height, tile_description(width, height));
     if (layout.blank()) return Image::grey(1, height, 255);
     const Image rgba = draw_colour_tile(font, layout);
     return map_lut(to_grey(resize_lanczos(flatten_on_white(rgba), width, height)), EMOJI_DARKENING);
 }
 
-// A cluster the colour font cannot draw, drawn in black with the text font of the size
-// whose emoji height is `height`, on the baseline that text of that size has in a line.
-Image grey_tile_in_text(std::string_view cluster, int height, bool bold, RenderContext& context) {
-    const int size = std::clamp(static_cast<int>(std::nearbyint(height / EMOJI_SCALE)), 1, MAX_TEXT_SIZE);
-    const std::shared_ptr<FontFace> font = context.text_font(bold, size);
+// A cluster the colour font cannot draw is drawn in black with the text font of the size
+// whose emoji height is `height`: that font, the cluster shaped with it, and its width.
+struct TextTileLayout {
+    std::shared_ptr<FontFace> font;
     std::vector<ShapedGlyph> shaped;
-    font->shape(cluster, shaped);
+    std::int64_t width = 1;
+};
+
+TextTileLayout lay_out_in_text(std::string_view cluster, int height, bool bold, RenderContext& context) {
+    TextTileLayout layout;
+    const int size = std::clamp(static_cast<int>(std::nearbyint(height / EMOJI_SCALE)), 1, MAX_TEXT_SIZE);
+    layout.font = context.text_font(bold, size);
+    layout.font->shape(cluster, layout.shaped);
     std::int64_t advance = 0;
-    for (const ShapedGlyph& g : shaped) advance += g.x_advance;
-    const std::int64_t width = std::max<std::int64_t>(1, round_26_6_half_even(advance));
-    if (width > Image::max_pixels() / height) {
+    for (const ShapedGlyph& g : layout.shaped) advance += g.x_advance;
+    layout.width = std::max<std::int64_t>(1, round_26_6_half_even(advance));
+    if (layout.width > Image::max_pixels() / height) {
         throw InvalidValueError("Emoji of " + std::to_string(height) + " px is too large to render");
     }
-    context.charge_work(width * height, tile_description(width, height));
-    const int line_height = std::max(font->ascent() + font->descent(), height);
-    const int baseline = (line_height - font->ascent()) / 2 - (line_height - height) / 2 + font->ascent();
-    Image tile = Image::grey(static_cast<int>(width), height, 255);
-    draw_glyphs(tile, *font, shaped, 0, baseline, context);
+    return layout;
+}
+
+// Drawn on the baseline that text of that size has in a line.
+Image grey_tile_in_text(std::string_view cluster, int height, bool bold, RenderContext& context) {
+    const TextTileLayout layout = lay_out_in_text(cluster, height, bold, context);
+    const FontFace& font = *layout.font;
+    context.charge_work(layout.width * height, tile_description(layout.width, height));
+    const int line_height = std::max(font.ascent() + font.descent(), height);
+    const int baseline = (line_height - font.ascent()) / 2 - (line_height - height) / 2 + font.ascent();
+    Image tile = Image::grey(static_cast<int>(layout.width), height, 255);
+    draw_glyphs(tile, *layout.font, layout.shaped, 0, baseline, context);
     return tile;
+}
+
+void check_emoji_height(int height) {
+    if (height < 1 || height > MAX_EMOJI_HEIGHT) {
+        throw InvalidValueError("Emoji height " + std::to_string(height) + " px is out of range (1 to " +
+                                std::to_string(MAX_EMOJI_HEIGHT) + ")");
+    }
 }
 
 // Premultiplies (forward) or un-premultiplies the colour of an RGBA image in place, so that
@@ -300,10 +325,7 @@ std::shared_ptr<const Image> render_emoji(std::string_view cluster, int height, 
         context.charge_work(std::int64_t{tile->width()} * tile->height(), tile_description(tile->width(), height));
         return tile;
     }
-    if (height < 1 || height > MAX_EMOJI_HEIGHT) {
-        throw InvalidValueError("Emoji height " + std::to_string(height) + " px is out of range (1 to " +
-                                std::to_string(MAX_EMOJI_HEIGHT) + ")");
-    }
+    check_emoji_height(height);
     // A colour tile does not depend on the fallback font: share it with the other weight.
     if (const CachedEmojiTile* other = cache.find(EmojiTileKeyView{cluster, height, !fallback_bold});
         other != nullptr && other->in_colour) {
@@ -323,6 +345,25 @@ std::shared_ptr<const Image> render_emoji(std::string_view cluster, int height, 
     const std::size_t bytes = tile_bytes(*tile, cluster);
     cache.insert(EmojiTileKey{std::string(cluster), height, fallback_bold}, std::move(entry), bytes);
     return tile;
+}
+
+std::shared_ptr<const Image> cached_emoji(std::string_view cluster, int height, bool fallback_bold, RenderContext& context) {
+    auto& cache = context.emoji_tiles;
+    if (const CachedEmojiTile* found = cache.find(EmojiTileKeyView{cluster, height, fallback_bold})) return found->tile;
+    if (const CachedEmojiTile* other = cache.find(EmojiTileKeyView{cluster, height, !fallback_bold});
+        other != nullptr && other->in_colour) {
+        return other->tile;
+    }
+    return nullptr;
+}
+
+int emoji_tile_width(std::string_view cluster, int height, bool fallback_bold, RenderContext& context) {
+    if (const auto tile = cached_emoji(cluster, height, fallback_bold, context)) return tile->width();
+    check_emoji_height(height);
+    FontFace& font = context.emoji_font();
+    const std::vector<ShapedGlyph> shaped = shape_colour(font, cluster);
+    if (!lacks_colour_glyph(shaped)) return colour_tile_width(lay_out_colour(font, shaped), height);
+    return static_cast<int>(lay_out_in_text(cluster, height, fallback_bold, context).width);
 }
 
 Image emoji_thumbnail(std::string_view cluster, int px, RenderContext& context) {

@@ -49,6 +49,16 @@ Image _emoji_rgba(std::string_view cluster, RenderContext& context = RenderConte
 std::shared_ptr<const Image> render_emoji(std::string_view cluster, int height, bool fallback_bold = true,
                                           RenderContext& context = RenderContext::for_this_thread());
 
+// The tile render_emoji would give, if the context has it cached; nullptr otherwise.
+// Counts no work and draws nothing.
+std::shared_ptr<const Image> cached_emoji(std::string_view cluster, int height, bool fallback_bold,
+                                          RenderContext& context = RenderContext::for_this_thread());
+// The width of the tile render_emoji would give, measured without drawing it: lets a text
+// block refuse a line of many large emoji before any of them is drawn. Throws as
+// render_emoji does, except for the work budget.
+int emoji_tile_width(std::string_view cluster, int height, bool fallback_bold,
+                     RenderContext& context = RenderContext::for_this_thread());
+
 // The colour tile shrunk (never enlarged) to fit a px × px square, aspect ratio kept; RGBA
 // with its transparency. Not cached.
 Image emoji_thumbnail(std::string_view cluster, int px = PICKER_PX,

@@ -527,10 +527,26 @@ Image rotate(const Image& src, double degrees, Resample resample, std::uint8_t f
             int cols[4];
             int rows[4];
             for (int k = 0; k < 4; ++k) {
-                wx[k] = cubic(fx - (ix - 1 + k));
-                wy[k] = cubic(fy - (iy - 1 + k));
                 cols[k] = std::clamp(ix - 1 + k, 0, w - 1);
                 rows[k] = std::clamp(iy - 1 + k, 0, h - 1);
+            }
+            if (ch == 1) {
+                // Sprites are mostly flat white or black: where all 16 neighbours agree the
+                // weights (which sum to 1) give that value exactly, so skip them.
+                const std::uint8_t first = src.row(rows[0])[cols[0]];
+                bool flat = true;
+                for (int j = 0; j < 4 && flat; ++j) {
+                    const std::uint8_t* r = src.row(rows[j]);
+                    flat = r[cols[0]] == first && r[cols[1]] == first && r[cols[2]] == first && r[cols[3]] == first;
+                }
+                if (flat) {
+                    d[0] = first;
+                    continue;
+                }
+            }
+            for (int k = 0; k < 4; ++k) {
+                wx[k] = cubic(fx - (ix - 1 + k));
+                wy[k] = cubic(fy - (iy - 1 + k));
             }
             for (int c = 0; c < ch; ++c) {
                 double acc = 0.0;

@@ -25,7 +25,8 @@ void check_text_size(int size) {
 struct LaidRun {
     std::size_t first_glyph = 0;
     std::size_t glyph_count = 0;
-    std::shared_ptr<const Image> tile;  // set for emoji runs
+    std::shared_ptr<const Image> tile;  // for emoji runs: the tile, once drawn
+    std::string_view cluster;           // for emoji runs
     std::int64_t width = 0;
 };
 
@@ -189,12 +190,14 @@ Image render_text_block(std::string_view text, int size, bool bold, std::string_
     std::vector<LaidRun> runs;
     std::vector<LaidLine> lines;
     std::int64_t block_width = 1;
+    std::int64_t tile_pixels = 0;
     for (std::string_view line : text_lines) {
         LaidLine laid{runs.size(), 0, 0};
         for_each_run(
             line,
             [&](std::string_view run_text) {
-                LaidRun run{glyphs.size(), 0, nullptr, 0};
+                LaidRun run;
+                run.first_glyph = glyphs.size();
                 font.shape(run_text, glyphs);
                 run.glyph_count = glyphs.size() - run.first_glyph;
                 std::int64_t advance = 0;
@@ -204,9 +207,15 @@ Image render_text_block(std::string_view text, int size, bool bold, std::string_
                 runs.push_back(std::move(run));
             },
             [&](std::string_view cluster) {
+                // Tiles not yet cached are only measured here, and drawn once the whole
+                // block is known to be within bounds.
                 LaidRun run;
-                run.tile = render_emoji(cluster, emoji_height, bold, context);
-                run.width = run.tile->width() + 2;
+                run.cluster = cluster;
+                run.tile = cached_emoji(cluster, emoji_height, bold, context);
+                const std::int64_t tile_width =
+                    run.tile ? run.tile->width() : emoji_tile_width(cluster, emoji_height, bold, context);
+                tile_pixels += tile_width * emoji_height;
+                run.width = tile_width + 2;
                 laid.width += run.width;
                 runs.push_back(std::move(run));
             });
@@ -217,6 +226,15 @@ Image render_text_block(std::string_view text, int size, bool bold, std::string_
 
     if (block_width > Image::max_pixels() || block_width * block_height > Image::max_pixels()) {
         throw InvalidValueError(describe_block(block_width) + " is too large to render");
+    }
+    context.require_work(tile_pixels + block_width * block_height, describe_block(block_width) + " with its emoji");
+    for (LaidRun& run : runs) {
+        if (run.cluster.empty()) continue;
+        if (run.tile) {
+            context.charge_work(std::int64_t{run.tile->width()} * run.tile->height(), "Emoji");
+        } else {
+            run.tile = render_emoji(run.cluster, emoji_height, bold, context);
+        }
     }
     context.charge_work(block_width * block_height, describe_block(block_width));
     Image block = Image::grey(static_cast<int>(block_width), static_cast<int>(block_height), 255);
