@@ -95,7 +95,7 @@ void BM_WarmPreview(benchmark::State& state) {
 }
 
 // Every iteration asks for a (cluster, height) pair never asked for before, across
-// repetitions too (the tile cache is never trimmed); heights run from 20 px upwards.
+// repetitions too; heights run from 20 px upwards.
 void BM_FirstRenderOfNewEmojiSize(benchmark::State& state) {
     const std::vector<std::string> clusters = {"\U0001F600", "\U0001F44B", "\U0001F469\U0001F3FD\u200D\U0001F4BB",
                                                "\u2615", "\U0001F1E9", "\U0001F527", "\u2764\uFE0F"};

@@ -7,7 +7,10 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <string_view>
 
+#include <climits>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +20,71 @@ namespace {
 
 [[noreturn]] void fail(const std::string& path, int error) {
     throw IOError("Cannot write " + path + ": " + std::strerror(error != 0 ? error : EIO));
+}
+
+[[noreturn]] void fail(const std::string& path, const std::string& reason) {
+    throw IOError("Cannot write " + path + ": " + reason);
+}
+
+std::string directory_of(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string name_of(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a save to `path` must replace: a symbolic link is followed to its target (which
+// may not exist yet), so that the link stays and what it points at gets the new content.
+std::string resolve_links(const std::string& path) {
+    std::string current = path;
+    for (int hops = 0;; ++hops) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        if (hops == 40) fail(path, ELOOP);
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        if (length < 0) fail(path, errno);
+        target.resize(static_cast<std::size_t>(length));
+        current = target.front() == '/' ? target : directory_of(current) + "/" + target;
+    }
+}
+
+const char* kind_of(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a special file";
+}
+
+// A temporary name beside `target` that stays within the file system's name length, however
+// long the target's own name is: ".{name, cut if needed}.tmp-XXXXXX".
+std::string temporary_pattern(const std::string& target) {
+    const std::string directory = directory_of(target);
+    long name_max = ::pathconf(directory.c_str(), _PC_NAME_MAX);
+    if (name_max <= 0) name_max = NAME_MAX;
+    static constexpr std::string_view suffix = ".tmp-XXXXXX";
+    std::string name = name_of(target);
+    const std::size_t room = static_cast<std::size_t>(name_max) - suffix.size() - 1;
+    if (name.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+        name.resize(cut);
+    }
+    return directory + "/." + name + std::string(suffix);
+}
+
+// Makes the rename itself durable. The new content is already in place when this runs, so a
+// file system that cannot sync directories is not a failure of the save.
+void sync_directory(const std::string& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
 }
 
 // The process's file-creation mask, read without changing it: umask() can only be queried by
@@ -67,13 +135,29 @@ private:
 }  // namespace
 
 void write_file_atomically(const std::string& path, const std::function<void(std::FILE*)>& write) {
-    std::string temp_name = path + ".tmp-XXXXXX";
-    const int fd = ::mkstemp(temp_name.data());
+    const std::string target = resolve_links(path);
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode)) fail(path, EISDIR);
+    // Renaming over a pipe or a device would replace it with a plain file; writing into it
+    // could block for ever. Neither is a save.
+    if (exists && !S_ISREG(existing.st_mode)) fail(path, std::string("it is ") + kind_of(existing.st_mode) + ", not a regular file");
+
+    std::string temp_name = temporary_pattern(target);
+    const int fd = ::mkostemp(temp_name.data(), O_CLOEXEC);
     if (fd < 0) fail(path, errno);
     TemporaryFile temp(temp_name);
 
-    // mkstemp creates the file private (0600); a saved file should get the usual mode.
-    (void)::fchmod(fd, 0666 & ~current_umask());
+    if (exists) {
+        // The new file takes the place of the old one: same permissions, and the same owner
+        // and group where this process may set them.
+        // Set-id bits only travel with the owner they were meant for.
+        const bool same_owner = ::fchown(fd, existing.st_uid, existing.st_gid) == 0;
+        (void)::fchmod(fd, existing.st_mode & (same_owner ? 07777 : 0777));
+    } else {
+        // mkstemp creates the file private (0600); a new saved file gets the usual mode.
+        (void)::fchmod(fd, 0666 & ~current_umask());
+    }
 
     std::FILE* stream = ::fdopen(fd, "wb");
     if (!stream) {
@@ -90,8 +174,9 @@ void write_file_atomically(const std::string& path, const std::function<void(std
     if (std::ferror(stream)) fail(path, EIO);
     if (::fsync(::fileno(stream)) != 0) fail(path, errno);
     if (const int error = temp.close(); error != 0) fail(path, error);
-    if (std::rename(temp.name().c_str(), path.c_str()) != 0) fail(path, errno);
+    if (std::rename(temp.name().c_str(), target.c_str()) != 0) fail(path, errno);
     temp.keep();
+    sync_directory(directory_of(target));
 }
 
 void write_text_atomically(const std::string& path, const std::string& text) {

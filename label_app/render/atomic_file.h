@@ -9,9 +9,12 @@
 namespace tagforge {
 
 // Calls `write` with a stream opened on a new temporary file in the target's directory, then
-// renames it over `path`. On any failure the temporary file is removed, `path` is untouched,
-// and IOError is thrown naming the path and the reason. `write` may throw; that is passed on
-// after the clean-up.
+// renames it over `path` and syncs the directory. A symbolic link is followed: its target
+// gets the new content and the link stays. An existing file keeps its permission bits (and
+// owner, where allowed); a target that is not a regular file (a directory, a named pipe, a
+// device) is refused before anything is written. On any failure the temporary file is
+// removed, `path` is untouched, and IOError is thrown naming the path and the reason.
+// `write` may throw; that is passed on after the clean-up.
 void write_file_atomically(const std::string& path, const std::function<void(std::FILE*)>& write);
 void write_text_atomically(const std::string& path, const std::string& text);
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "compose.h"
 #include "emoji.h"
@@ -38,21 +39,32 @@ struct PlacedSprite {
     std::string problem;  // see KindSprite
 };
 
+std::string size_text(std::int64_t width, std::int64_t height) {
+    return std::to_string(width) + " x " + std::to_string(height) + " pixels";
+}
+
 // An item's sprite before it is placed: the cached emoji tile itself when the item is an
-// unturned emoji (only read), otherwise an image of its own.
+// unturned emoji (only read), otherwise an image of its own. Every sprite's pixels, and a
+// turned sprite's again after turning, count against the render's work budget, charged
+// before the work where the size is known beforehand.
 PlacedSprite sprite_of(const Item& item, RenderContext& context) {
     std::shared_ptr<const Image> sprite;
     std::string problem;
     if (const ItemKind* kind = find_item_kind(item.kind)) {
         KindSprite drawn = kind->draw(item, context);
+        context.charge_work(std::int64_t{drawn.image.width()} * drawn.image.height(),
+                            "Item sprite of " + size_text(drawn.image.width(), drawn.image.height()));
         sprite = std::make_shared<const Image>(std::move(drawn.image));
         problem = std::move(drawn.problem);
     } else if (item.kind == "emoji") {
-        sprite = render_emoji(item.text, emoji_item_height(item.size), true);
+        sprite = render_emoji(item.text, emoji_item_height(item.size), true, context);
     } else {
-        sprite = std::make_shared<const Image>(render_text_block(item.text, std::max(8, item.size), item.bold, item.align));
+        sprite = std::make_shared<const Image>(
+            render_text_block(item.text, std::max(8, item.size), item.bold, item.align, context));
     }
     if (const int angle = angle_mod_360(item.angle); angle != 0) {
+        const auto [width, height] = rotated_size(sprite->width(), sprite->height(), angle);
+        context.charge_work(width * height, "Sprite turned to " + size_text(width, height));
         sprite = std::make_shared<const Image>(rotate(*sprite, angle, Resample::Bicubic, 255));
     }
     return {std::move(sprite), std::move(problem)};
@@ -82,7 +94,10 @@ void _paste_sprite(Image& label, const Image& sprite, std::int64_t x0, std::int6
 
 Image Item::sprite() const { return sprite(RenderContext::for_this_thread()); }
 
-Image Item::sprite(RenderContext& context) const { return *sprite_of(*this, context).image; }
+Image Item::sprite(RenderContext& context) const {
+    const RenderContext::WorkScope scope(context);
+    return *sprite_of(*this, context).image;
+}
 
 RenderResult Design::render() const { return render(RenderContext::for_this_thread()); }
 
@@ -96,6 +111,7 @@ RenderResult Design::render(RenderContext& context) const {
         throw InvalidValueError("Label of " + name + " is too large to render");
     }
 
+    const RenderContext::WorkScope scope(context);
     RenderResult result{Image::grey(width, height, 255), {}, {}};
     result.boxes.reserve(items.size());
     for (std::size_t index = 0; index < items.size(); ++index) {

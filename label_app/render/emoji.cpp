@@ -7,8 +7,6 @@
 #include <array>
 #include <climits>
 #include <cmath>
-#include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "errors.h"
@@ -16,7 +14,9 @@
 #include "font_face.h"
 #include "fonts.h"
 #include "model.h"
+#include "render_context.h"
 #include "text_block.h"
+#include "utf8.h"
 
 namespace tagforge {
 namespace {
@@ -29,17 +29,6 @@ const auto UNPREMULTIPLY = [] {
         for (int c = 0; c < 256; ++c) table[alpha][c] = static_cast<std::uint8_t>(std::min(255, (c * 255 + alpha / 2) / alpha));
     return table;
 }();
-
-// The colour font, opened at its strike on first use and never closed. A failed opening
-// leaves nothing behind, so the next request tries again.
-FontFace& emoji_font() {
-    static auto* font = new std::unique_ptr<FontFace>();
-    if (!*font) {
-        if (EMOJI_FONT.empty()) throw IOError("The emoji font has not been located");
-        *font = FontFace::open_strike(EMOJI_FONT, EMOJI_FONT_SIZE);
-    }
-    return **font;
-}
 
 // Where one colour glyph lands in the layout, whose origin is the left end of the
 // ascender line.
@@ -101,10 +90,26 @@ bool load_colour_glyph(FT_Face face, std::uint32_t glyph_id, ColourBitmap& out) 
     return true;
 }
 
+// Refuses a cluster longer than any real emoji sequence before it is shaped: shaping time
+// grows much faster than the length for runs of joiners or selectors.
+void check_cluster_length(std::string_view cluster) {
+    std::size_t code_points = 0;
+    if (cluster.size() <= 4 * MAX_EMOJI_CLUSTER_CODE_POINTS) {
+        for (std::size_t pos = 0; pos < cluster.size(); ++code_points) decode_utf8(cluster, pos);
+    }
+    if (cluster.size() > 4 * MAX_EMOJI_CLUSTER_CODE_POINTS || code_points > MAX_EMOJI_CLUSTER_CODE_POINTS) {
+        std::size_t counted = 0;
+        for (std::size_t pos = 0; pos < cluster.size(); ++counted) decode_utf8(cluster, pos);
+        throw InvalidValueError("Emoji text of " + std::to_string(counted) + " characters is too long to render (at most " +
+                                std::to_string(MAX_EMOJI_CLUSTER_CODE_POINTS) + ")");
+    }
+}
+
 // The cluster's glyphs shaped with the colour font as one run.
-std::vector<ShapedGlyph> shape_colour(std::string_view cluster) {
+std::vector<ShapedGlyph> shape_colour(FontFace& font, std::string_view cluster) {
+    check_cluster_length(cluster);
     std::vector<ShapedGlyph> shaped;
-    emoji_font().shape(cluster, shaped);
+    font.shape(cluster, shaped);
     return shaped;
 }
 
@@ -112,39 +117,52 @@ bool lacks_colour_glyph(const std::vector<ShapedGlyph>& shaped) {
     return std::any_of(shaped.begin(), shaped.end(), [](const ShapedGlyph& g) { return g.id == 0; });
 }
 
-// Draws shaped colour glyphs onto transparent white, cropped to their bounding box. The
-// box is measured from the glyph metrics first, so that a cluster too long for any image
-// is refused before anything is decoded.
-Image draw_colour_tile(const std::vector<ShapedGlyph>& shaped) {
-    FontFace& font = emoji_font();
+// Where shaped colour glyphs land and the box that holds them all, measured from the glyph
+// metrics without decoding anything, so that a tile too large is refused first.
+struct ColourLayout {
     std::vector<GlyphPlacement> placements;
+    std::int64_t left = 0, top = 0, right = 1, bottom = 1;
+    bool blank() const noexcept { return placements.empty(); }
+    std::int64_t width() const noexcept { return right - left; }
+    std::int64_t height() const noexcept { return bottom - top; }
+};
+
+ColourLayout lay_out_colour(FontFace& font, const std::vector<ShapedGlyph>& shaped) {
+    ColourLayout layout;
     std::int64_t pen = 0;
     for (const ShapedGlyph& s : shaped) {
         GlyphPlacement placement;
         if (place_colour_glyph(font.ft_face(), s.id, placement)) {
             placement.x += pen_pixels(pen + s.x_offset);
             placement.y += font.ascent() - pen_pixels(s.y_offset);
-            placements.push_back(placement);
+            layout.placements.push_back(placement);
         }
         pen += s.x_advance;
     }
-    if (placements.empty()) return Image(1, 1, Image::Format::RGBA, {255, 255, 255, 0});
+    if (layout.blank()) return layout;
+    layout.left = layout.top = INT_MAX;
+    layout.right = layout.bottom = INT_MIN;
+    for (const GlyphPlacement& g : layout.placements) {
+        layout.left = std::min<std::int64_t>(layout.left, g.x);
+        layout.top = std::min<std::int64_t>(layout.top, g.y);
+        layout.right = std::max<std::int64_t>(layout.right, std::int64_t{g.x} + g.width);
+        layout.bottom = std::max<std::int64_t>(layout.bottom, std::int64_t{g.y} + g.rows);
+    }
+    if (layout.width() * layout.height() > Image::max_pixels()) {
+        throw InvalidValueError("Emoji of " + std::to_string(layout.placements.size()) + " glyphs is too large to render");
+    }
+    return layout;
+}
 
-    std::int64_t left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-    for (const GlyphPlacement& g : placements) {
-        left = std::min<std::int64_t>(left, g.x);
-        top = std::min<std::int64_t>(top, g.y);
-        right = std::max<std::int64_t>(right, std::int64_t{g.x} + g.width);
-        bottom = std::max<std::int64_t>(bottom, std::int64_t{g.y} + g.rows);
-    }
-    if ((right - left) * (bottom - top) > Image::max_pixels()) {
-        throw InvalidValueError("Emoji of " + std::to_string(placements.size()) + " glyphs is too large to render");
-    }
-    Image tile(static_cast<int>(right - left), static_cast<int>(bottom - top), Image::Format::RGBA, {255, 255, 255, 0});
+// Draws laid-out colour glyphs onto transparent white, cropped to their box.
+Image draw_colour_tile(FontFace& font, const ColourLayout& layout) {
+    if (layout.blank()) return Image(1, 1, Image::Format::RGBA, {255, 255, 255, 0});
+    const std::int64_t left = layout.left, top = layout.top;
+    Image tile(static_cast<int>(layout.width()), static_cast<int>(layout.height()), Image::Format::RGBA, {255, 255, 255, 0});
 
     // Each glyph pixel is pasted through its own alpha: colour and alpha both blend.
     ColourBitmap glyph;
-    for (const GlyphPlacement& g : placements) {
+    for (const GlyphPlacement& g : layout.placements) {
         if (!load_colour_glyph(font.ft_face(), g.id, glyph)) continue;
         const int columns = std::min(glyph.width, g.width);
         const int rows = std::min(glyph.rows, g.rows);
@@ -166,8 +184,8 @@ Image draw_colour_tile(const std::vector<ShapedGlyph>& shaped) {
     return tile;
 }
 
-bool is_blank_tile(const Image& tile) {
-    return tile.width() == 1 && tile.height() == 1 && tile.at(0, 0, 3) == 0;
+std::string tile_description(std::int64_t width, int height) {
+    return "Emoji of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
 }
 
 // The width a tile of `width` × `tile_height` takes when scaled to `height` rows: at least
@@ -181,76 +199,59 @@ int scaled_width(int width, int tile_height, int height) {
     return std::max(1, static_cast<int>(exact));
 }
 
-Image grey_tile_in_colour(const std::vector<ShapedGlyph>& shaped, int height) {
-    const Image rgba = draw_colour_tile(shaped);
-    if (is_blank_tile(rgba)) return Image::grey(1, height, 255);
-    const int width = scaled_width(rgba.width(), rgba.height(), height);
+// The grey width of laid-out colour glyphs at `height` rows.
+int colour_tile_width(const ColourLayout& layout, int height) {
+    return layout.blank() ? 1 : scaled_width(static_cast<int>(layout.width()), static_cast<int>(layout.height()), height);
+}
+
+Image grey_tile_in_colour(FontFace& font, const std::vector<ShapedGlyph>& shaped, int height, RenderContext& context) {
+    const ColourLayout layout = lay_out_colour(font, shaped);
+    const int width = colour_tile_width(layout, height);
+    context.charge_work(std::int64_t{width} * height, tile_description(width, height));
+    if (layout.blank()) return Image::grey(1, height, 255);
+    const Image rgba = draw_colour_tile(font, layout);
     return map_lut(to_grey(resize_lanczos(flatten_on_white(rgba), width, height)), EMOJI_DARKENING);
 }
 
-// A cluster the colour font cannot draw, drawn in black with the text font of the size
-// whose emoji height is `height`, on the baseline that text of that size has in a line.
-Image grey_tile_in_text(std::string_view cluster, int height, bool bold) {
-    const int size = std::clamp(static_cast<int>(std::nearbyint(height / EMOJI_SCALE)), 1, MAX_TEXT_SIZE);
-    FontFace& font = text_font(bold, size);
+// A cluster the colour font cannot draw is drawn in black with the text font of the size
+// whose emoji height is `height`: that font, the cluster shaped with it, and its width.
+struct TextTileLayout {
+    std::shared_ptr<FontFace> font;
     std::vector<ShapedGlyph> shaped;
-    font.shape(cluster, shaped);
+    std::int64_t width = 1;
+};
+
+TextTileLayout lay_out_in_text(std::string_view cluster, int height, bool bold, RenderContext& context) {
+    TextTileLayout layout;
+    const int size = std::clamp(static_cast<int>(std::nearbyint(height / EMOJI_SCALE)), 1, MAX_TEXT_SIZE);
+    layout.font = context.text_font(bold, size);
+    layout.font->shape(cluster, layout.shaped);
     std::int64_t advance = 0;
-    for (const ShapedGlyph& g : shaped) advance += g.x_advance;
-    const std::int64_t width = std::max<std::int64_t>(1, round_26_6_half_even(advance));
-    if (width > Image::max_pixels() / height) {
+    for (const ShapedGlyph& g : layout.shaped) advance += g.x_advance;
+    layout.width = std::max<std::int64_t>(1, round_26_6_half_even(advance));
+    if (layout.width > Image::max_pixels() / height) {
         throw InvalidValueError("Emoji of " + std::to_string(height) + " px is too large to render");
     }
+    return layout;
+}
+
+// Drawn on the baseline that text of that size has in a line.
+Image grey_tile_in_text(std::string_view cluster, int height, bool bold, RenderContext& context) {
+    const TextTileLayout layout = lay_out_in_text(cluster, height, bold, context);
+    const FontFace& font = *layout.font;
+    context.charge_work(layout.width * height, tile_description(layout.width, height));
     const int line_height = std::max(font.ascent() + font.descent(), height);
     const int baseline = (line_height - font.ascent()) / 2 - (line_height - height) / 2 + font.ascent();
-    Image tile = Image::grey(static_cast<int>(width), height, 255);
-    draw_glyphs(tile, font, shaped, 0, baseline);
+    Image tile = Image::grey(static_cast<int>(layout.width), height, 255);
+    draw_glyphs(tile, *layout.font, layout.shaped, 0, baseline, context);
     return tile;
 }
 
-struct TileKeyView {
-    std::string_view cluster;
-    int height;
-    bool bold;
-};
-
-struct TileKey {
-    std::string cluster;
-    int height;
-    bool bold;
-    operator TileKeyView() const noexcept { return {cluster, height, bold}; }
-};
-
-struct TileKeyHash {
-    using is_transparent = void;
-    std::size_t operator()(const TileKeyView& key) const noexcept {
-        const std::size_t h = std::hash<std::string_view>{}(key.cluster);
-        return h ^ (static_cast<std::size_t>(key.height) * 2 + key.bold) * 0x9E3779B97F4A7C15ULL;
+void check_emoji_height(int height) {
+    if (height < 1 || height > MAX_EMOJI_HEIGHT) {
+        throw InvalidValueError("Emoji height " + std::to_string(height) + " px is out of range (1 to " +
+                                std::to_string(MAX_EMOJI_HEIGHT) + ")");
     }
-    std::size_t operator()(const TileKey& key) const noexcept { return (*this)(TileKeyView(key)); }
-};
-
-struct TileKeyEqual {
-    using is_transparent = void;
-    static bool same(const TileKeyView& a, const TileKeyView& b) noexcept {
-        return a.height == b.height && a.bold == b.bold && a.cluster == b.cluster;
-    }
-    bool operator()(const TileKeyView& a, const TileKeyView& b) const noexcept { return same(a, b); }
-    bool operator()(const TileKey& a, const TileKeyView& b) const noexcept { return same(a, b); }
-    bool operator()(const TileKeyView& a, const TileKey& b) const noexcept { return same(a, b); }
-    bool operator()(const TileKey& a, const TileKey& b) const noexcept { return same(a, b); }
-};
-
-struct CachedTile {
-    std::shared_ptr<const Image> tile;
-    bool in_colour = false;  // drawn by the colour font, so the same for bold and regular
-};
-
-using TileCache = std::unordered_map<TileKey, CachedTile, TileKeyHash, TileKeyEqual>;
-
-TileCache& tile_cache() {
-    static auto* cache = new TileCache();
-    return *cache;
 }
 
 // Premultiplies (forward) or un-premultiplies the colour of an RGBA image in place, so that
@@ -300,35 +301,74 @@ Image box_reduce_rgba(const Image& src, int factor) {
 
 }  // namespace
 
-Image _emoji_rgba(std::string_view cluster) {
-    return draw_colour_tile(shape_colour(cluster));
+namespace {
+
+// What a cached tile is counted as beyond its pixels: its key, the map and list nodes and
+// the shared image.
+std::size_t tile_bytes(const Image& tile, std::string_view cluster) {
+    return static_cast<std::size_t>(tile.width()) * tile.height() + cluster.size() + 200;
 }
 
-std::shared_ptr<const Image> render_emoji(std::string_view cluster, int height, bool fallback_bold) {
-    TileCache& cache = tile_cache();
-    if (auto found = cache.find(TileKeyView{cluster, height, fallback_bold}); found != cache.end()) {
-        return found->second.tile;
+}  // namespace
+
+Image _emoji_rgba(std::string_view cluster, RenderContext& context) {
+    FontFace& font = context.emoji_font();
+    return draw_colour_tile(font, lay_out_colour(font, shape_colour(font, cluster)));
+}
+
+std::shared_ptr<const Image> render_emoji(std::string_view cluster, int height, bool fallback_bold,
+                                          RenderContext& context) {
+    const RenderContext::WorkScope scope(context);
+    auto& cache = context.emoji_tiles;
+    if (const CachedEmojiTile* found = cache.find(EmojiTileKeyView{cluster, height, fallback_bold})) {
+        std::shared_ptr<const Image> tile = found->tile;
+        context.charge_work(std::int64_t{tile->width()} * tile->height(), tile_description(tile->width(), height));
+        return tile;
     }
-    if (height < 1 || height > MAX_EMOJI_HEIGHT) {
-        throw InvalidValueError("Emoji height " + std::to_string(height) + " px is out of range (1 to " +
-                                std::to_string(MAX_EMOJI_HEIGHT) + ")");
-    }
+    check_emoji_height(height);
     // A colour tile does not depend on the fallback font: share it with the other weight.
-    if (auto other = cache.find(TileKeyView{cluster, height, !fallback_bold});
-        other != cache.end() && other->second.in_colour) {
-        return cache.emplace(TileKey{std::string(cluster), height, fallback_bold}, other->second).first->second.tile;
+    if (const CachedEmojiTile* other = cache.find(EmojiTileKeyView{cluster, height, !fallback_bold});
+        other != nullptr && other->in_colour) {
+        const CachedEmojiTile shared = *other;
+        context.charge_work(std::int64_t{shared.tile->width()} * shared.tile->height(),
+                            tile_description(shared.tile->width(), height));
+        cache.insert(EmojiTileKey{std::string(cluster), height, fallback_bold}, shared, tile_bytes(*shared.tile, cluster));
+        return shared.tile;
     }
-    const std::vector<ShapedGlyph> shaped = shape_colour(cluster);
-    CachedTile entry;
+    FontFace& font = context.emoji_font();
+    const std::vector<ShapedGlyph> shaped = shape_colour(font, cluster);
+    CachedEmojiTile entry;
     entry.in_colour = !lacks_colour_glyph(shaped);
-    entry.tile = std::make_shared<const Image>(entry.in_colour ? grey_tile_in_colour(shaped, height)
-                                                                : grey_tile_in_text(cluster, height, fallback_bold));
-    return cache.emplace(TileKey{std::string(cluster), height, fallback_bold}, std::move(entry)).first->second.tile;
+    entry.tile = std::make_shared<const Image>(entry.in_colour ? grey_tile_in_colour(font, shaped, height, context)
+                                                                : grey_tile_in_text(cluster, height, fallback_bold, context));
+    std::shared_ptr<const Image> tile = entry.tile;
+    const std::size_t bytes = tile_bytes(*tile, cluster);
+    cache.insert(EmojiTileKey{std::string(cluster), height, fallback_bold}, std::move(entry), bytes);
+    return tile;
 }
 
-Image emoji_thumbnail(std::string_view cluster, int px) {
+std::shared_ptr<const Image> cached_emoji(std::string_view cluster, int height, bool fallback_bold, RenderContext& context) {
+    auto& cache = context.emoji_tiles;
+    if (const CachedEmojiTile* found = cache.find(EmojiTileKeyView{cluster, height, fallback_bold})) return found->tile;
+    if (const CachedEmojiTile* other = cache.find(EmojiTileKeyView{cluster, height, !fallback_bold});
+        other != nullptr && other->in_colour) {
+        return other->tile;
+    }
+    return nullptr;
+}
+
+int emoji_tile_width(std::string_view cluster, int height, bool fallback_bold, RenderContext& context) {
+    if (const auto tile = cached_emoji(cluster, height, fallback_bold, context)) return tile->width();
+    check_emoji_height(height);
+    FontFace& font = context.emoji_font();
+    const std::vector<ShapedGlyph> shaped = shape_colour(font, cluster);
+    if (!lacks_colour_glyph(shaped)) return colour_tile_width(lay_out_colour(font, shaped), height);
+    return static_cast<int>(lay_out_in_text(cluster, height, fallback_bold, context).width);
+}
+
+Image emoji_thumbnail(std::string_view cluster, int px, RenderContext& context) {
     if (px < 1) throw InvalidValueError("Thumbnail size " + std::to_string(px) + " px is out of range");
-    Image tile = _emoji_rgba(cluster);
+    Image tile = _emoji_rgba(cluster, context);
     const int width = tile.width();
     const int height = tile.height();
     if (width <= px && height <= px) return tile;

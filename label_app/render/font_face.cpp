@@ -5,15 +5,24 @@
 #include <hb-ft.h>
 #include <hb.h>
 
+#include <atomic>
 #include <cstring>
+#include <mutex>
 
 #include "errors.h"
 
 namespace tagforge {
 namespace {
 
-// The FreeType library lives for the whole process: faces are cached without eviction and
-// must outlive nothing that closes the library.
+// The FreeType library lives for the whole process, shared by the render contexts of all
+// threads. FreeType allows that when faces are created and destroyed under one lock; each
+// face is then used by one thread only.
+// Never destroyed: a worker thread may still close faces while the process exits.
+std::mutex& face_lifecycle_lock() {
+    static auto* lock = new std::mutex();
+    return *lock;
+}
+
 FT_Library freetype() {
     static FT_Library library = [] {
         FT_Library lib = nullptr;
@@ -30,25 +39,39 @@ std::string ft_reason(FT_Error error) {
 
 FT_Face open_face(const std::string& path) {
     FT_Face face = nullptr;
+    const std::lock_guard lock(face_lifecycle_lock());
     const FT_Error error = FT_New_Face(freetype(), path.c_str(), 0, &face);
     if (error != 0) throw IOError("Cannot open font " + path + ": " + ft_reason(error));
     return face;
 }
 
-// One buffer reused by every shaping call (the UI thread is the only caller).
-hb_buffer_t* shaping_buffer() {
-    static hb_buffer_t* buffer = hb_buffer_create();
-    return buffer;
+void close_face(FT_Face face) {
+    const std::lock_guard lock(face_lifecycle_lock());
+    FT_Done_Face(face);
 }
+
+// One buffer per thread, reused by every shaping call on it.
+hb_buffer_t* shaping_buffer() {
+    struct Buffer {
+        hb_buffer_t* buffer = hb_buffer_create();
+        ~Buffer() { hb_buffer_destroy(buffer); }
+    };
+    thread_local Buffer buffer;
+    return buffer.buffer;
+}
+
+std::atomic<std::uint64_t> next_serial{1};
 
 }  // namespace
 
-FontFace::FontFace(FT_Face face, hb_font_t* font) : face_(face), font_(font) {
+FontFace::FontFace(FT_Face face, hb_font_t* font) : face_(face), font_(font), serial_(next_serial++) {
     ascent_ = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
     descent_ = static_cast<int>((-face->size->metrics.descender + 63) >> 6);
 }
 
 FontFace::~FontFace() {
+    // Destroying the HarfBuzz font releases its own reference to the face: also under the lock.
+    const std::lock_guard lock(face_lifecycle_lock());
     hb_font_destroy(font_);
     FT_Done_Face(face_);
 }
@@ -57,7 +80,7 @@ std::unique_ptr<FontFace> FontFace::open_scalable(const std::string& path, int p
     FT_Face face = open_face(path);
     const FT_Error error = FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixel_size));
     if (error != 0) {
-        FT_Done_Face(face);
+        close_face(face);
         throw IOError("Cannot size font " + path + " at " + std::to_string(pixel_size) + " px: " + ft_reason(error));
     }
     // HarfBuzz reads the size set above; it takes its own reference to the face.
@@ -73,7 +96,7 @@ std::unique_ptr<FontFace> FontFace::open_strike(const std::string& path, int ppe
     }
     const FT_Error error = strike < 0 ? FT_Err_Invalid_Pixel_Size : FT_Select_Size(face, strike);
     if (error != 0) {
-        FT_Done_Face(face);
+        close_face(face);
         throw IOError("Cannot open font " + path + " at " + std::to_string(ppem) + " px: " + ft_reason(error));
     }
     hb_font_t* font = hb_ft_font_create_referenced(face);
@@ -95,9 +118,7 @@ void FontFace::shape(std::string_view utf8, std::vector<ShapedGlyph>& out) const
     }
 }
 
-const GlyphCoverage& FontFace::coverage(std::uint32_t glyph_id) {
-    if (auto found = coverage_.find(glyph_id); found != coverage_.end()) return found->second;
-
+GlyphCoverage FontFace::rasterise(std::uint32_t glyph_id) const {
     GlyphCoverage glyph;
     if (FT_Load_Glyph(face_, glyph_id, FT_LOAD_DEFAULT) == 0 &&
         FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) == 0 &&
@@ -113,9 +134,7 @@ const GlyphCoverage& FontFace::coverage(std::uint32_t glyph_id) {
                         bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch, glyph.width);
         }
     }
-    // A glyph that cannot be drawn is kept as an empty one: it advances the pen and shows
-    // nothing, and is not retried on every render.
-    return coverage_.emplace(glyph_id, std::move(glyph)).first->second;
+    return glyph;
 }
 
 }  // namespace tagforge

@@ -1,14 +1,12 @@
 #pragma once
 // One opened font: a FreeType face at one size with its HarfBuzz font, so that a run is
-// shaped, measured and drawn from the same layout. Text faces also keep the anti-aliased
-// coverage of every glyph they have drawn, because labels are re-rendered on every edit.
-// Faces are used on the UI thread only.
+// shaped, measured and drawn from the same layout. A face is used by one thread at a time
+// (the render context that opened it); the glyph coverage it rasterises is cached there.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 using FT_Face = struct FT_FaceRec_*;
@@ -55,10 +53,13 @@ public:
     // visual order, to `out`.
     void shape(std::string_view utf8, std::vector<ShapedGlyph>& out) const;
 
-    // The hinted anti-aliased coverage of a glyph, rasterised once and then kept.
-    const GlyphCoverage& coverage(std::uint32_t glyph_id);
+    // The hinted anti-aliased coverage of a glyph, rasterised anew. A glyph that cannot be
+    // drawn gives an empty coverage: it advances the pen and shows nothing.
+    GlyphCoverage rasterise(std::uint32_t glyph_id) const;
 
     FT_Face ft_face() const noexcept { return face_; }
+    // Different for every face opened in this process: identifies its glyphs in a cache.
+    std::uint64_t serial() const noexcept { return serial_; }
 
 private:
     FontFace(FT_Face face, hb_font_t* font);
@@ -67,7 +68,7 @@ private:
     hb_font_t* font_;
     int ascent_ = 0;
     int descent_ = 0;
-    std::unordered_map<std::uint32_t, GlyphCoverage> coverage_;
+    std::uint64_t serial_ = 0;
 };
 
 // Pen position of a run, in whole pixels, from a 26.6 distance: the nearest pixel.

@@ -424,43 +424,77 @@ Image enlarge_nearest(const Image& src, int factor) {
 
 // ---- Rotation ------------------------------------------------------------------------------
 
-Image rotate(const Image& src, double degrees, Resample resample, std::uint8_t fill) {
-    if (!std::isfinite(degrees)) throw InvalidValueError("Cannot turn an image by a non-finite angle");
-    double angle = std::fmod(degrees, 360.0);
-    if (angle < 0.0) angle += 360.0;
+namespace {
 
-    // Angles within floating noise of a quarter turn are quarter turns: pixels move exactly.
-    constexpr double kTolerance = 1e-9;
-    const double quarters = std::round(angle / 90.0);
-    if (std::abs(angle - quarters * 90.0) < kTolerance) {
-        const int turns = static_cast<int>(quarters) % 4;
-        if (turns == 0) return src;
-        return rotate_quarter(src, turns);
+// Angles within floating noise of a quarter turn are quarter turns: pixels move exactly.
+constexpr double kQuarterTolerance = 1e-9;
+
+struct Turn {
+    double angle = 0.0;  // degrees in [0, 360)
+    int quarter_turns = -1;  // 0..3 for a quarter turn, -1 otherwise
+    double cos_a = 1.0, sin_a = 0.0;
+};
+
+Turn turn_of(double degrees) {
+    Turn turn;
+    turn.angle = std::fmod(degrees, 360.0);
+    if (turn.angle < 0.0) turn.angle += 360.0;
+    const double quarters = std::round(turn.angle / 90.0);
+    if (std::abs(turn.angle - quarters * 90.0) < kQuarterTolerance) {
+        turn.quarter_turns = static_cast<int>(quarters) % 4;
+        return turn;
     }
+    const double radians = turn.angle * std::numbers::pi / 180.0;
+    turn.cos_a = std::cos(radians);
+    turn.sin_a = std::sin(radians);
+    return turn;
+}
 
-    const int w = src.width();
-    const int h = src.height();
-    const double radians = angle * std::numbers::pi / 180.0;
-    const double cos_a = std::cos(radians);
-    const double sin_a = std::sin(radians);
+// The canvas that holds the whole turned picture: the turned corners' extent, rounded out.
+std::pair<long long, long long> turned_extent(int w, int h, const Turn& turn) {
+    if (turn.quarter_turns >= 0) {
+        if (turn.quarter_turns % 2 == 1) return {h, w};
+        return {w, h};
+    }
     const double cx = w / 2.0;
     const double cy = h / 2.0;
-
     // Clockwise on screen (y grows downwards): (dx, dy) → (dx·cos − dy·sin, dx·sin + dy·cos).
     double min_x = INFINITY, max_x = -INFINITY, min_y = INFINITY, max_y = -INFINITY;
     const double corners[4][2] = {{0, 0}, {double(w), 0}, {double(w), double(h)}, {0, double(h)}};
     for (const auto& corner : corners) {
         const double dx = corner[0] - cx;
         const double dy = corner[1] - cy;
-        const double tx = cx + dx * cos_a - dy * sin_a;
-        const double ty = cy + dx * sin_a + dy * cos_a;
+        const double tx = cx + dx * turn.cos_a - dy * turn.sin_a;
+        const double ty = cy + dx * turn.sin_a + dy * turn.cos_a;
         min_x = std::min(min_x, tx);
         max_x = std::max(max_x, tx);
         min_y = std::min(min_y, ty);
         max_y = std::max(max_y, ty);
     }
-    const long long out_w = static_cast<long long>(std::ceil(max_x - kTolerance) - std::floor(min_x + kTolerance));
-    const long long out_h = static_cast<long long>(std::ceil(max_y - kTolerance) - std::floor(min_y + kTolerance));
+    return {static_cast<long long>(std::ceil(max_x - kQuarterTolerance) - std::floor(min_x + kQuarterTolerance)),
+            static_cast<long long>(std::ceil(max_y - kQuarterTolerance) - std::floor(min_y + kQuarterTolerance))};
+}
+
+}  // namespace
+
+std::pair<long long, long long> rotated_size(int width, int height, double degrees) {
+    if (!std::isfinite(degrees)) return {width, height};
+    return turned_extent(width, height, turn_of(degrees));
+}
+
+Image rotate(const Image& src, double degrees, Resample resample, std::uint8_t fill) {
+    if (!std::isfinite(degrees)) throw InvalidValueError("Cannot turn an image by a non-finite angle");
+    const Turn turn = turn_of(degrees);
+    if (turn.quarter_turns == 0) return src;
+    if (turn.quarter_turns > 0) return rotate_quarter(src, turn.quarter_turns);
+
+    const int w = src.width();
+    const int h = src.height();
+    const double cos_a = turn.cos_a;
+    const double sin_a = turn.sin_a;
+    const double cx = w / 2.0;
+    const double cy = h / 2.0;
+    const auto [out_w, out_h] = turned_extent(w, h, turn);
     check_size(out_w, out_h);
     Image out(static_cast<int>(out_w), static_cast<int>(out_h), src.format(), fill);
     if (src.empty()) return out;
@@ -493,10 +527,26 @@ Image rotate(const Image& src, double degrees, Resample resample, std::uint8_t f
             int cols[4];
             int rows[4];
             for (int k = 0; k < 4; ++k) {
-                wx[k] = cubic(fx - (ix - 1 + k));
-                wy[k] = cubic(fy - (iy - 1 + k));
                 cols[k] = std::clamp(ix - 1 + k, 0, w - 1);
                 rows[k] = std::clamp(iy - 1 + k, 0, h - 1);
+            }
+            if (ch == 1) {
+                // Sprites are mostly flat white or black: where all 16 neighbours agree the
+                // weights (which sum to 1) give that value exactly, so skip them.
+                const std::uint8_t first = src.row(rows[0])[cols[0]];
+                bool flat = true;
+                for (int j = 0; j < 4 && flat; ++j) {
+                    const std::uint8_t* r = src.row(rows[j]);
+                    flat = r[cols[0]] == first && r[cols[1]] == first && r[cols[2]] == first && r[cols[3]] == first;
+                }
+                if (flat) {
+                    d[0] = first;
+                    continue;
+                }
+            }
+            for (int k = 0; k < 4; ++k) {
+                wx[k] = cubic(fx - (ix - 1 + k));
+                wy[k] = cubic(fy - (iy - 1 + k));
             }
             for (int c = 0; c < ch; ++c) {
                 double acc = 0.0;

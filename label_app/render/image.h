@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tagforge {
@@ -80,6 +81,9 @@ enum class Resample { Nearest, Bicubic };
 // turned picture centred. Uncovered pixels take `fill` in every channel. Multiples of 90
 // move pixels exactly; 90 and 270 swap width and height.
 Image rotate(const Image& src, double degrees, Resample resample, std::uint8_t fill);
+// The (width, height) that rotate() gives a width × height image turned by `degrees`,
+// computed without turning anything. Non-finite angles give (width, height).
+std::pair<long long, long long> rotated_size(int width, int height, double degrees);
 // Floyd–Steinberg error diffusion to 0/255: rows top to bottom, left to right, weights
 // 7/16, 3/16, 5/16, 1/16; values of 128 and above become white. A colour image is
 // converted with to_grey first.

@@ -508,7 +508,9 @@ Design design_from_text(const std::string& text) {
 }
 
 Design read_design_file(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe with no writer cannot hang the caller in open();
+    // anything but a regular file is then refused before it is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) throw_read_error(path, errno);
     struct Closer {
         int fd;
@@ -520,6 +522,14 @@ Design read_design_file(const std::string& path) {
     };
     struct stat info {};
     if (::fstat(fd, &info) != 0) throw_read_error(path, errno);
+    if (S_ISDIR(info.st_mode)) throw_read_error(path, EISDIR);
+    if (!S_ISREG(info.st_mode)) {
+        const char* kind = S_ISFIFO(info.st_mode)                          ? "a named pipe"
+                           : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "a device"
+                           : S_ISSOCK(info.st_mode)                         ? "a socket"
+                                                                            : "a special file";
+        throw IOError("Cannot read " + path + ": it is " + std::string(kind) + ", not a regular file");
+    }
     if (info.st_size > static_cast<off_t>(MAX_DESIGN_FILE_BYTES)) throw too_large();
 
     std::string content;

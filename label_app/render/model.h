@@ -142,7 +142,8 @@ std::string json_text(const ordered_json& value);
 // Parses a design file's text (UTF-8) and reads it; throws InvalidValueError with the
 // parser's or the reader's message.
 Design design_from_text(const std::string& text);
-// Reads and parses a design file; IOError when it cannot be read, InvalidValueError when
+// Reads and parses a design file; IOError when it cannot be read or is not a regular file
+// (a named pipe or a device is refused at once, never waited on), InvalidValueError when
 // its content is refused.
 Design read_design_file(const std::string& path);
 

@@ -1,13 +1,77 @@
 #include "render_context.h"
 
+#include "emoji.h"
+#include "errors.h"
+#include "fonts.h"
+#include "text_block.h"
+
 namespace tagforge {
 
-RenderContext::RenderContext() = default;
+namespace {
+
+// What a cached glyph is counted as beyond its pixels: the map and list nodes, the shared
+// pointer's control block and the coverage header.
+constexpr std::size_t GLYPH_ENTRY_OVERHEAD = 160;
+
+}  // namespace
+
+RenderContext::RenderContext(RenderLimits limits)
+    : emoji_tiles(limits.emoji_tile_bytes),
+      limits_(limits),
+      text_fonts_(limits.text_font_bytes),
+      glyphs_(limits.glyph_bytes) {}
+
 RenderContext::~RenderContext() = default;
 
 RenderContext& RenderContext::for_this_thread() {
     thread_local RenderContext context;
     return context;
+}
+
+std::shared_ptr<FontFace> RenderContext::text_font(bool bold, int size) {
+    const int key = size * 2 + (bold ? 1 : 0);
+    if (auto* found = text_fonts_.find(key)) return *found;
+    const auto path = TEXT_FONTS.find(bold ? "bold" : "regular");
+    if (path == TEXT_FONTS.end() || path->second.empty()) {
+        throw IOError(std::string("The ") + (bold ? "bold" : "regular") + " text font has not been located");
+    }
+    std::shared_ptr<FontFace> font = FontFace::open_scalable(path->second, size);
+    text_fonts_.insert(key, font, TEXT_FONT_ENTRY_BYTES);
+    return font;
+}
+
+FontFace& RenderContext::emoji_font() {
+    // A failed opening leaves nothing behind, so the next request tries again.
+    if (!emoji_font_) {
+        if (EMOJI_FONT.empty()) throw IOError("The emoji font has not been located");
+        emoji_font_ = FontFace::open_strike(EMOJI_FONT, EMOJI_FONT_SIZE);
+    }
+    return *emoji_font_;
+}
+
+std::shared_ptr<const GlyphCoverage> RenderContext::glyph(FontFace& font, std::uint32_t glyph_id) {
+    const GlyphKey key{font.serial(), glyph_id};
+    if (auto* found = glyphs_.find(key)) return *found;
+    auto coverage = std::make_shared<const GlyphCoverage>(font.rasterise(glyph_id));
+    glyphs_.insert(key, coverage, coverage->pixels.size() + GLYPH_ENTRY_OVERHEAD);
+    return coverage;
+}
+
+std::size_t RenderContext::cache_bytes() const noexcept {
+    return text_fonts_.bytes_used() + glyphs_.bytes_used() + emoji_tiles.bytes_used();
+}
+
+void RenderContext::require_work(std::int64_t pixels, std::string_view what) {
+    if (scope_depth_ == 0) work_done_ = 0;
+    if (pixels > limits_.work_pixels - work_done_) {
+        throw InvalidValueError(std::string(what) + " would take the render beyond its limit of " +
+                                std::to_string(limits_.work_pixels) + " pixels");
+    }
+}
+
+void RenderContext::charge_work(std::int64_t pixels, std::string_view what) {
+    require_work(pixels, what);
+    work_done_ += pixels;
 }
 
 }  // namespace tagforge

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <utility>
 
 #include "emoji.h"
 #include "errors.h"
 #include "pixel_math.h"
-#include "fonts.h"
 #include "model.h"
 #include "utf8.h"
 
@@ -27,7 +25,8 @@ void check_text_size(int size) {
 struct LaidRun {
     std::size_t first_glyph = 0;
     std::size_t glyph_count = 0;
-    std::shared_ptr<const Image> tile;  // set for emoji runs
+    std::shared_ptr<const Image> tile;  // for emoji runs: the tile, once drawn
+    std::string_view cluster;           // for emoji runs
     std::int64_t width = 0;
 };
 
@@ -51,17 +50,9 @@ void for_each_run(std::string_view line, OnText&& on_text, OnEmoji&& on_emoji) {
 
 }  // namespace
 
-FontFace& text_font(bool bold, int size) {
+FontFace& text_font(bool bold, int size, RenderContext& context) {
     check_text_size(size);
-    // Kept for the life of the process, never destroyed: faces must not outlive FreeType.
-    static auto* cache = new std::map<std::pair<bool, int>, std::unique_ptr<FontFace>>();
-    const auto key = std::make_pair(bold, size);
-    if (auto found = cache->find(key); found != cache->end()) return *found->second;
-    const auto path = TEXT_FONTS.find(bold ? "bold" : "regular");
-    if (path == TEXT_FONTS.end() || path->second.empty()) {
-        throw IOError(std::string("The ") + (bold ? "bold" : "regular") + " text font has not been located");
-    }
-    return *cache->emplace(key, FontFace::open_scalable(path->second, size)).first->second;
+    return *context.text_font(bold, size);
 }
 
 int emoji_height_for(int size) {
@@ -146,10 +137,12 @@ std::vector<std::string_view> _split_lines(std::string_view text) {
     return lines;
 }
 
-void draw_glyphs(Image& grey, FontFace& font, std::span<const ShapedGlyph> glyphs, int x, int baseline) {
+void draw_glyphs(Image& grey, FontFace& font, std::span<const ShapedGlyph> glyphs, int x, int baseline,
+                 RenderContext& context) {
     std::int64_t pen = 0;  // 26.6
     for (const ShapedGlyph& shaped : glyphs) {
-        const GlyphCoverage& glyph = font.coverage(shaped.id);
+        const std::shared_ptr<const GlyphCoverage> coverage = context.glyph(font, shaped.id);
+        const GlyphCoverage& glyph = *coverage;
         const int gx = x + pen_pixels(pen + shaped.x_offset) + glyph.left;
         const int gy = baseline - pen_pixels(shaped.y_offset) - glyph.top;
         pen += shaped.x_advance;
@@ -168,24 +161,43 @@ void draw_glyphs(Image& grey, FontFace& font, std::span<const ShapedGlyph> glyph
     }
 }
 
-Image render_text_block(std::string_view text, int size, bool bold, std::string_view align) {
+Image render_text_block(std::string_view text, int size, bool bold, std::string_view align,
+                        RenderContext& context) {
+    const RenderContext::WorkScope scope(context);
     check_text_size(size);
-    FontFace& font = text_font(bold, size);
+    if (text.size() > MAX_TEXT_BLOCK_BYTES) {
+        throw InvalidValueError("Text of " + std::to_string(text.size()) + " bytes is too long to render (at most " +
+                                std::to_string(MAX_TEXT_BLOCK_BYTES) + ")");
+    }
+    const std::shared_ptr<FontFace> held_font = context.text_font(bold, size);
+    FontFace& font = *held_font;
     const int ascent = font.ascent();
     const int emoji_height = emoji_height_for(size);
     const int line_height = std::max(ascent + font.descent(), emoji_height);
+
+    // The block's height is known before anything is shaped: refuse a text of too many
+    // lines at once, with every line counted at least one pixel wide.
+    const std::vector<std::string_view> text_lines = _split_lines(text);
+    const std::int64_t block_height = static_cast<std::int64_t>(line_height) * static_cast<std::int64_t>(text_lines.size());
+    const auto describe_block = [block_height](std::int64_t width) {
+        return "Text block of " + std::to_string(width) + " x " + std::to_string(block_height) + " pixels";
+    };
+    if (block_height > Image::max_pixels()) throw InvalidValueError(describe_block(1) + " is too large to render");
+    context.require_work(block_height, describe_block(1));
 
     // Measure every run with the layout that will draw it.
     std::vector<ShapedGlyph> glyphs;
     std::vector<LaidRun> runs;
     std::vector<LaidLine> lines;
     std::int64_t block_width = 1;
-    for (std::string_view line : _split_lines(text)) {
+    std::int64_t tile_pixels = 0;
+    for (std::string_view line : text_lines) {
         LaidLine laid{runs.size(), 0, 0};
         for_each_run(
             line,
             [&](std::string_view run_text) {
-                LaidRun run{glyphs.size(), 0, nullptr, 0};
+                LaidRun run;
+                run.first_glyph = glyphs.size();
                 font.shape(run_text, glyphs);
                 run.glyph_count = glyphs.size() - run.first_glyph;
                 std::int64_t advance = 0;
@@ -195,9 +207,15 @@ Image render_text_block(std::string_view text, int size, bool bold, std::string_
                 runs.push_back(std::move(run));
             },
             [&](std::string_view cluster) {
+                // Tiles not yet cached are only measured here, and drawn once the whole
+                // block is known to be within bounds.
                 LaidRun run;
-                run.tile = render_emoji(cluster, emoji_height, bold);
-                run.width = run.tile->width() + 2;
+                run.cluster = cluster;
+                run.tile = cached_emoji(cluster, emoji_height, bold, context);
+                const std::int64_t tile_width =
+                    run.tile ? run.tile->width() : emoji_tile_width(cluster, emoji_height, bold, context);
+                tile_pixels += tile_width * emoji_height;
+                run.width = tile_width + 2;
                 laid.width += run.width;
                 runs.push_back(std::move(run));
             });
@@ -206,12 +224,19 @@ Image render_text_block(std::string_view text, int size, bool bold, std::string_
         lines.push_back(laid);
     }
 
-    const std::int64_t block_height = static_cast<std::int64_t>(line_height) * static_cast<std::int64_t>(lines.size());
-    if (block_width > Image::max_pixels() || block_height > Image::max_pixels() ||
-        block_width * block_height > Image::max_pixels()) {
-        throw InvalidValueError("Text block of " + std::to_string(block_width) + " x " + std::to_string(block_height) +
-                                " pixels is too large to render");
+    if (block_width > Image::max_pixels() || block_width * block_height > Image::max_pixels()) {
+        throw InvalidValueError(describe_block(block_width) + " is too large to render");
     }
+    context.require_work(tile_pixels + block_width * block_height, describe_block(block_width) + " with its emoji");
+    for (LaidRun& run : runs) {
+        if (run.cluster.empty()) continue;
+        if (run.tile) {
+            context.charge_work(std::int64_t{run.tile->width()} * run.tile->height(), "Emoji");
+        } else {
+            run.tile = render_emoji(run.cluster, emoji_height, bold, context);
+        }
+    }
+    context.charge_work(block_width * block_height, describe_block(block_width));
     Image block = Image::grey(static_cast<int>(block_width), static_cast<int>(block_height), 255);
 
     const int text_offset = (line_height - ascent) / 2;
@@ -226,7 +251,7 @@ Image render_text_block(std::string_view text, int size, bool bold, std::string_
                 copy_into(block, *run.tile, x + 1, band_top + (line_height - run.tile->height()) / 2);
             } else {
                 draw_glyphs(block, font, std::span(glyphs).subspan(run.first_glyph, run.glyph_count), x,
-                            band_top + text_offset + ascent);
+                            band_top + text_offset + ascent, context);
             }
             x += static_cast<int>(run.width);
         }

@@ -1,7 +1,8 @@
 #pragma once
 // Text blocks: multi-line text in the bold or regular text font with emoji anywhere in it,
 // cut into text runs and emoji clusters and laid out into one tight grey block whose lines
-// are aligned left, right or centred. UI thread only.
+// are aligned left, right or centred. Fonts, glyphs and emoji tiles come from a render
+// context, by default the calling thread's.
 
 #include <cstddef>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "font_face.h"
 #include "image.h"
+#include "render_context.h"
 
 namespace tagforge {
 
@@ -19,11 +21,16 @@ namespace tagforge {
 // hand-edited design file.
 inline constexpr int MAX_TEXT_SIZE = 2000;
 
-// The bold or regular text font at `size` pixels per em, opened on first use and kept for
-// the life of the process. Throws IOError when the font file cannot be opened (nothing is
-// kept, so the next call tries again) and InvalidValueError for a size outside
-// 1..MAX_TEXT_SIZE.
-FontFace& text_font(bool bold, int size);
+// Texts longer than this many bytes are refused before anything is shaped. A label holds a
+// few hundred characters at most; this leaves ample room and keeps shaping to milliseconds.
+inline constexpr std::size_t MAX_TEXT_BLOCK_BYTES = 64u << 10;
+
+// The bold or regular text font at `size` pixels per em from the context's font cache,
+// opened on first use. The reference stays valid while the cache keeps the font (until the
+// context opens many other sizes); RenderContext::text_font gives a pointer that keeps it.
+// Throws IOError when the font file cannot be opened (nothing is kept, so the next call
+// tries again) and InvalidValueError for a size outside 1..MAX_TEXT_SIZE.
+FontFace& text_font(bool bold, int size, RenderContext& context = RenderContext::for_this_thread());
 
 // Height of the emoji tiles in a block of text size `size`: size × 1.15, ties to even.
 int emoji_height_for(int size);
@@ -77,12 +84,16 @@ std::vector<std::string_view> _split_lines(std::string_view text);
 
 // The text as a grey block (255 white): lines of runs, text in black with the text font,
 // emoji as grey tiles size × 1.15 tall, lines aligned by `align` ("left", "right", anything
-// else centred). Throws InvalidValueError for a size outside 1..MAX_TEXT_SIZE or a block
-// beyond Image::max_pixels(), IOError when a font cannot be read.
-Image render_text_block(std::string_view text, int size, bool bold, std::string_view align);
+// else centred). Throws InvalidValueError for a size outside 1..MAX_TEXT_SIZE, a text
+// beyond MAX_TEXT_BLOCK_BYTES, a block beyond Image::max_pixels() or the render's work
+// budget (all before drawing), IOError when a font cannot be read.
+Image render_text_block(std::string_view text, int size, bool bold, std::string_view align,
+                        RenderContext& context = RenderContext::for_this_thread());
 
 // Draws shaped glyphs in black onto a grey image, the pen starting at (x, baseline): each
-// pixel darkens by the glyph's coverage c to round(old × (255 − c) / 255). Clipped.
-void draw_glyphs(Image& grey, FontFace& font, std::span<const ShapedGlyph> glyphs, int x, int baseline);
+// pixel darkens by the glyph's coverage c to round(old × (255 − c) / 255). Clipped. The
+// glyphs' coverage comes from the context's glyph cache.
+void draw_glyphs(Image& grey, FontFace& font, std::span<const ShapedGlyph> glyphs, int x, int baseline,
+                 RenderContext& context = RenderContext::for_this_thread());
 
 }  // namespace tagforge

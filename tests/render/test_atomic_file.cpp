@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include <climits>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tagforge {
 namespace {
@@ -130,6 +133,87 @@ TEST_F(AtomicFileTest, AFullDiskKeepsTheOldFile) {
     EXPECT_EQ(message, "Cannot write " + path("design.json") + ": File too large");
     EXPECT_EQ(read(path("design.json")), "old");
     EXPECT_EQ(entries(), std::vector<std::string>{"design.json"});
+}
+
+TEST_F(AtomicFileTest, SavingThroughASymlinkReplacesItsTargetAndKeepsTheLink) {
+    fs::create_directory(path("real"));
+    put(path("real/design.json"), "old");
+    struct Case { std::string link, target; };
+    const std::vector<Case> cases = {
+        {"absolute.json", path("real/design.json")},
+        {"relative.json", "real/design.json"},
+        {"chained.json", "absolute.json"},
+        {"dangling.json", "real/new.json"},  // the target does not exist yet
+    };
+    for (const Case& c : cases) {
+        fs::create_symlink(c.target, path(c.link));
+        write_text_atomically(path(c.link), "via " + c.link);
+        EXPECT_TRUE(fs::is_symlink(path(c.link))) << c.link;
+        EXPECT_EQ(fs::read_symlink(path(c.link)), fs::path(c.target)) << c.link;
+        EXPECT_EQ(read(path(c.link)), "via " + c.link);
+    }
+    EXPECT_EQ(read(path("real/design.json")), "via chained.json");
+    EXPECT_EQ(read(path("real/new.json")), "via dangling.json");
+    // No temporary file is left beside the links or the targets.
+    EXPECT_EQ(entries(), (std::vector<std::string>{"absolute.json", "chained.json", "dangling.json", "real", "relative.json"}));
+    std::vector<std::string> in_real;
+    for (const auto& entry : fs::directory_iterator(path("real"))) in_real.push_back(entry.path().filename().string());
+    std::sort(in_real.begin(), in_real.end());
+    EXPECT_EQ(in_real, (std::vector<std::string>{"design.json", "new.json"}));
+}
+
+TEST_F(AtomicFileTest, TargetsThatAreNotRegularFilesAreRefusedUntouched) {
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    fs::create_symlink(path("pipe"), path("link-to-pipe"));
+    struct Case { std::string target, reason; };
+    const std::vector<Case> cases = {
+        {path("pipe"), "it is a named pipe, not a regular file"},
+        {path("link-to-pipe"), "it is a named pipe, not a regular file"},
+        {"/dev/null", "it is a device, not a regular file"},
+    };
+    for (const Case& c : cases) {
+        try {
+            write_text_atomically(c.target, "content");  // would block for ever if it opened the pipe
+            ADD_FAILURE() << "no error for " << c.target;
+        } catch (const IOError& error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot write " + c.target + ": " + c.reason);
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(path("pipe")));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"link-to-pipe", "pipe"}));
+}
+
+TEST_F(AtomicFileTest, AnExistingFileKeepsItsPermissions) {
+    const mode_t saved = ::umask(022);
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0664}, mode_t{0755}}) {
+        const std::string file = path("mode-" + std::to_string(mode));
+        put(file, "old");
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        write_text_atomically(file, "new");
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(read(file), "new");
+    }
+    ::umask(saved);
+}
+
+TEST_F(AtomicFileTest, LongestValidNameCanBeSaved) {
+    const long name_max = ::pathconf(dir_.c_str(), _PC_NAME_MAX);
+    const std::size_t longest = name_max > 0 ? static_cast<std::size_t>(name_max) : NAME_MAX;
+    // ASCII, and multi-byte characters whose cut must not fall inside one.
+    std::string accented;
+    while (accented.size() + 2 <= longest - 5) accented += "é";
+    for (const std::string& name : {std::string(longest - 5, 'n') + ".json", accented + ".json"}) {
+        ASSERT_LE(name.size(), longest);
+        write_text_atomically(path(name), "content");
+        EXPECT_EQ(read(path(name)), "content");
+        write_text_atomically(path(name), "again");
+        EXPECT_EQ(read(path(name)), "again");
+        fs::remove(path(name));
+    }
+    EXPECT_TRUE(entries().empty());
 }
 
 }  // namespace

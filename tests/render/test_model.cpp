@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -388,6 +390,25 @@ TEST_F(DesignFile, ReportsFilesThatCannotBeRead) {
     }
     EXPECT_THROW(read_design_file(dir_.string()), IOError);
     EXPECT_THROW(read_design_file(write("broken.json", "{\"items\": [")), InvalidValueError);
+}
+
+TEST_F(DesignFile, RefusesPipesAndDevicesWithoutWaiting) {
+    const std::string pipe = (dir_ / "pipe.json").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    struct Case { std::string path, reason; };
+    // A pipe with no writer would block a plain open() for ever.
+    const std::vector<Case> cases = {
+        {pipe, "it is a named pipe, not a regular file"},
+        {"/dev/zero", "it is a device, not a regular file"},
+    };
+    for (const Case& c : cases) {
+        try {
+            read_design_file(c.path);
+            ADD_FAILURE() << "read " << c.path;
+        } catch (const IOError& error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot read " + c.path + ": " + c.reason);
+        }
+    }
 }
 
 TEST_F(DesignFile, RefusesHugeFiles) {
