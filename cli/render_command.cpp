@@ -5,21 +5,19 @@
 
 #include <cstdio>
 #include <exception>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "batch.h"
+#include "batch_data.h"
 #include "commands.h"
-#include "data_source.h"
 #include "errors.h"
 #include "fonts.h"
 #include "image.h"
 #include "model.h"
 #include "render_context.h"
-#include "row_selection.h"
 
 namespace tagforge::cli {
 namespace {
@@ -33,11 +31,7 @@ struct RenderOptions {
     std::string out_path;
     bool grey = false;
     bool boxes = false;
-    std::optional<std::string> csv_path;
-    std::optional<SerialNumbers> serial;
-    std::optional<RowSelection> rows;
-
-    bool batch() const { return csv_path || serial; }
+    BatchArguments batch;
 };
 
 // What is wrong with the command line, said before the usage.
@@ -47,9 +41,9 @@ struct UsageError {
 
 void parse(const Args& args, RenderOptions& options) {
     std::vector<std::string> paths;
-    std::optional<std::string> rows_text, serial_text;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
+        // --csv=PATH as well as --csv PATH.
         std::optional<std::string> inline_value;
         if (const auto equals = arg.find('='); arg.starts_with("--") && equals != std::string::npos) {
             inline_value = arg.substr(equals + 1);
@@ -70,11 +64,11 @@ void parse(const Args& args, RenderOptions& options) {
         } else if (arg == "--boxes" && !inline_value) {
             options.boxes = true;
         } else if (arg == "--csv") {
-            value(options.csv_path);
+            value(options.batch.csv);
         } else if (arg == "--rows") {
-            value(rows_text);
+            value(options.batch.rows);
         } else if (arg == "--serial") {
-            value(serial_text);
+            value(options.batch.serial);
         } else if (arg.size() > 1 && arg.starts_with("-")) {
             throw UsageError{"unknown option '" + args[i] + "'"};
         } else {
@@ -84,18 +78,6 @@ void parse(const Args& args, RenderOptions& options) {
     if (paths.size() != 2) throw UsageError{};
     options.design_path = paths[0];
     options.out_path = paths[1];
-    if (options.csv_path && serial_text) throw UsageError{"--csv and --serial cannot be used together"};
-    if (rows_text && !options.csv_path && !serial_text) throw UsageError{"--rows needs --csv or --serial"};
-    try {
-        if (serial_text) options.serial = parse_serial_numbers(*serial_text);
-    } catch (const InvalidValueError& e) {
-        throw UsageError{std::string("--serial: ") + e.what()};
-    }
-    try {
-        if (rows_text) options.rows = RowSelection::parse(*rows_text);
-    } catch (const InvalidValueError& e) {
-        throw UsageError{std::string("--rows: ") + e.what()};
-    }
 }
 
 std::string boxes_json(const std::vector<Box>& boxes) {
@@ -123,29 +105,11 @@ int render_single(const Design& design, const RenderOptions& options) {
     return 0;
 }
 
-int render_batch(Design design, const RenderOptions& options) {
-    std::shared_ptr<const DataSource> data;
-    std::vector<std::size_t> rows;
-    try {
-        data = std::make_shared<const DataSource>(options.csv_path
-                                                      ? DataSource::from_table(read_csv_file(*options.csv_path))
-                                                      : DataSource::running_number(*options.serial));
-        if (data->row_count() == 0) throw InvalidValueError(*options.csv_path + " has a header but no rows");
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "Cannot read data: %s\n", e.what());
-        return 2;
-    }
-    try {
-        rows = options.rows.value_or(RowSelection::all()).indices(data->row_count());
-    } catch (const InvalidValueError& e) {
-        std::fprintf(stderr, "tagforge-cli render: --rows: %s\n", e.what());
-        return 2;
-    }
-
-    const BatchRenderer batch(std::move(design), data);
+int render_batch(Design design, const BatchData& data, const RenderOptions& options) {
+    const BatchRenderer batch(std::move(design), data.data);
     for (const std::string& warning : batch.warnings()) std::fprintf(stderr, "Warning: %s\n", warning.c_str());
     RenderContext context;
-    for (const std::size_t row : rows) {
+    for (const std::size_t row : data.rows) {
         try {
             const RenderResult rendered = batch.render_row(row, context);
             for (const std::string& problem : rendered.problems)
@@ -170,6 +134,14 @@ int render_command(const Args& args) {
         std::fputs(RENDER_USAGE, stderr);
         return 2;
     }
+    // The batch options are checked, and the data read, before any label is drawn.
+    std::optional<BatchData> data;
+    try {
+        data = load_batch_data(options.batch);
+    } catch (const BatchDataError& error) {
+        std::fprintf(stderr, "tagforge-cli render: %s\n", error.what());
+        return 2;
+    }
     try {
         locate_fonts();
     } catch (const std::exception& e) {
@@ -185,7 +157,7 @@ int render_command(const Args& args) {
         return 2;
     }
     apply_preset_size(design);
-    return options.batch() ? render_batch(std::move(design), options) : render_single(design, options);
+    return data ? render_batch(std::move(design), *data, options) : render_single(design, options);
 }
 
 }  // namespace tagforge::cli
