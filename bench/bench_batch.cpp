@@ -56,8 +56,9 @@ void BM_ThousandRowsToOneBit(benchmark::State& state) {
         benchmark::DoNotOptimize(black);
     }
     state.counters["rows"] = ROWS;
-    state.counters["per_row_us"] =
-        benchmark::Counter(ROWS * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Seconds per row (shown with an SI prefix, "u" for microseconds).
+    state.counters["time_per_row"] =
+        benchmark::Counter(ROWS, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

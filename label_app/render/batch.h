@@ -2,8 +2,8 @@
 // Batch labels: one design drawn once per data row, its fields filled in from the row.
 //
 // A BatchRenderer is built once (it cuts every item's text into fields) and is read-only
-// afterwards, so several threads may render rows of the same renderer at once, each with a
-// RenderContext of its own. Typical use, on the UI thread or a worker:
+// afterwards, so threads may share it; each renders with a RenderContext of its own (a
+// worker makes one). Typical use, on the UI thread or a worker:
 //
 //     BatchRenderer batch(design, std::make_shared<const DataSource>(DataSource::open(...)));
 //     for (const std::string& warning : batch.warnings()) report(warning);

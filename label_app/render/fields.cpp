@@ -116,11 +116,18 @@ std::string substitute_fields(std::string_view text, std::span<const std::string
 }
 
 std::string unknown_field_warning(std::string_view name) {
-    const std::string field = "{" + std::string(name) + "}";
-    if (name.starts_with("#"))
-        return "Field " + field + " is neither a column nor a running number ({#} or {#:N} with N from 1 to " +
-               std::to_string(MAX_NUMBER_DIGITS) + "); it is left as typed";
-    return "Field " + field + " names no column of the data; it is left as typed";
+    // Appended piece by piece: GCC 12 misreads chained temporaries here (-Wrestrict).
+    std::string warning = "Field {";
+    warning.append(name);
+    warning += '}';
+    if (name.starts_with("#")) {
+        warning += " is neither a column nor a running number ({#} or {#:N} with N from 1 to ";
+        warning += std::to_string(MAX_NUMBER_DIGITS);
+        warning += "); it is left as typed";
+    } else {
+        warning += " names no column of the data; it is left as typed";
+    }
+    return warning;
 }
 
 }  // namespace tagforge
