@@ -12,6 +12,7 @@ namespace {
 constexpr const char* USAGE =
     "usage:\n"
     "  tagforge-cli render DESIGN.json OUT.png [--grey] [--boxes]\n"
+    "                      [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9]\n"
     "  tagforge-cli print DESIGN.json --model NAME [--via bluetooth|usb] [--addr ADDR]\n"
     "                     [--density N] [--copies N]\n"
     "  tagforge-cli info [--via bluetooth|usb] [--addr ADDR] [--json]\n"

@@ -1,48 +1,83 @@
-// tagforge-cli render DESIGN.json OUT.png [--grey] [--boxes]: the label image of a design
-// file, written exactly as the editor's PNG export writes it.
+// tagforge-cli render DESIGN.json OUT.png [--grey] [--boxes]
+//                    [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9]
+// The label image of a design file, written exactly as the editor's PNG export writes it;
+// with data, one image per row: OUT-1.png, OUT-2.png, … numbered by the row.
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "batch.h"
+#include "batch_data.h"
 #include "commands.h"
 #include "errors.h"
 #include "fonts.h"
 #include "image.h"
 #include "model.h"
+#include "render_context.h"
 
 namespace tagforge::cli {
 namespace {
 
-constexpr const char* RENDER_USAGE = "usage: tagforge-cli render DESIGN.json OUT.png [--grey] [--boxes]\n";
+constexpr const char* RENDER_USAGE =
+    "usage: tagforge-cli render DESIGN.json OUT.png [--grey] [--boxes]\n"
+    "                           [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9]\n";
 
 struct RenderOptions {
     std::string design_path;
     std::string out_path;
     bool grey = false;
     bool boxes = false;
+    BatchArguments batch;
 };
 
-bool parse(const Args& args, RenderOptions& options) {
+// What is wrong with the command line, said before the usage.
+struct UsageError {
+    std::string message;  // empty: only the usage
+};
+
+void parse(const Args& args, RenderOptions& options) {
     std::vector<std::string> paths;
-    for (const std::string& arg : args) {
-        if (arg == "--grey") {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        // --csv=PATH as well as --csv PATH.
+        std::optional<std::string> inline_value;
+        if (const auto equals = arg.find('='); arg.starts_with("--") && equals != std::string::npos) {
+            inline_value = arg.substr(equals + 1);
+            arg.erase(equals);
+        }
+        const auto value = [&](std::optional<std::string>& slot) {
+            if (slot) throw UsageError{arg + " is given twice"};
+            if (inline_value) {
+                slot = *inline_value;
+            } else if (i + 1 < args.size()) {
+                slot = args[++i];
+            } else {
+                throw UsageError{arg + " needs a value"};
+            }
+        };
+        if (arg == "--grey" && !inline_value) {
             options.grey = true;
-        } else if (arg == "--boxes") {
+        } else if (arg == "--boxes" && !inline_value) {
             options.boxes = true;
+        } else if (arg == "--csv") {
+            value(options.batch.csv);
+        } else if (arg == "--rows") {
+            value(options.batch.rows);
+        } else if (arg == "--serial") {
+            value(options.batch.serial);
         } else if (arg.size() > 1 && arg.starts_with("-")) {
-            std::fprintf(stderr, "tagforge-cli render: unknown option '%s'\n", arg.c_str());
-            return false;
+            throw UsageError{"unknown option '" + args[i] + "'"};
         } else {
             paths.push_back(arg);
         }
     }
-    if (paths.size() != 2) return false;
+    if (paths.size() != 2) throw UsageError{};
     options.design_path = paths[0];
     options.out_path = paths[1];
-    return true;
 }
 
 std::string boxes_json(const std::vector<Box>& boxes) {
@@ -51,12 +86,60 @@ std::string boxes_json(const std::vector<Box>& boxes) {
     return array.dump();
 }
 
+void write_label(const RenderResult& rendered, const std::string& path, const RenderOptions& options) {
+    if (options.grey) {
+        write_png_grey(rendered.image, path);
+    } else {
+        write_png_1bit(to_1bit(rendered.image), path);
+    }
+    if (options.boxes) std::printf("%s\n", boxes_json(rendered.boxes).c_str());
+}
+
+int render_single(const Design& design, const RenderOptions& options) {
+    try {
+        write_label(design.render(), options.out_path, options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+int render_batch(Design design, const BatchData& data, const RenderOptions& options) {
+    const BatchRenderer batch(std::move(design), data.data);
+    for (const std::string& warning : batch.warnings()) std::fprintf(stderr, "Warning: %s\n", warning.c_str());
+    RenderContext context;
+    for (const std::size_t row : data.rows) {
+        try {
+            const RenderResult rendered = batch.render_row(row, context);
+            for (const std::string& problem : rendered.problems)
+                std::fprintf(stderr, "Warning: row %zu: %s\n", row + 1, problem.c_str());
+            write_label(rendered, numbered_path(options.out_path, row + 1), options);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "Row %zu: %s\n", row + 1, e.what());
+            return 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int render_command(const Args& args) {
     RenderOptions options;
-    if (!parse(args, options)) {
+    try {
+        parse(args, options);
+    } catch (const UsageError& error) {
+        if (!error.message.empty()) std::fprintf(stderr, "tagforge-cli render: %s\n", error.message.c_str());
         std::fputs(RENDER_USAGE, stderr);
+        return 2;
+    }
+    // The batch options are checked, and the data read, before any label is drawn.
+    std::optional<BatchData> data;
+    try {
+        data = load_batch_data(options.batch);
+    } catch (const BatchDataError& error) {
+        std::fprintf(stderr, "tagforge-cli render: %s\n", error.what());
         return 2;
     }
     try {
@@ -74,20 +157,7 @@ int render_command(const Args& args) {
         return 2;
     }
     apply_preset_size(design);
-
-    try {
-        const RenderResult rendered = design.render();
-        if (options.grey) {
-            write_png_grey(rendered.image, options.out_path);
-        } else {
-            write_png_1bit(to_1bit(rendered.image), options.out_path);
-        }
-        if (options.boxes) std::printf("%s\n", boxes_json(rendered.boxes).c_str());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return data ? render_batch(std::move(design), *data, options) : render_single(design, options);
 }
 
 }  // namespace tagforge::cli

@@ -459,6 +459,7 @@ ordered_json Design::to_dict() const {
     ordered_json written_items = ordered_json::array();
     for (const auto& item : items) written_items.push_back(item.to_dict());
     object["items"] = std::move(written_items);
+    if (data) object["data"] = data_setting_to_json(*data);
     return object;
 }
 
@@ -490,6 +491,7 @@ Design Design::from_dict(const ordered_json& value) {
         std::size_t number = 0;
         for (const auto& element : *items) design.items.push_back(read_item(element, ++number));
     }
+    if (const auto data = value.find("data"); data != value.end()) design.data = read_data_setting(*data);
     return design;
 }
 

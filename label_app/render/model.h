@@ -4,12 +4,14 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "data_setting.h"
 #include "image.h"
 
 namespace tagforge {
@@ -117,6 +119,8 @@ struct Design {
     std::vector<Item> items;
     // A "preset" value of another JSON kind than text, kept as stored (see Item::Unusual).
     std::map<std::string, Item::Unusual> unusual;
+    // The data source of its batch labels ("data", after "items"); none for a single label.
+    std::optional<DataSetting> data;
 
     bool operator==(const Design&) const = default;
 

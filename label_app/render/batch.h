@@ -1,0 +1,68 @@
+#pragma once
+// Batch labels: one design drawn once per data row, its fields filled in from the row.
+//
+// A BatchRenderer is built once (it cuts every item's text into fields) and is read-only
+// afterwards, so threads may share it; each renders with a RenderContext of its own (a
+// worker makes one). Typical use, on the UI thread or a worker:
+//
+//     BatchRenderer batch(design, std::make_shared<const DataSource>(DataSource::open(...)));
+//     for (const std::string& warning : batch.warnings()) report(warning);
+//     RenderContext context;                       // the worker's own
+//     for (std::size_t row : RowSelection::parse("2-5,9").indices(batch.row_count()))
+//         use(row, batch.label_for_row(row, context));
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data_source.h"
+#include "fields.h"
+#include "image.h"
+#include "model.h"
+
+namespace tagforge {
+
+class RenderContext;
+
+// Whether items of this kind fill fields into their text: text, QR code and barcode items
+// do; emoji, pictures and shapes do not.
+bool takes_fields(std::string_view kind);
+
+class BatchRenderer {
+public:
+    // `design` as it is to be drawn (the caller has applied its size).
+    BatchRenderer(Design design, std::shared_ptr<const DataSource> data);
+
+    std::size_t row_count() const { return data_->row_count(); }
+    const DataSource& data() const { return *data_; }
+    const Design& design() const { return design_; }
+
+    // One warning per field that names no column, in the order the fields appear in the
+    // items. They depend only on the design and the columns, so a batch reports them once.
+    const std::vector<std::string>& warnings() const { return warnings_; }
+
+    // The design with row `index` (from 0) filled in: what the editor previews.
+    // InvalidValueError for a row beyond the data.
+    Design design_for_row(std::size_t index) const;
+    // The label image, boxes and item problems of row `index`.
+    RenderResult render_row(std::size_t index, RenderContext& context) const;
+    // The 1-bit label image of row `index`: what is saved and printed.
+    Image label_for_row(std::size_t index, RenderContext& context) const;
+
+private:
+    Design design_;
+    std::shared_ptr<const DataSource> data_;
+    // Per item: its text cut into fields, or none when the item takes no fields or its text
+    // has none.
+    std::vector<std::optional<FieldTemplate>> templates_;
+    std::vector<std::string> warnings_;
+};
+
+// The file of one label of a batch: "-{number}" before the extension ("out.png", 3 →
+// "out-3.png"), the number zero-padded to `digits` ("name.png", 1, 3 → "name-001.png").
+std::string numbered_path(const std::string& path, std::size_t number, int digits = 0);
+
+}  // namespace tagforge

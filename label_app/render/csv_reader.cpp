@@ -1,0 +1,210 @@
+// A small RFC 4180 reader: one pass over the text, one record at a time.
+
+#include "csv_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "errors.h"
+
+namespace tagforge {
+namespace {
+
+constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
+
+std::string_view without_bom(std::string_view text) {
+    if (text.starts_with(UTF8_BOM)) text.remove_prefix(UTF8_BOM.size());
+    return text;
+}
+
+class RecordReader {
+public:
+    RecordReader(std::string_view text, char delimiter)
+        : text_(text), delimiter_(delimiter), stops_{delimiter, '\r', '\n'} {}
+
+    // The next record into `fields`; false at the end of the text. `blank` tells a line with
+    // nothing on it (not even "") apart from a record of one empty value.
+    bool next(std::vector<std::string>& fields, bool& blank) {
+        fields.clear();
+        if (pos_ >= text_.size()) return false;
+        record_line_ = line_;
+        blank = true;
+        for (;;) {
+            std::string& field = fields.emplace_back();
+            if (pos_ < text_.size() && text_[pos_] == '"') {
+                blank = false;
+                read_quoted(field, fields.size());
+            } else {
+                const std::size_t end = std::min(text_.find_first_of(stops(), pos_), text_.size());
+                field.assign(text_.substr(pos_, end - pos_));
+                if (!field.empty()) blank = false;
+                pos_ = end;
+            }
+            if (pos_ >= text_.size()) return true;
+            const char c = text_[pos_++];
+            if (c == delimiter_) {
+                blank = false;
+                continue;
+            }
+            // A line break: CRLF, LF or a lone CR.
+            if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+            ++line_;
+            return true;
+        }
+    }
+
+    int record_line() const { return record_line_; }
+
+private:
+    // What ends an unquoted value.
+    std::string_view stops() const { return {stops_.data(), stops_.size()}; }
+
+    void read_quoted(std::string& field, std::size_t number) {
+        const int opened_on = line_;
+        ++pos_;
+        for (;;) {
+            const std::size_t stop = text_.find_first_of("\"\r\n", pos_);
+            if (stop == std::string_view::npos) {
+                throw InvalidValueError("Line " + std::to_string(opened_on) + ": the quoted value " +
+                                        std::to_string(number) + " is not closed");
+            }
+            field.append(text_.substr(pos_, stop - pos_));
+            pos_ = stop + 1;
+            const char c = text_[stop];
+            if (c == '"') {
+                if (pos_ < text_.size() && text_[pos_] == '"') {
+                    field += '"';
+                    ++pos_;
+                    continue;
+                }
+                break;
+            }
+            // A line break inside the value becomes "\n", as text items write their lines.
+            if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+            field += '\n';
+            ++line_;
+        }
+        if (pos_ < text_.size() && text_[pos_] != delimiter_ && text_[pos_] != '\r' && text_[pos_] != '\n') {
+            throw InvalidValueError("Line " + std::to_string(line_) + ": unexpected text after the closing quote of value " +
+                                    std::to_string(number) + " (a quote inside a quoted value is written twice)");
+        }
+    }
+
+    std::string_view text_;
+    char delimiter_;
+    std::array<char, 3> stops_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+    int record_line_ = 1;
+};
+
+[[noreturn]] void throw_read_error(const std::string& path, int error) {
+    const std::string message = "Cannot read " + path + ": " + std::strerror(error);
+    if (error == ENOENT) throw FileNotFoundError(message);
+    throw IOError(message);
+}
+
+std::string read_whole_file(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw_read_error(path, errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    const auto too_large = [&path] {
+        return InvalidValueError(path + " is larger than 64 MiB, too large for a data file");
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) throw_read_error(path, errno);
+    if (S_ISDIR(info.st_mode)) throw_read_error(path, EISDIR);
+    if (info.st_size > static_cast<off_t>(MAX_CSV_FILE_BYTES)) throw too_large();
+    std::string content;
+    std::array<char, 64 * 1024> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw_read_error(path, errno);
+        }
+        if (got == 0) break;
+        content.append(buffer.data(), static_cast<std::size_t>(got));
+        if (content.size() > MAX_CSV_FILE_BYTES) throw too_large();
+    }
+    return content;
+}
+
+}  // namespace
+
+char detect_delimiter(std::string_view text) {
+    text = without_bom(text);
+    std::size_t commas = 0, semicolons = 0, tabs = 0;
+    bool quoted = false;
+    for (char c : text) {
+        if (c == '"') {
+            quoted = !quoted;  // a doubled quote toggles twice
+        } else if (!quoted) {
+            if (c == '\n' || c == '\r') break;
+            commas += c == ',';
+            semicolons += c == ';';
+            tabs += c == '\t';
+        }
+    }
+    if (semicolons > commas && semicolons >= tabs) return ';';
+    if (tabs > commas && tabs > semicolons) return '\t';
+    return ',';
+}
+
+CsvTable parse_csv(std::string_view text) {
+    text = without_bom(text);
+    CsvTable table;
+    table.delimiter = detect_delimiter(text);
+    RecordReader reader(text, table.delimiter);
+    std::vector<std::string> fields;
+    bool blank = false;
+    bool have_header = false;
+    while (reader.next(fields, blank)) {
+        if (blank) continue;
+        if (!have_header) {
+            table.header = std::move(fields);
+            have_header = true;
+            continue;
+        }
+        const std::size_t columns = table.header.size();
+        if (fields.size() > columns) {
+            // Spreadsheets sometimes end rows with empty cells past the last column.
+            const bool extra_empty =
+                std::all_of(fields.begin() + static_cast<std::ptrdiff_t>(columns), fields.end(),
+                            [](const std::string& value) { return value.empty(); });
+            if (!extra_empty) {
+                throw InvalidValueError("Line " + std::to_string(reader.record_line()) + ": " +
+                                        std::to_string(fields.size()) + " values, but the header names " +
+                                        std::to_string(columns) + (columns == 1 ? " column" : " columns"));
+            }
+        }
+        fields.resize(columns);
+        if (table.rows.size() == MAX_DATA_ROWS) {
+            throw InvalidValueError("More than " + std::to_string(MAX_DATA_ROWS) + " rows of data");
+        }
+        table.rows.push_back(std::move(fields));
+        fields = {};
+    }
+    if (!have_header) throw InvalidValueError("The data has no header line naming its columns");
+    return table;
+}
+
+CsvTable read_csv_file(const std::string& path) {
+    const std::string content = read_whole_file(path);
+    try {
+        return parse_csv(content);
+    } catch (const InvalidValueError& error) {
+        throw InvalidValueError(path + ": " + error.what());
+    }
+}
+
+}  // namespace tagforge

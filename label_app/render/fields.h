@@ -1,0 +1,64 @@
+#pragma once
+// Fields in the text of an item, filled in from one data row of a batch:
+//   {Name}   the value of the column "Name" (names compare without surrounding spaces)
+//   {#}      the row's running number
+//   {#:N}    the running number zero-padded to N digits (N from 1 to 32)
+//   {{  }}   a literal brace
+// A field that names no column is left as typed, braces included. A "{" that is never
+// closed, or closed only after a line break or another "{", is plain text, as is a lone "}".
+// Without data, text is drawn as typed: none of this applies.
+
+#include <cstddef>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tagforge {
+
+// Column name → position of the first column of that name.
+using ColumnIndex = std::map<std::string, std::size_t, std::less<>>;
+ColumnIndex index_columns(std::span<const std::string> columns);
+
+inline constexpr int MAX_NUMBER_DIGITS = 32;
+
+// A text cut once into literal runs and fields, then filled in for any number of rows.
+class FieldTemplate {
+public:
+    FieldTemplate(std::string_view text, const ColumnIndex& columns);
+
+    // The text with its fields filled in from one row (`values` in column order; missing
+    // values count as empty) and its running number.
+    std::string expand(std::span<const std::string> values, long long number) const;
+
+    // True when filling in changes nothing (no field, no escaped brace): the text can be
+    // drawn as it is.
+    bool is_plain() const { return plain_; }
+
+    // The names of the fields that name no column, each once, in the order they appear.
+    const std::vector<std::string>& unknown_names() const { return unknown_; }
+
+private:
+    struct Part {
+        enum class Kind { Literal, Column, Number } kind;
+        std::string literal;     // Literal
+        std::size_t column = 0;  // Column
+        int digits = 0;          // Number: the padding width, 0 for none
+    };
+    std::vector<Part> parts_;
+    std::vector<std::string> unknown_;
+    bool plain_ = true;
+};
+
+// The running number as {#:digits} shows it: at least `digits` digits after any minus sign.
+std::string format_running_number(long long number, int digits);
+
+// One-off filling in of `text` for one row, for callers that do not repeat it.
+std::string substitute_fields(std::string_view text, std::span<const std::string> columns,
+                              std::span<const std::string> values, long long number);
+
+// The warning for a field that names no column.
+std::string unknown_field_warning(std::string_view name);
+
+}  // namespace tagforge

@@ -1,0 +1,196 @@
+// tagforge-cli render with data: one PNG per row.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fonts.h"
+#include "image.h"
+#include "model.h"
+
+namespace tagforge {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string quoted(const std::string& arg) {
+    std::string result = "'";
+    for (char c : arg) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// Runs `tagforge-cli render` (built beside this test) in a scratch directory.
+class CliBatchTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { locate_fonts(); }
+
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("tagforge_cli_batch_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path file(const std::string& name, const std::string& content) const {
+        const fs::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+
+    Outcome run(const std::vector<std::string>& args) const {
+        std::string command = quoted((fs::path(resource_base_dir()) / "tagforge-cli").string()) + " render";
+        for (const std::string& arg : args) command += " " + quoted(arg);
+        const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
+        command += " >" + quoted(out.string()) + " 2>" + quoted(err.string());
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(out), read_file(err)};
+    }
+
+    // The PNG the editor's export writes for `design` with its text typed as `text`.
+    std::string expected_png(const std::string& text) const {
+        Design design = design_with(text);
+        const fs::path path = dir_ / "expected.png";
+        write_png_1bit(to_1bit(design.render().image), path.string());
+        return read_file(path);
+    }
+
+    // The PNGs in the scratch directory, by name.
+    std::vector<std::string> pngs() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            if (entry.path().extension() == ".png") names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static Design design_with(const std::string& text) {
+        Design design;
+        design.items = {Item("text", text, 160, 48, 28)};
+        return design;
+    }
+
+    fs::path design_file(const std::string& text) const {
+        return file("label.json", json_text(design_with(text).to_dict()));
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(CliBatchTest, CsvWritesOneLabelPerRowNumberedFromOne) {
+    const fs::path design = design_file("{Name} {#:2} {Nmae}");
+    const fs::path data = file("names.csv", "\xEF\xBB\xBFName;City\r\nAlice;Oslo\r\n\"Bob \"\"B\"\"\";Rome\r\nCy;Bern\r\n");
+    const Outcome outcome = run({design.string(), (dir_ / "out.png").string(), "--csv", data.string()});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(pngs(), (std::vector<std::string>{"out-1.png", "out-2.png", "out-3.png"}));
+    EXPECT_EQ(read_file(dir_ / "out-1.png"), expected_png("Alice 01 {Nmae}"));
+    EXPECT_EQ(read_file(dir_ / "out-2.png"), expected_png("Bob \"B\" 02 {Nmae}"));
+    EXPECT_EQ(read_file(dir_ / "out-3.png"), expected_png("Cy 03 {Nmae}"));
+    // The unknown column is reported once for the whole batch.
+    EXPECT_EQ(count_of(outcome.err, "{Nmae}"), 1u) << outcome.err;
+    EXPECT_EQ(outcome.out, "");
+}
+
+TEST_F(CliBatchTest, RowsPickWhichLabelsAreWritten) {
+    const fs::path design = design_file("{Name}");
+    const fs::path data = file("names.csv", "Name\nA\nB\nC\nD\nE\n");
+    const Outcome outcome =
+        run({design.string(), (dir_ / "tag.png").string(), "--csv=" + data.string(), "--rows", "4-,2", "--boxes"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(pngs(), (std::vector<std::string>{"tag-2.png", "tag-4.png", "tag-5.png"}));
+    EXPECT_EQ(read_file(dir_ / "tag-4.png"), expected_png("D"));
+    EXPECT_EQ(read_file(dir_ / "tag-2.png"), expected_png("B"));
+    EXPECT_EQ(count_of(outcome.out, "\n"), 3u) << "one line of boxes per label: " << outcome.out;
+}
+
+TEST_F(CliBatchTest, SerialGivesARunningNumberOnly) {
+    const fs::path design = design_file("No. {#:4}");
+    const Outcome outcome = run({design.string(), (dir_ / "n.png").string(), "--serial", "95:5:3", "--rows", "2-3"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(pngs(), (std::vector<std::string>{"n-2.png", "n-3.png"}));
+    EXPECT_EQ(read_file(dir_ / "n-2.png"), expected_png("No. 0100"));
+    EXPECT_EQ(read_file(dir_ / "n-3.png"), expected_png("No. 0105"));
+}
+
+TEST_F(CliBatchTest, RowSelectionErrorsExitTwoSayingWhatIsWrong) {
+    const fs::path design = design_file("{Name}");
+    const fs::path data = file("names.csv", "Name\nA\nB\nC\n");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"2-x", "--rows: \"2-x\" is not a row number or a range"},
+        {"5-2", "--rows: \"5-2\" runs backwards"},
+        {"0", "--rows: rows are counted from 1"},
+        {"1,,2", "--rows: an empty entry between commas"},
+        {"2-9", "--rows: row 9 is beyond the last row (3)"},
+    };
+    for (const auto& [rows, expected] : cases) {
+        const Outcome outcome = run({design.string(), (dir_ / "o.png").string(), "--csv", data.string(), "--rows", rows});
+        EXPECT_EQ(outcome.status, 2) << rows;
+        EXPECT_NE(outcome.err.find(expected), std::string::npos) << rows << ": " << outcome.err;
+        EXPECT_TRUE(pngs().empty()) << rows;
+    }
+}
+
+TEST_F(CliBatchTest, BadDataOrOptionsExitTwo) {
+    const fs::path design = design_file("{Name}");
+    const fs::path data = file("names.csv", "Name\nA\n");
+    const std::string out = (dir_ / "o.png").string();
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--csv", (dir_ / "absent.csv").string()}, "Cannot read data: "},
+        {{"--csv", file("broken.csv", "Name\n\"open\n").string()}, "Line 2: the quoted value 1 is not closed"},
+        {{"--csv", file("empty.csv", "Name\n").string()}, "has a header but no rows"},
+        {{"--csv"}, "--csv needs a value"},
+        {{"--csv", data.string(), "--serial", "1:1:3"}, "cannot be used together"},
+        {{"--rows", "1"}, "--rows needs --csv or --serial"},
+        {{"--serial", "1:1"}, "--serial: expected START:STEP:COUNT"},
+        {{"--serial", "1:1:0"}, "--serial: the count"},
+        {{"--csv", data.string(), "--csv", data.string()}, "--csv is given twice"},
+    };
+    for (const auto& [options, expected] : cases) {
+        std::vector<std::string> args{design.string(), out};
+        args.insert(args.end(), options.begin(), options.end());
+        const Outcome outcome = run(args);
+        EXPECT_EQ(outcome.status, 2) << expected;
+        EXPECT_NE(outcome.err.find(expected), std::string::npos) << expected << ": " << outcome.err;
+        EXPECT_TRUE(pngs().empty()) << expected;
+    }
+}
+
+TEST_F(CliBatchTest, RenderFailureNamesTheRowAndExitsOne) {
+    Design huge = design_with("{#}");
+    huge.preset = "Custom";
+    huge.length_mm = 1000000;
+    const fs::path design = file("huge.json", json_text(huge.to_dict()));
+    const Outcome outcome = run({design.string(), (dir_ / "h.png").string(), "--serial", "1:1:2"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err.rfind("Row 1: ", 0), 0u) << outcome.err;
+    EXPECT_NE(outcome.err.find("too large to render"), std::string::npos) << outcome.err;
+}
+
+}  // namespace
+}  // namespace tagforge

@@ -1,0 +1,117 @@
+// Rendering a design once per data row.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "batch.h"
+#include "errors.h"
+#include "fonts.h"
+#include "model.h"
+#include "render_context.h"
+
+namespace tagforge {
+namespace {
+
+std::shared_ptr<const DataSource> names_and_codes() {
+    return std::make_shared<const DataSource>(
+        DataSource::from_table(parse_csv("Name,Code\nAlice,A-1\nBob,B-22\n\"Eve \"\"E\"\"\",E-333\n")));
+}
+
+class BatchRender : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { locate_fonts(); }
+};
+
+Design with_texts(Design design, const std::vector<std::string>& texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) design.items[i].text = texts[i];
+    return design;
+}
+
+TEST_F(BatchRender, EachRowDrawsLikeTheDesignWithItsValuesTyped) {
+    Design design;
+    design.items = {Item("text", "{Name}", 110, 30, 30), Item("text", "No. {#:3} {Code}", 160, 75, 18, 0, false),
+                    Item("emoji", "\xF0\x9F\x93\xA6", 290, 48, 40)};
+    const BatchRenderer batch(design, names_and_codes());
+    ASSERT_EQ(batch.row_count(), 3u);
+    EXPECT_TRUE(batch.warnings().empty());
+
+    const std::vector<std::vector<std::string>> typed = {
+        {"Alice", "No. 001 A-1"}, {"Bob", "No. 002 B-22"}, {"Eve \"E\"", "No. 003 E-333"}};
+    RenderContext context;
+    for (std::size_t row = 0; row < typed.size(); ++row) {
+        SCOPED_TRACE(row);
+        const Design expected = with_texts(design, typed[row]);
+        EXPECT_EQ(batch.design_for_row(row), expected);
+        const RenderResult want = expected.render(context);
+        const RenderResult got = batch.render_row(row, context);
+        EXPECT_EQ(got.image, want.image);
+        EXPECT_EQ(got.boxes, want.boxes);
+        EXPECT_EQ(batch.label_for_row(row, context), to_1bit(want.image));
+    }
+    // Different values give different labels.
+    EXPECT_NE(batch.label_for_row(0, context), batch.label_for_row(1, context));
+    EXPECT_THROW(batch.design_for_row(3), InvalidValueError);
+}
+
+TEST_F(BatchRender, OnlyTextAndCodeItemsTakeFields) {
+    Design design;
+    design.items = {Item("text", "{Name}", 40, 40), Item::of_kind("qr", "{Code}", 120, 48),
+                    Item::of_kind("barcode", "{Code}", 200, 48), Item("emoji", "{Name}", 260, 48),
+                    Item::of_kind("image", "{Name}", 300, 48)};
+    const Design filled = BatchRenderer(design, names_and_codes()).design_for_row(1);
+    EXPECT_EQ(filled.items[0].text, "Bob");
+    EXPECT_EQ(filled.items[1].text, "B-22");
+    EXPECT_EQ(filled.items[2].text, "B-22");
+    EXPECT_EQ(filled.items[3].text, "{Name}");
+    EXPECT_EQ(filled.items[4].text, "{Name}");
+}
+
+TEST_F(BatchRender, UnknownColumnsAreWarnedOnceAndLeftAsTyped) {
+    Design design;
+    design.items = {Item("text", "{Nmae} {Name}", 160, 30, 20), Item("text", "{Other} {Nmae}", 160, 70, 20),
+                    Item("emoji", "{Unseen}", 20, 20)};
+    const BatchRenderer batch(design, names_and_codes());
+    ASSERT_EQ(batch.warnings().size(), 2u);
+    EXPECT_NE(batch.warnings()[0].find("{Nmae}"), std::string::npos);
+    EXPECT_NE(batch.warnings()[1].find("{Other}"), std::string::npos);
+    const Design filled = batch.design_for_row(2);
+    EXPECT_EQ(filled.items[0].text, "{Nmae} Eve \"E\"");
+    EXPECT_EQ(filled.items[1].text, "{Other} {Nmae}");
+}
+
+TEST_F(BatchRender, RunningNumberAlone) {
+    Design design;
+    design.items = {Item("text", "Box {#:3} {Name}", 160, 48, 24)};
+    const BatchRenderer batch(design, std::make_shared<const DataSource>(DataSource::running_number({98, 2, 3})));
+    ASSERT_EQ(batch.row_count(), 3u);
+    EXPECT_EQ(batch.design_for_row(0).items[0].text, "Box 098 {Name}");
+    EXPECT_EQ(batch.design_for_row(2).items[0].text, "Box 102 {Name}");
+    ASSERT_EQ(batch.warnings().size(), 1u);
+    EXPECT_NE(batch.warnings()[0].find("{Name}"), std::string::npos);
+}
+
+TEST_F(BatchRender, WithoutDataFieldsDrawAsTyped) {
+    // The remembered data source does not change how the design itself draws.
+    Design plain;
+    plain.items = {Item("text", "{Name} {{x}} {#}", 160, 48, 24)};
+    Design remembering = plain;
+    remembering.data = CsvDataSetting{"names.csv"};
+    const RenderResult want = plain.render();
+    EXPECT_EQ(remembering.render().image, want.image);
+    // With data, the escapes turn into single braces, so the label differs.
+    EXPECT_NE(BatchRenderer(plain, names_and_codes()).render_row(0, RenderContext::for_this_thread()).image, want.image);
+}
+
+TEST(BatchFiles, NumberedPaths) {
+    EXPECT_EQ(numbered_path("out.png", 3), "out-3.png");
+    EXPECT_EQ(numbered_path("dir/x.y.png", 12), "dir/x.y-12.png");
+    EXPECT_EQ(numbered_path("/tmp/noext", 1), "/tmp/noext-1");
+    EXPECT_EQ(numbered_path("name.png", 1, 3), "name-001.png");
+    EXPECT_EQ(numbered_path("name.png", 1000, 3), "name-1000.png");
+}
+
+}  // namespace
+}  // namespace tagforge
