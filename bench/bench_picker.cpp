@@ -26,6 +26,7 @@
 
 #include "emoji_grid.h"
 #include "fonts.h"
+#include "emoji_picker.h"
 #include "label_app.h"
 
 namespace {
@@ -62,15 +63,15 @@ void show_and_paint(tagforge::LabelApp& app) {
 // One keystroke: the search field takes the new text, as the entry writes it, and the search
 // tab is painted with its hits.
 void keystroke(tagforge::LabelApp& app, const QString& query) {
-    app.search.set(query);
-    app.search_tab->viewport()->repaint();
+    app.picker().search().set(query);
+    app.picker().search_tab()->viewport()->repaint();
 }
 
 void BM_SearchKeystroke300Hits(benchmark::State& state) {
     int turn = 0;
     for (auto _ : state) {
         keystroke(*window, (turn++ % 2 == 0) ? QStringLiteral("a") : QStringLiteral("e"));
-        if (window->search_tab->model()->rowCount() != 300) state.SkipWithError("expected 300 hits");
+        if (window->picker().search_tab()->model()->rowCount() != 300) state.SkipWithError("expected 300 hits");
     }
 }
 BENCHMARK(BM_SearchKeystroke300Hits)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -21,10 +22,21 @@ void LabelCanvas::show_picture(const QImage& picture, int zoom) {
     update();
 }
 
-void LabelCanvas::show_frame(std::optional<QRect> frame, const QColor& color) {
-    frame_ = frame;
+void LabelCanvas::show_frames(std::vector<QRect> frames, std::optional<std::size_t> primary, const QColor& color) {
+    frames_ = std::move(frames);
+    primary_ = primary && *primary < frames_.size() ? primary : std::nullopt;
     frame_color_ = color;
     update();
+}
+
+void LabelCanvas::show_band(std::optional<QRect> band) {
+    band_ = band;
+    update();
+}
+
+std::optional<QRect> LabelCanvas::frame() const {
+    if (!primary_) return std::nullopt;
+    return frames_[*primary_];
 }
 
 void LabelCanvas::set_background(const QColor& color) {
@@ -55,21 +67,32 @@ void LabelCanvas::paintEvent(QPaintEvent* event) {
         }
     }
 
-    if (frame_) {
-        QPen pen(frame_color_, 2);
+    painter.setBrush(Qt::NoBrush);
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        // The primary frame 2 px wide, the others 1 px; both 4 px dashes and 3 px gaps.
+        const bool primary = primary_ == i;
+        QPen pen(frame_color_, primary ? 2 : 1);
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
-        pen.setDashPattern({2.0, 1.5});  // in pen widths: 4 px dashes, 3 px gaps
+        pen.setDashPattern(primary ? QList<qreal>{2.0, 1.5} : QList<qreal>{4.0, 3.0});  // in pen widths
         painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(QPointF(frame_->topLeft()), QPointF(frame_->bottomRight())));
+        const QRect& frame = frames_[i];
+        painter.drawRect(QRectF(QPointF(frame.topLeft()), QPointF(frame.bottomRight())));
+    }
+
+    if (band_) {
+        QColor fill = frame_color_;
+        fill.setAlpha(40);
+        painter.setPen(QPen(frame_color_, 1, Qt::DotLine));
+        painter.setBrush(fill);
+        painter.drawRect(band_->normalized());
     }
 }
 
 void LabelCanvas::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     pointer_ = Pointer::LeftHeld;
-    emit pressed(event->position());
+    emit pressed(event->position(), event->modifiers());
 }
 
 void LabelCanvas::mouseMoveEvent(QMouseEvent* event) {
@@ -89,10 +112,12 @@ void LabelCanvas::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Right: emit nudge_requested(step, 0); return;
         case Qt::Key_Up: emit nudge_requested(0, -step); return;
         case Qt::Key_Down: emit nudge_requested(0, step); return;
-        case Qt::Key_Delete:
-        case Qt::Key_Backspace: emit delete_requested(); return;
         default: QWidget::keyPressEvent(event);
     }
+}
+
+void LabelCanvas::contextMenuEvent(QContextMenuEvent* event) {
+    emit context_menu_requested(QPointF(event->pos()), event->globalPos());
 }
 
 CanvasHolder::CanvasHolder(QWidget* parent) : QFrame(parent) {

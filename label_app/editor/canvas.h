@@ -1,9 +1,10 @@
 #pragma once
-// The label canvas: a view that paints the 1-bit label picture enlarged by the zoom, with a
-// dashed frame about the selected item, and forwards the pointer and keys it receives. It
-// knows nothing of the design.
+// The label canvas: a view that paints in layers — the 1-bit label picture enlarged by the
+// zoom, a dashed frame about each selected item (the primary one bolder), the rubber band —
+// and forwards the pointer and keys it receives. It knows nothing of the design.
 
 #include <optional>
+#include <vector>
 
 #include <QColor>
 #include <QFrame>
@@ -24,23 +25,28 @@ public:
 
     // Shows `picture` (grey, 0 or 255, one pixel per label pixel) enlarged by `zoom`.
     void show_picture(const QImage& picture, int zoom);
-    // Shows the dashed selection frame along `frame` (screen pixels), or none.
-    void show_frame(std::optional<QRect> frame, const QColor& color);
+    // Shows dashed selection frames (screen pixels); `primary` indexes the one drawn bolder.
+    void show_frames(std::vector<QRect> frames, std::optional<std::size_t> primary, const QColor& color);
+    // Shows the rubber band being dragged (screen pixels), or none.
+    void show_band(std::optional<QRect> band);
     void set_background(const QColor& color);
     void resize_capped(long long width, long long height);
 
     const QImage& picture() const { return picture_; }
     int zoom() const { return zoom_; }
-    std::optional<QRect> frame() const { return frame_; }
+    // The primary item's frame, if any.
+    std::optional<QRect> frame() const;
+    const std::vector<QRect>& frames() const { return frames_; }
+    std::optional<QRect> band() const { return band_; }
     QColor frame_color() const { return frame_color_; }
     QColor background() const { return background_; }
 
 signals:
-    void pressed(QPointF position);
+    void pressed(QPointF position, Qt::KeyboardModifiers modifiers);
     void dragged(QPointF position);
     void released();
     void nudge_requested(int dx, int dy);
-    void delete_requested();
+    void context_menu_requested(QPointF position, QPoint global_position);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,6 +54,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // The pointer's state: moves are forwarded as drags only while the left button is held.
@@ -55,7 +62,9 @@ private:
 
     QImage picture_;
     int zoom_ = 1;
-    std::optional<QRect> frame_;
+    std::vector<QRect> frames_;
+    std::optional<std::size_t> primary_;
+    std::optional<QRect> band_;
     QColor frame_color_;
     QColor background_ = Qt::white;
     Pointer pointer_ = Pointer::Idle;

@@ -1,21 +1,19 @@
-// LabelApp: the label-size box, the canvas area and rendering.
+// LabelApp: the canvas area, the zoom and rendering.
 
 #include <algorithm>
 #include <cstring>
 
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QVBoxLayout>
 
 #include "canvas.h"
 #include "errors.h"
 #include "label_app.h"
 #include "models.h"
-#include "spin_box.h"
+#include "printer_panel.h"
+#include "size_box.h"
 #include "theme.h"
 
 Q_LOGGING_CATEGORY(lcStartup, "tagforge.startup", QtWarningMsg)
@@ -53,89 +51,43 @@ QString size_line(int w, int h, const Design& design, const QString& model_name)
 
 }  // namespace
 
-void LabelApp::_build_size_box(QBoxLayout* column) {
-    auto* box = new QGroupBox(QStringLiteral("Label size"));
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(10, 10, 10, 10);
-    grid->setHorizontalSpacing(0);
-
-    preset_combo = new QComboBox;
-    for (const LabelPreset& row : LABEL_PRESETS) preset_combo->addItem(QString::fromUtf8(row.name));
-    preset_combo->setMinimumContentsLength(12);
-    preset_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    preset.bind(preset_combo);
-    grid->addWidget(preset_combo, 0, 0, 1, 2, Qt::AlignLeft);
-
-    auto* width_label = new QLabel(QStringLiteral("W mm"));
-    width_label->setContentsMargins(8, 0, 2, 0);
-    grid->addWidget(width_label, 0, 2, Qt::AlignRight);
-    width_spin = new SpinBox(6, 60, 1, 4);
-    width_mm.bind(width_spin);
-    grid->addWidget(width_spin, 0, 3);
-
-    auto* length_label = new QLabel(QStringLiteral("L mm"));
-    length_label->setContentsMargins(6, 0, 2, 0);
-    grid->addWidget(length_label, 0, 4, Qt::AlignRight);
-    length_spin = new SpinBox(10, 200, 1, 4);
-    length_mm.bind(length_spin);
-    grid->addWidget(length_spin, 0, 5);
-    grid->setColumnStretch(6, 1);
-
-    column->addWidget(box);
-}
-
 void LabelApp::_build_canvas(QGridLayout* column) {
-    hint_label = new QLabel(
+    hint_label_ = new QLabel(
         QStringLiteral("Drag items to move \u00b7 arrow keys nudge (Shift = 10 px) \u00b7 Delete removes"));
-    set_text_tone(hint_label, Tone::Secondary);
-    hint_label->setContentsMargins(0, 10, 0, 4);
-    column->addWidget(hint_label, 1, 0, Qt::AlignLeft);
+    set_text_tone(hint_label_, Tone::Secondary);
+    hint_label_->setContentsMargins(0, 10, 0, 4);
+    column->addWidget(hint_label_, 1, 0, Qt::AlignLeft);
 
-    holder = new CanvasHolder;
-    canvas = new LabelCanvas;
-    holder->set_canvas(canvas);
-    column->addWidget(holder, 2, 0);
+    holder_ = new CanvasHolder;
+    canvas_ = new LabelCanvas;
+    holder_->set_canvas(canvas_);
+    column->addWidget(holder_, 2, 0);
 
-    connect(canvas, &LabelCanvas::pressed, this, &LabelApp::_canvas_press);
-    connect(canvas, &LabelCanvas::dragged, this, &LabelApp::_canvas_drag);
-    connect(canvas, &LabelCanvas::released, this, &LabelApp::_canvas_release);
-    connect(canvas, &LabelCanvas::nudge_requested, this, &LabelApp::nudge);
-    connect(canvas, &LabelCanvas::delete_requested, this, &LabelApp::delete_selected);
+    connect(canvas_, &LabelCanvas::pressed, this, &LabelApp::_canvas_press);
+    connect(canvas_, &LabelCanvas::dragged, this, &LabelApp::_canvas_drag);
+    connect(canvas_, &LabelCanvas::released, this, &LabelApp::_canvas_release);
+    connect(canvas_, &LabelCanvas::nudge_requested, this, &LabelApp::nudge);
+    connect(canvas_, &LabelCanvas::context_menu_requested, this, &LabelApp::_canvas_context_menu);
 
-    size_label = new QLabel;
-    set_text_tone(size_label, Tone::Secondary);
-    size_label->setContentsMargins(0, 4, 0, 0);
-    column->addWidget(size_label, 3, 0, Qt::AlignLeft);
+    size_label_ = new QLabel;
+    set_text_tone(size_label_, Tone::Secondary);
+    size_label_->setContentsMargins(0, 4, 0, 0);
+    column->addWidget(size_label_, 3, 0, Qt::AlignLeft);
 }
 
-void LabelApp::_apply_preset() {
-    const LabelPreset* fixed = find_fixed_preset(preset.get().toStdString());
-    if (fixed != nullptr) {
-        width_mm.set(fixed->width_mm);
-        length_mm.set(fixed->length_mm);
-    }
-    width_spin->setEnabled(fixed == nullptr);
-    length_spin->setEnabled(fixed == nullptr);
-    design.preset = preset.get().toStdString();
-    _size_changed();
-}
+void LabelApp::_apply_preset() { size_box_->_apply_preset(); }
 
-void LabelApp::_size_changed() {
-    // The fields keep the typed text; only the design holds the raised value.
-    try {
-        design.width_mm = std::max(1, width_mm.get());
-    } catch (const FieldValueError&) {
-        return;
-    }
-    try {
-        design.length_mm = std::max(1, length_mm.get());
-    } catch (const FieldValueError&) {
-        return;
-    }
-    const auto [w, h] = design.size_px();
-    zoom = std::max(1, std::min(4, 720 / w));
-    canvas->resize_capped(static_cast<long long>(w) * zoom, static_cast<long long>(h) * zoom);
+void LabelApp::_size_changed() { size_box_->_size_changed(); }
+
+void LabelApp::_document_changed(const DocumentChange& change) {
+    if (change.has(DocumentChange::Size) || change.has(DocumentChange::Whole)) _fit_canvas();
     schedule_render();
+}
+
+void LabelApp::_fit_canvas() {
+    const auto [w, h] = design().size_px();
+    zoom_ = std::max(1, std::min(4, 720 / w));
+    canvas_->resize_capped(static_cast<long long>(w) * zoom_, static_cast<long long>(h) * zoom_);
 }
 
 void LabelApp::schedule_render() { _render_job.start(); }
@@ -145,34 +97,36 @@ void LabelApp::render_canvas() {
     RenderResult result;
     QImage picture;
     try {
-        result = design.render();
+        result = design().render();
         picture = to_qimage(to_1bit(result.image));
     } catch (const std::exception& error) {
-        // The canvas keeps its last picture, frame, boxes and size line.
-        status.set(QStringLiteral("Render error: %1").arg(QString::fromUtf8(error.what())));
+        // The canvas keeps its last picture, frames, boxes and size line.
+        status_.set(QStringLiteral("Render error: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     _boxes = std::move(result.boxes);
     _photo = picture;
-    canvas->show_picture(_photo, zoom);
+    canvas_->show_picture(_photo, zoom_);
 
-    std::optional<QRect> frame;
-    if (const Item* item = selected_item()) {
-        const auto same = std::find(design.items.begin(), design.items.end(), *item);
-        const auto index = static_cast<std::size_t>(same - design.items.begin());
-        if (index < _boxes.size()) {
-            const Box& box = _boxes[index];
-            // Far-off boxes are clamped: the frame outside the canvas is not seen anyway.
-            const auto screen = [this](long long v, int outset) {
-                return static_cast<int>(std::clamp<long long>(v * zoom + outset, -2LL * LabelCanvas::MAX_EDGE,
-                                                              2LL * LabelCanvas::MAX_EDGE));
-            };
-            frame = QRect(QPoint(screen(box.x0, -2), screen(box.y0, -2)), QPoint(screen(box.x1, 2), screen(box.y1, 2)));
-        }
+    // A frame about every selected item; far-off boxes are clamped, as the part of a frame
+    // outside the canvas is not seen anyway.
+    const auto screen = [this](long long v, int outset) {
+        return static_cast<int>(
+            std::clamp<long long>(v * zoom_ + outset, -2LL * LabelCanvas::MAX_EDGE, 2LL * LabelCanvas::MAX_EDGE));
+    };
+    std::vector<QRect> frames;
+    std::optional<std::size_t> primary;
+    const std::vector<ItemId>& ids = document_.ids();
+    for (std::size_t i = 0; i < std::min(ids.size(), _boxes.size()); ++i) {
+        if (!document_.is_selected(ids[i])) continue;
+        if (document_.primary() == ids[i]) primary = frames.size();
+        const Box& box = _boxes[i];
+        frames.emplace_back(QPoint(screen(box.x0, -2), screen(box.y0, -2)), QPoint(screen(box.x1, 2), screen(box.y1, 2)));
     }
-    canvas->show_frame(frame, _sel_color);
+    canvas_->show_frames(std::move(frames), primary, _sel_color);
 
-    size_label->setText(size_line(result.image.width(), result.image.height(), design, model.get()));
+    size_label_->setText(size_line(result.image.width(), result.image.height(), design(),
+                                   printer_panel_->model().get()));
 
     static bool first_render_logged = false;
     if (!first_render_logged) {

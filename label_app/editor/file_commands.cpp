@@ -8,6 +8,7 @@
 #include "dialogs.h"
 #include "image.h"
 #include "label_app.h"
+#include "size_box.h"
 
 namespace tagforge {
 namespace {
@@ -23,15 +24,31 @@ QString save_failure(const QString& path, const std::exception& error) {
     return reason.contains(path) ? reason : QStringLiteral("%1\n%2").arg(path, reason);
 }
 
+// Writes the design file; the document then knows it as saved there.
+bool write_design(LabelApp& app, const QString& path) {
+    try {
+        // A new file renamed over the target: a failed save leaves an existing file as it was.
+        write_text_atomically(path.toStdString(), json_text(app.design().to_dict()));
+    } catch (const std::exception& error) {
+        dialogs().show_error(&app, QStringLiteral("Cannot save"), save_failure(path, error));
+        return false;
+    }
+    app.document().mark_saved(path);
+    app.status().set(QStringLiteral("Saved %1").arg(file_name_of(path)));
+    return true;
+}
+
 }  // namespace
 
 void LabelApp::new_design() {
-    if (!design.items.empty() &&
+    if (!design().items.empty() &&
         !dialogs().ask_yes_no(this, QStringLiteral("New label"), QStringLiteral("Clear all items?"))) {
         return;
     }
-    design.items.clear();
-    _select(std::nullopt);
+    // The label keeps its size and preset; undo brings the items back.
+    Design cleared = design();
+    cleared.items.clear();
+    document_.replace_design(std::move(cleared), QStringLiteral("New"), QString());
 }
 
 void LabelApp::open_design() {
@@ -46,31 +63,26 @@ void LabelApp::open_design() {
         return;
     }
 
-    const int width = opened.width_mm;
-    const int length = opened.length_mm;
-    const QString preset_name = QString::fromStdString(opened.preset);
-    design = std::move(opened);
-    selected.reset();  // the old index means nothing in the new design
-    // The file's sizes first, then the preset: a fixed preset then overrides them, while
-    // "Custom" and unknown names keep them (each raised to at least 1 by the size watcher).
-    width_mm.set(width);
-    length_mm.set(length);
-    preset.set(preset_name);
-
-    _select(design.items.empty() ? std::nullopt : std::optional<std::size_t>(design.items.size() - 1));
+    // The size box shows the file's own sizes, then the design takes the size they give: a
+    // fixed preset's own size, or the file's sizes raised to at least 1.
+    size_box_->show_file_values(opened.width_mm, opened.length_mm, QString::fromStdString(opened.preset));
+    apply_preset_size(opened);
+    document_.replace_design(std::move(opened), QStringLiteral("Open"), path);
+    document_.mark_saved(path);
 }
 
 void LabelApp::save_design() {
-    const QString path = dialogs().save_file(this, {QStringLiteral("Save label design"), DESIGN_FILTER, QStringLiteral("json"), QString()});
-    if (path.isEmpty()) return;
-    try {
-        // A new file renamed over the target: a failed save leaves an existing file as it was.
-        write_text_atomically(path.toStdString(), json_text(design.to_dict()));
-    } catch (const std::exception& error) {
-        dialogs().show_error(this, QStringLiteral("Cannot save"), save_failure(path, error));
+    if (!document_.file_path().isEmpty()) {
+        write_design(*this, document_.file_path());
         return;
     }
-    status.set(QStringLiteral("Saved %1").arg(file_name_of(path)));
+    save_design_as();
+}
+
+void LabelApp::save_design_as() {
+    const QString path = dialogs().save_file(this, {QStringLiteral("Save label design"), DESIGN_FILTER, QStringLiteral("json"), QString()});
+    if (path.isEmpty()) return;
+    write_design(*this, path);
 }
 
 void LabelApp::save_png() {
@@ -78,12 +90,12 @@ void LabelApp::save_png() {
     if (path.isEmpty()) return;
     try {
         // The landscape label as the canvas previews it, not the image turned for printing.
-        write_png_1bit(to_1bit(design.render().image), path.toStdString());
+        write_png_1bit(to_1bit(design().render().image), path.toStdString());
     } catch (const std::exception& error) {
         dialogs().show_error(this, QStringLiteral("Cannot save"), save_failure(path, error));
         return;
     }
-    status.set(QStringLiteral("Saved %1").arg(file_name_of(path)));
+    status_.set(QStringLiteral("Saved %1").arg(file_name_of(path)));
 }
 
 }  // namespace tagforge

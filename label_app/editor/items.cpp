@@ -1,45 +1,26 @@
-// LabelApp: the toolbar, the properties panel, the selection, the item commands and the
-// pointer and keys on the canvas. Every change of an item's size, angle, style or position
-// goes through the six property fields and their one watcher, _props_changed.
+// LabelApp: the toolbar, the selection, the item commands and the pointer on the canvas.
+// Every command computes new item values and sends them to the document, which makes the
+// change, records the undo step and tells the views.
 
 #include <algorithm>
+#include <climits>
 
-#include <QCheckBox>
+#include <QAction>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTextDocument>
-#include <QVBoxLayout>
+#include <QToolButton>
 
 #include "canvas.h"
-#include "errors.h"
+#include "editor_actions.h"
 #include "label_app.h"
 #include "numbers.h"
-#include "spin_box.h"
+#include "properties_panel.h"
 #include "theme.h"
 
 namespace tagforge {
 namespace {
-
-// The item text field: three lines of twenty characters in the larger item font.
-class ItemTextEdit : public QPlainTextEdit {
-public:
-    ItemTextEdit() {
-        setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
-        setFrameShape(QFrame::NoFrame);
-        setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    }
-    QSize sizeHint() const override {
-        const QFontMetrics metrics(font());
-        return {metrics.averageCharWidth() * 20 + 12, metrics.lineSpacing() * 3 + 8 + 2 * int(document()->documentMargin())};
-    }
-    QSize minimumSizeHint() const override { return {80, sizeHint().height()}; }
-};
 
 QFrame* separator() {
     auto* line = new QFrame;
@@ -49,17 +30,9 @@ QFrame* separator() {
     return line;
 }
 
-// A paragraph or line separator from the text field is a line break of the item text.
-std::string item_text_of(const QPlainTextEdit* field) {
-    QString text = field->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return text.toStdString();
-}
-
 }  // namespace
 
-// ---- Panes
+// ---- Toolbar
 
 void LabelApp::_build_toolbar(QGridLayout* column) {
     auto* bar = new QFrame;
@@ -67,10 +40,8 @@ void LabelApp::_build_toolbar(QGridLayout* column) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    const auto add_button = [this, row](const QString& text, ButtonLook look, Tone tone, auto command) {
-        auto* button = new QPushButton(text);
-        set_button_look(button, look, tone);
-        connect(button, &QPushButton::clicked, this, command);
+    const auto add_button = [row](QAction* action, ButtonLook look, Tone tone) {
+        QPushButton* button = action_button(action, action->text(), look, tone);
         row->addWidget(button);
         row->addSpacing(4);
         return button;
@@ -81,251 +52,258 @@ void LabelApp::_build_toolbar(QGridLayout* column) {
         row->addSpacing(8);
     };
 
-    add_button(QStringLiteral("+ Text"), ButtonLook::Filled, Tone::Primary, [this] { add_text("Text"); });
-    add_button(QStringLiteral("Duplicate"), ButtonLook::Outlined, Tone::Secondary, [this] { duplicate_selected(); });
-    add_button(QStringLiteral("Delete"), ButtonLook::Outlined, Tone::Danger, [this] { delete_selected(); });
+    add_button(actions_.add_text, ButtonLook::Filled, Tone::Primary);
+    add_button(actions_.duplicate, ButtonLook::Outlined, Tone::Secondary);
+    add_button(actions_.remove, ButtonLook::Outlined, Tone::Danger);
     add_separator();
-    set_width_chars(add_button(QStringLiteral("\u27f2 90\u00b0"), ButtonLook::Outlined, Tone::Secondary, [this] { rotate(-90); }), 6, 16);
-    set_width_chars(add_button(QStringLiteral("\u27f3 90\u00b0"), ButtonLook::Outlined, Tone::Secondary, [this] { rotate(90); }), 6, 16);
+    set_width_chars(add_button(actions_.rotate_left, ButtonLook::Outlined, Tone::Secondary), 6, 16);
+    set_width_chars(add_button(actions_.rotate_right, ButtonLook::Outlined, Tone::Secondary), 6, 16);
     add_separator();
-    add_button(QStringLiteral("Center H"), ButtonLook::Outlined, Tone::Secondary, [this] { center("h"); });
-    add_button(QStringLiteral("Center V"), ButtonLook::Outlined, Tone::Secondary, [this] { center("v"); });
-    add_button(QStringLiteral("Fit"), ButtonLook::Outlined, Tone::Secondary, [this] { fit_selected(); });
+    add_button(actions_.center_h, ButtonLook::Outlined, Tone::Secondary);
+    add_button(actions_.center_v, ButtonLook::Outlined, Tone::Secondary);
+    add_button(actions_.fit, ButtonLook::Outlined, Tone::Secondary);
+    add_separator();
+    for (QAction* action : {actions_.undo, actions_.redo}) {
+        auto* button = new QToolButton;
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setAutoRaise(true);
+        row->addWidget(button);
+    }
     row->addStretch(1);
 
     column->addWidget(bar, 0, 0);
 }
 
-void LabelApp::_build_props(QGridLayout* column) {
-    auto* box = new QGroupBox(QStringLiteral("Selected item"));
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(10, 10, 10, 10);
-    grid->setSpacing(0);
-    grid->setColumnStretch(0, 1);
-
-    prop_text = new ItemTextEdit;
-    connect(prop_text, &QPlainTextEdit::modificationChanged, this, [this] { _prop_text_modified(); });
-    grid->addWidget(prop_text, 0, 0);
-
-    auto* controls_frame = new QWidget;
-    auto* controls = new QGridLayout(controls_frame);
-    controls->setContentsMargins(10, 0, 0, 0);
-    controls->setHorizontalSpacing(4);
-    controls->setVerticalSpacing(4);
-    grid->addWidget(controls_frame, 0, 1, Qt::AlignTop);
-
-    const auto add_number = [controls](const QString& label, int row, int col, SpinBox* spin, IntField& field) {
-        auto* text = new QLabel(label);
-        if (col > 0) text->setContentsMargins(10, 0, 0, 0);
-        controls->addWidget(text, row, col, Qt::AlignLeft);
-        field.bind(spin);
-        controls->addWidget(spin, row, col + 1, Qt::AlignLeft);
-    };
-    size_spin = new SpinBox(8, 300, 1, 5);
-    angle_spin = new SpinBox(-180, 359, 15, 5);
-    x_spin = new SpinBox(-500, 2000, 1, 5);
-    y_spin = new SpinBox(-500, 2000, 1, 5);
-    add_number(QStringLiteral("Size"), 0, 0, size_spin, p_size);
-    add_number(QStringLiteral("Angle"), 0, 2, angle_spin, p_angle);
-    add_number(QStringLiteral("X"), 1, 0, x_spin, p_x);
-    add_number(QStringLiteral("Y"), 1, 2, y_spin, p_y);
-
-    auto* style_row = new QHBoxLayout;
-    style_row->setSpacing(0);
-    bold_check = new QCheckBox(QStringLiteral("Bold"));
-    p_bold.bind(bold_check);
-    style_row->addWidget(bold_check);
-    const std::pair<const char*, const char*> alignments[] = {{"Left", "left"}, {"Center", "center"}, {"Right", "right"}};
-    for (const auto& [text, value] : alignments) {
-        auto* button = new QRadioButton(QString::fromUtf8(text));
-        p_align.bind_choice(button, QString::fromUtf8(value));
-        style_row->addSpacing(6);
-        style_row->addWidget(button);
-        align_btns.push_back(button);
-    }
-    style_row->addStretch(1);
-    controls->addLayout(style_row, 2, 0, 1, 4);
-
-    auto* wrapper = new QWidget;
-    auto* wrapper_layout = new QVBoxLayout(wrapper);
-    wrapper_layout->setContentsMargins(0, 10, 0, 0);
-    wrapper_layout->addWidget(box);
-    column->addWidget(wrapper, 4, 0);
-}
-
 // ---- Selection and properties
 
-Item* LabelApp::selected_item() {
-    if (!selected || *selected >= design.items.size()) return nullptr;
-    return &design.items[*selected];
-}
-
 void LabelApp::_select(std::optional<std::size_t> index) {
-    selected = (index && *index < design.items.size()) ? index : std::nullopt;
-    _syncing = true;
-    struct ReleaseGuard {
-        bool& flag;
-        ~ReleaseGuard() { flag = false; }
-    } release{_syncing};
-
-    prop_text->setEnabled(true);
-    prop_text->clear();
-    const Item* item = selected_item();
-    if (item != nullptr) {
-        prop_text->setPlainText(QString::fromStdString(item->text));
-        p_size.set(item->size);
-        p_angle.set(item->angle);
-        p_bold.set(item->bold);
-        p_align.set(QString::fromStdString(item->align));
-        p_x.set(item->x);
-        p_y.set(item->y);
-    }
-    prop_text->document()->setModified(false);
-
-    const bool is_text = item != nullptr && item->kind == "text";
-    prop_text->setEnabled(is_text);
-    bold_check->setEnabled(is_text);
-    for (QRadioButton* button : align_btns) button->setEnabled(is_text);
-    _syncing = false;
-
-    schedule_render();
+    const std::vector<ItemId>& ids = document_.ids();
+    document_.select_one(index && *index < ids.size() ? std::optional<ItemId>(ids[*index]) : std::nullopt);
 }
 
-void LabelApp::_props_changed() {
-    if (_syncing) return;
-    Item* item = selected_item();
-    if (item == nullptr) return;
-    try {
-        // Stored one by one, so a faulty field stops the fields after it only.
-        item->size = p_size.get();
-        item->angle = p_angle.get();
-        item->bold = p_bold.get();
-        item->align = p_align.get().toStdString();
-        item->x = p_x.get();
-        item->y = p_y.get();
-    } catch (const FieldValueError&) {
-        return;
-    }
-    schedule_render();
-}
+void LabelApp::_props_changed() { properties_->_props_changed(); }
 
-void LabelApp::_prop_text_modified() {
-    QTextDocument* document = prop_text->document();
-    if (!document->isModified()) return;
-    document->setModified(false);  // so that the next keystroke notifies again
-    Item* item = selected_item();
-    if (_syncing || item == nullptr || item->kind != "text") return;
-    item->text = item_text_of(prop_text);
-    schedule_render();
+void LabelApp::_prop_text_modified() { properties_->_prop_text_modified(); }
+
+void LabelApp::select_all() { document_.select(document_.ids(), document_.primary()); }
+
+void LabelApp::clear_selection() { document_.select_one(std::nullopt); }
+
+void LabelApp::undo() { document_.undo_stack().undo(); }
+
+void LabelApp::redo() { document_.undo_stack().redo(); }
+
+void LabelApp::_change_selected(const QString& step, const QString& merge, const std::function<void(Item&)>& edit) {
+    std::vector<std::pair<ItemId, Item>> after;
+    for (ItemId id : document_.selected_in_order()) {
+        Item item = *document_.item(id);
+        edit(item);
+        after.emplace_back(id, std::move(item));
+    }
+    if (!after.empty()) document_.change_items(std::move(after), step, merge);
 }
 
 // ---- Item commands
 
 void LabelApp::add_text(const std::string& text) {
-    const auto [w, h] = design.size_px();
-    design.items.emplace_back("text", text, w / 2, h / 2, std::min(40, h / 2));
-    _select(design.items.size() - 1);
+    const auto [w, h] = design().size_px();
+    document_.add_items({Item("text", text, w / 2, h / 2, std::min(40, h / 2))}, QStringLiteral("Add Text"));
 }
 
 void LabelApp::add_emoji(const std::string& emoji) {
-    const auto [w, h] = design.size_px();
-    const auto emoji_count = std::count_if(design.items.begin(), design.items.end(),
+    const auto [w, h] = design().size_px();
+    const auto emoji_count = std::count_if(design().items.begin(), design().items.end(),
                                            [](const Item& item) { return item.kind == "emoji"; });
     const int x = emoji_count == 0 ? w / 2 : saturate_int(std::min<long long>(w - 20LL, 30 + 20LL * emoji_count));
     const int size = std::min(40, saturating_add(round_half_even(h / EMOJI_SCALE), -8));
-    design.items.emplace_back("emoji", emoji, x, h / 2, size);
-    _select(design.items.size() - 1);
+    document_.add_items({Item("emoji", emoji, x, h / 2, size)}, QStringLiteral("Add Emoji"));
 }
 
 void LabelApp::duplicate_selected() {
-    const Item* item = selected_item();
-    if (item == nullptr) return;
-    Item copy = *item;
-    copy.x = saturating_add(copy.x, 10);
-    copy.y = saturating_add(copy.y, 10);
-    design.items.push_back(std::move(copy));
-    _select(design.items.size() - 1);
+    std::vector<Item> copies;
+    std::optional<std::size_t> primary;
+    for (ItemId id : document_.selected_in_order()) {
+        if (id == document_.primary()) primary = copies.size();
+        Item copy = *document_.item(id);
+        copy.x = saturating_add(copy.x, 10);
+        copy.y = saturating_add(copy.y, 10);
+        copies.push_back(std::move(copy));
+    }
+    document_.add_items(std::move(copies), QStringLiteral("Duplicate"), primary);
 }
 
-void LabelApp::delete_selected() {
-    const Item* item = selected_item();
-    if (item == nullptr) return;
-    const auto first_equal = std::find(design.items.begin(), design.items.end(), *item);
-    design.items.erase(first_equal);
-    _select(design.items.empty() ? std::nullopt : std::optional<std::size_t>(design.items.size() - 1));
-}
+void LabelApp::delete_selected() { document_.remove_items(document_.selection().ids, QStringLiteral("Delete")); }
 
 void LabelApp::rotate(int delta) {
-    const Item* item = selected_item();
-    if (item == nullptr) return;
-    p_angle.set(static_cast<int>(floor_mod(static_cast<long long>(item->angle) + delta, 360)));
+    _change_selected(QStringLiteral("Rotate"), {}, [delta](Item& item) {
+        item.angle = static_cast<int>(floor_mod(static_cast<long long>(item.angle) + delta, 360));
+    });
 }
 
 void LabelApp::center(const std::string& axis) {
-    if (selected_item() == nullptr) return;
-    const auto [w, h] = design.size_px();
-    if (axis == "h") {
-        p_x.set(w / 2);
+    const std::vector<ItemId> selected = document_.selected_in_order();
+    if (selected.empty()) return;
+    const auto [w, h] = design().size_px();
+    const bool across = axis == "h";
+    // One item: its centre goes to the label's centre. Several: their bounding box does, so
+    // they keep their arrangement.
+    long long shift = 0;
+    if (selected.size() == 1) {
+        const Item& item = *document_.item(selected[0]);
+        shift = (across ? w / 2 : h / 2) - static_cast<long long>(across ? item.x : item.y);
     } else {
-        p_y.set(h / 2);
+        long long low = LLONG_MAX, high = LLONG_MIN;
+        try {
+            for (ItemId id : selected) {
+                const Item& item = *document_.item(id);
+                const Image sprite = item.sprite();
+                const long long start = across ? item.x - sprite.width() / 2 : item.y - sprite.height() / 2;
+                low = std::min(low, start);
+                high = std::max(high, start + (across ? sprite.width() : sprite.height()));
+            }
+        } catch (const std::exception& error) {
+            status_.set(QStringLiteral("Render error: %1").arg(QString::fromUtf8(error.what())));
+            return;
+        }
+        shift = (across ? w : h) / 2 - floor_div(low + high, 2);
     }
+    _change_selected(QStringLiteral("Center"), {}, [across, shift](Item& item) {
+        (across ? item.x : item.y) = saturating_add(across ? item.x : item.y, shift);
+    });
 }
 
 void LabelApp::fit_selected() {
-    Item* item = selected_item();
-    if (item == nullptr) return;
-    const auto [w, h] = design.size_px();
-    const int original_size = item->size;
+    const Item* selected = document_.primary_item();
+    if (selected == nullptr) return;
+    const auto [w, h] = design().size_px();
+    Item item = *selected;
     try {
         for (int size = 300; size > 8; size -= std::max(1, size / 20)) {
-            item->size = size;
-            const Image sprite = item->sprite();
+            item.size = size;
+            const Image sprite = item.sprite();
             if (sprite.width() <= w - 8 && sprite.height() <= h - 8) break;
         }
     } catch (const std::exception& error) {
-        item->size = original_size;
-        status.set(QStringLiteral("Render error: %1").arg(QString::fromUtf8(error.what())));
+        status_.set(QStringLiteral("Render error: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
-    p_size.set(item->size);
-    p_x.set(w / 2);
-    p_y.set(h / 2);
+    item.x = w / 2;
+    item.y = h / 2;
+    document_.change_items({{*document_.primary(), std::move(item)}}, QStringLiteral("Fit"));
 }
 
 void LabelApp::nudge(int dx, int dy) {
-    if (selected_item() == nullptr) return;
-    p_x.set(saturating_add(selected_item()->x, dx));
-    p_y.set(saturating_add(selected_item()->y, dy));
+    _change_selected(QStringLiteral("Move"), QStringLiteral("nudge"), [dx, dy](Item& item) {
+        item.x = saturating_add(item.x, dx);
+        item.y = saturating_add(item.y, dy);
+    });
 }
 
-// ---- Pointer on the canvas
+void LabelApp::bring_to_front() { document_.restack(Stacking::ToFront); }
 
-void LabelApp::_canvas_press(QPointF position) {
-    canvas->setFocus(Qt::MouseFocusReason);
-    const double x = position.x() / zoom;
-    const double y = position.y() / zoom;
+void LabelApp::send_to_back() { document_.restack(Stacking::ToBack); }
 
+void LabelApp::bring_forward() { document_.restack(Stacking::Forward); }
+
+void LabelApp::send_backward() { document_.restack(Stacking::Backward); }
+
+// ---- Pointer on the canvas: press selects (Shift or Ctrl toggles) and starts either a move
+// of the selection or a rubber band; moves drag; release ends the gesture.
+
+std::optional<std::size_t> LabelApp::_hit(QPointF position) const {
+    const double x = position.x() / zoom_;
+    const double y = position.y() / zoom_;
     // Topmost first; a box widened by 3 label pixels on every side, edges included.
-    std::optional<std::size_t> hit;
-    for (std::size_t i = std::min(design.items.size(), _boxes.size()); i-- > 0;) {
+    for (std::size_t i = std::min(design().items.size(), _boxes.size()); i-- > 0;) {
         const Box& box = _boxes[i];
-        if (box.x0 - 3.0 <= x && x <= box.x1 + 3.0 && box.y0 - 3.0 <= y && y <= box.y1 + 3.0) {
-            hit = i;
-            break;
-        }
+        if (box.x0 - 3.0 <= x && x <= box.x1 + 3.0 && box.y0 - 3.0 <= y && y <= box.y1 + 3.0) return i;
     }
-    if (hit != selected) _select(hit);
+    return std::nullopt;
+}
+
+void LabelApp::_canvas_press(QPointF position, Qt::KeyboardModifiers modifiers) {
+    canvas_->setFocus(Qt::MouseFocusReason);
     _drag.reset();
-    if (hit) _drag = DragStart{position.x(), position.y(), design.items[*hit].x, design.items[*hit].y};
+    _band.reset();
+    document_.end_merge();  // a new gesture, a new undo step
+    const std::optional<std::size_t> hit = _hit(position);
+    const Selection& selection = document_.selection();
+
+    if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier)) {
+        if (!hit) {
+            _band = BandStart{position, selection.ids};
+            return;
+        }
+        const ItemId id = document_.ids()[*hit];
+        std::vector<ItemId> ids = selection.ids;
+        if (document_.is_selected(id)) {
+            ids.erase(std::find(ids.begin(), ids.end(), id));
+            document_.select(std::move(ids), selection.primary == id ? std::nullopt : selection.primary);
+        } else {
+            ids.push_back(id);
+            document_.select(std::move(ids), id);
+        }
+        return;
+    }
+
+    if (!hit) {
+        if (!selection.ids.empty()) document_.select_one(std::nullopt);
+        _band = BandStart{position, {}};
+        return;
+    }
+    const ItemId id = document_.ids()[*hit];
+    if (!document_.is_selected(id)) {
+        document_.select_one(id);
+    } else if (selection.primary != id) {
+        document_.select(selection.ids, id);  // the last one clicked is the one the panel shows
+    }
+    DragStart start{position.x(), position.y(), {}};
+    for (ItemId selected : document_.selected_in_order()) start.items.emplace_back(selected, *document_.item(selected));
+    _drag = std::move(start);
 }
 
 void LabelApp::_canvas_drag(QPointF position) {
-    if (!_drag || selected_item() == nullptr) return;
-    const DragStart start = *_drag;
-    p_x.set(saturating_add(start.item_x, round_half_even((position.x() - start.pointer_x) / zoom)));
-    p_y.set(saturating_add(start.item_y, round_half_even((position.y() - start.pointer_y) / zoom)));
+    if (_band) {
+        canvas_->show_band(QRectF(_band->corner, position).normalized().toRect());
+        return;
+    }
+    if (!_drag) return;
+    const int dx = round_half_even((position.x() - _drag->pointer_x) / zoom_);
+    const int dy = round_half_even((position.y() - _drag->pointer_y) / zoom_);
+    std::vector<std::pair<ItemId, Item>> after;
+    for (const auto& [id, start] : _drag->items) {
+        Item moved = start;
+        moved.x = saturating_add(start.x, dx);
+        moved.y = saturating_add(start.y, dy);
+        after.emplace_back(id, std::move(moved));
+    }
+    document_.change_items(std::move(after), QStringLiteral("Move"), QStringLiteral("drag"));
 }
 
-void LabelApp::_canvas_release() { _drag.reset(); }
+void LabelApp::_canvas_release() {
+    if (_band && canvas_->band()) {
+        // The items whose boxes the band touches join the selection kept from before.
+        const QRectF band = QRectF(*canvas_->band()).normalized();
+        const QRectF in_label(band.topLeft() / zoom_, band.bottomRight() / zoom_);
+        std::vector<ItemId> ids = _band->kept;
+        std::optional<ItemId> primary = document_.primary();
+        const std::vector<ItemId>& all = document_.ids();
+        for (std::size_t i = 0; i < std::min(all.size(), _boxes.size()); ++i) {
+            const Box& box = _boxes[i];
+            const bool touches = box.x0 <= in_label.right() && in_label.left() <= box.x1 && box.y0 <= in_label.bottom() &&
+                                 in_label.top() <= box.y1;
+            if (touches && std::find(ids.begin(), ids.end(), all[i]) == ids.end()) {
+                ids.push_back(all[i]);
+                primary = all[i];
+            }
+        }
+        document_.select(std::move(ids), primary);
+    }
+    if (_band) canvas_->show_band(std::nullopt);
+    _band.reset();
+    _drag.reset();
+    document_.end_merge();
+}
 
 }  // namespace tagforge

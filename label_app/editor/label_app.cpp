@@ -25,10 +25,18 @@
 #include <QVBoxLayout>
 
 #include "atomic_file.h"
+#include "canvas.h"
+#include "emoji_picker.h"
+#include "printer_panel.h"
+#include "properties_panel.h"
+#include "size_box.h"
+#include "update_bar.h"
 #include "build_settings.h"
 #include "fonts.h"
+#include "editor_actions.h"
 #include "theme.h"
 #include "ui_thread.h"
+#include "web_browser.h"
 
 namespace tagforge {
 namespace {
@@ -76,6 +84,16 @@ Design design_from_settings(const ordered_json& settings) {
     return Design::from_dict(ordered_json::object());
 }
 
+// The stored design, with the text of settings written before designs were stored.
+Design initial_design(const ordered_json& settings) {
+    Design design = design_from_settings(settings);
+    if (design.items.empty() && settings.contains("text")) {
+        const auto [w, h] = design.size_px();
+        design.items.emplace_back("text", legacy_text(settings.at("text")), w / 2, h / 2);
+    }
+    return design;
+}
+
 // Registers the shipped text fonts with Qt once, so the interface font is the same
 // everywhere the program runs.
 void register_ui_fonts() {
@@ -116,81 +134,46 @@ std::string settings_path() {
     return QDir(QDir::homePath()).filePath(QStringLiteral(".config/tapelink-label/settings.json")).toStdString();
 }
 
-LabelApp::LabelApp() {
+// 1-2 and 5-6: the settings, the theme mode, and the design the document starts with.
+LabelApp::LabelApp()
+    : settings_(_load_settings()), theme_mode_(text_setting(settings_, "theme", QStringLiteral("light")).toStdString()),
+      document_(initial_design(settings_)) {
     self_ = this;
-
-    // 1-2. Settings and theme mode.
-    settings = _load_settings();
-    {
-        const auto it = settings.find("theme");
-        theme_mode = (it != settings.end() && it->is_string()) ? it->get<std::string>() : "light";
-    }
 
     // 3. Title, theme, minimum size.
     setWindowTitle(QStringLiteral("Tagforge Designer"));
-    apply_theme(theme_for_mode(theme_mode));
+    apply_theme(theme_for_mode(theme_mode_));
     setMinimumSize(1200, 720);
 
     // 4. The interface font for every widget made from here on.
     register_ui_fonts();
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
 
-    // 5-6. The design, and the text of settings written before designs were stored.
-    design = design_from_settings(settings);
-    if (design.items.empty() && settings.contains("text")) {
-        const auto [w, h] = design.size_px();
-        design.items.emplace_back("text", legacy_text(settings.at("text")), w / 2, h / 2);
-    }
-
-    // 7. The emoji catalogue.
-    emoji_db = load_emoji_db();
-
-    // 8. Fields with their first values (no watchers yet).
+    // 8. Render timer and the status line.
     _render_job.setSingleShot(true);
     _render_job.setInterval(30);
     connect(&_render_job, &QTimer::timeout, this, &LabelApp::render_canvas);
-    preset.set(QString::fromStdString(design.preset));
-    width_mm.set(design.width_mm);
-    length_mm.set(design.length_mm);
-    model.set(text_setting(settings, "model", QStringLiteral("d101")));
-    conn.set(text_setting(settings, "conn", QStringLiteral("bluetooth")));
-    addr.set(text_setting(settings, "addr", QString::fromUtf8(DEFAULT_ADDR)));
-    density.set(whole_number_setting(settings, "density", 3));
-    copies.set(1);
-    status.set(QStringLiteral("Ready"));
-    search.set(QString());
-    p_size.set(40);
-    p_angle.set(0);
-    p_bold.set(true);
-    p_align.set(QStringLiteral("center"));
-    p_x.set(0);
-    p_y.set(0);
+    status_.set(QStringLiteral("Ready"));
+    connect(&document_, &LabelDocument::changed, this, &LabelApp::_document_changed);
 
-    // 9-11. Panes, theme colours, watchers.
+    // 7 and 9-11. Panes (each installs its own watchers), actions, theme colours.
+    _make_actions();
     _build_ui();
     _apply_theme_colors();
-    _install_watchers();
 
     // 12-15. Label size, update check, a first item, the selection.
     _apply_preset();
     QTimer::singleShot(1500, this, [this] { check_updates(false); });
-    if (design.items.empty()) add_text("Hello \xF0\x9F\x91\x8B");
-    _select(design.items.size() - 1);
+    if (design().items.empty()) add_text("Hello \xF0\x9F\x91\x8B");
+    _select(design().items.size() - 1);
+    // Undo history starts with the window as it opens.
+    document_.forget_history();
     // 16. Closing runs _on_close through closeEvent.
 }
 
 LabelApp::~LabelApp() = default;
 
-void LabelApp::_install_watchers() {
-    preset.set_watcher([this] { _apply_preset(); });
-    width_mm.set_watcher([this] { _size_changed(); });
-    length_mm.set_watcher([this] { _size_changed(); });
-    for (Field* field : std::initializer_list<Field*>{&p_size, &p_angle, &p_bold, &p_align, &p_x, &p_y}) {
-        field->set_watcher([this] { _props_changed(); });
-    }
-    search.set_watcher([this] { _search_changed(); });
-    for (Field* field : std::initializer_list<Field*>{&model, &conn, &addr}) field->set_watcher([this] { _disconnect(); });
-}
+EmojiDb LabelApp::load_emoji_db() { return group_for_picker(emoji_catalogue()); }
 
 void LabelApp::post(std::function<void()> callback) {
     post_to_ui_thread([guard = self_, callback = std::move(callback)] {
@@ -216,15 +199,16 @@ ordered_json LabelApp::_load_settings() {
 
 void LabelApp::_save_settings() {
     try {
+        const PrinterPanel& printer = *printer_panel_;
         ordered_json document = ordered_json::object();
-        document["model"] = model.get().toStdString();
-        document["conn"] = conn.get().toStdString();
-        document["addr"] = addr.get().toStdString();
-        document["density"] = density.get();
-        document["theme"] = theme_mode;
-        const auto skip = settings.find("skip_version");
-        document["skip_version"] = (skip != settings.end() && skip->is_string()) ? *skip : ordered_json(nullptr);
-        document["design"] = design.to_dict();
+        document["model"] = printer.model().get().toStdString();
+        document["conn"] = printer.conn().get().toStdString();
+        document["addr"] = printer.addr().get().toStdString();
+        document["density"] = printer.density().get();
+        document["theme"] = theme_mode_;
+        const auto skip = settings_.find("skip_version");
+        document["skip_version"] = (skip != settings_.end() && skip->is_string()) ? *skip : ordered_json(nullptr);
+        document["design"] = design().to_dict();
 
         const std::filesystem::path path = settings_path();
         std::filesystem::create_directories(path.parent_path());
@@ -252,11 +236,21 @@ void LabelApp::_build_ui() {
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
-    update_bar = new QFrame;
-    update_bar->setObjectName(QStringLiteral("update_bar"));
-    update_bar->setAutoFillBackground(true);
-    update_bar->hide();
-    outer->addWidget(update_bar);
+    update_bar_ = new UpdateBar;
+    update_bar_->hide();
+    outer->addWidget(update_bar_);
+    connect(update_bar_, &UpdateBar::update_clicked, this, [this] {
+        if (!_update) return;
+        if (can_self_update(*_update, frozen_)) {
+            apply_update();
+        } else {
+            open_in_browser(QString::fromStdString(_update->url));
+        }
+    });
+    connect(update_bar_, &UpdateBar::notes_clicked, this,
+            [this] { open_in_browser(_update ? QString::fromStdString(_update->url) : QString()); });
+    connect(update_bar_, &UpdateBar::later_clicked, this, [this] { _dismiss_update(false); });
+    connect(update_bar_, &UpdateBar::skip_clicked, this, [this] { _dismiss_update(true); });
 
     auto* root = new QWidget;
     auto* root_grid = new QGridLayout(root);
@@ -283,13 +277,27 @@ void LabelApp::_build_ui() {
 
     setCentralWidget(central);
 
-    _build_update_bar(update_bar);
-    _build_size_box(left_column);
-    _build_emoji_picker(left_column);
-    _build_printer_box(left_column);
+    size_box_ = new SizeBox(document_);
+    left_column->addWidget(size_box_);
+
+    picker_ = new EmojiPicker(load_emoji_db());
+    connect(picker_, &EmojiPicker::emoji_chosen, this, [this](const std::string& emoji) { add_emoji(emoji); });
+    left_column->addSpacing(10);
+    left_column->addWidget(picker_, 1);
+
+    printer_panel_ = new PrinterPanel(text_setting(settings_, "model", QStringLiteral("d101")),
+                                      text_setting(settings_, "conn", QStringLiteral("bluetooth")),
+                                      text_setting(settings_, "addr", QString::fromUtf8(DEFAULT_ADDR)),
+                                      whole_number_setting(settings_, "density", 3));
+    connect(printer_panel_, &PrinterPanel::find_requested, this, &LabelApp::find_printer);
+    connect(printer_panel_, &PrinterPanel::connection_changed, this, &LabelApp::_disconnect);
+    left_column->addSpacing(10);
+    left_column->addWidget(printer_panel_);
+
     _build_toolbar(right_column);
     _build_canvas(right_column);
-    _build_props(right_column);
+    properties_ = new PropertiesPanel(document_);
+    right_column->addWidget(with_margins(properties_, 0, 10, 0, 0), 4, 0);
     _build_actions(right_column);
 }
 
@@ -299,53 +307,44 @@ void LabelApp::_build_actions(QGridLayout* column) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    print_btn = new QPushButton(QStringLiteral("Print"));
-    set_button_look(print_btn, ButtonLook::Filled, Tone::Success);
-    set_button_roomy(print_btn);
-    set_width_chars(print_btn, 12);
-    connect(print_btn, &QPushButton::clicked, this, [this] { print_label(); });
-    row->addWidget(print_btn);
+    print_btn_ = action_button(actions_.print, QStringLiteral("Print"), ButtonLook::Filled, Tone::Success);
+    set_button_roomy(print_btn_);
+    set_width_chars(print_btn_, 12);
+    row->addWidget(print_btn_);
 
     row->addSpacing(8);
-    save_png_btn = new QPushButton(QStringLiteral("Save PNG\u2026"));
-    set_button_look(save_png_btn, ButtonLook::Outlined, Tone::Secondary);
-    set_button_roomy(save_png_btn);
-    connect(save_png_btn, &QPushButton::clicked, this, [this] { save_png(); });
-    row->addWidget(save_png_btn);
+    save_png_btn_ = action_button(actions_.save_png, QStringLiteral("Save PNG\u2026"), ButtonLook::Outlined, Tone::Secondary);
+    set_button_roomy(save_png_btn_);
+    row->addWidget(save_png_btn_);
 
     row->addSpacing(12);
-    version_btn = new QPushButton(QStringLiteral("v%1").arg(QLatin1String(APP_VERSION.data(), APP_VERSION.size())));
-    set_button_look(version_btn, ButtonLook::Link, Tone::Secondary);
-    connect(version_btn, &QPushButton::clicked, this, [this] { check_updates(true); });
-    row->addWidget(version_btn);
+    version_btn_ = new QPushButton(QStringLiteral("v%1").arg(QLatin1String(APP_VERSION.data(), APP_VERSION.size())));
+    set_button_look(version_btn_, ButtonLook::Link, Tone::Secondary);
+    connect(version_btn_, &QPushButton::clicked, this, [this] { check_updates(true); });
+    row->addWidget(version_btn_);
 
     // The status line takes the free middle of the bar, so a long message never widens the
     // window; it reads from the right, next to the file buttons.
-    status_label = new StatusLabel;
-    set_text_tone(status_label, Tone::Secondary);
-    status_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    status.bind(status_label);
-    row->addWidget(status_label, 1);
+    status_label_ = new StatusLabel;
+    set_text_tone(status_label_, Tone::Secondary);
+    status_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    status_.bind(status_label_);
+    row->addWidget(status_label_, 1);
     row->addSpacing(12);
 
-    const std::pair<const char*, void (LabelApp::*)()> file_buttons[] = {
-        {"New", &LabelApp::new_design}, {"Open\u2026", &LabelApp::open_design}, {"Save\u2026", &LabelApp::save_design}};
-    for (const auto& [text, command] : file_buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(text));
-        set_button_look(button, ButtonLook::Link, Tone::Primary);
-        connect(button, &QPushButton::clicked, this, [this, command = command] { (this->*command)(); });
-        row->addWidget(button);
-    }
+    row->addWidget(action_button(actions_.new_design, QStringLiteral("New"), ButtonLook::Link, Tone::Primary));
+    row->addWidget(action_button(actions_.open_design, QStringLiteral("Open\u2026"), ButtonLook::Link, Tone::Primary));
+    row->addWidget(action_button(actions_.save_design, QStringLiteral("Save\u2026"), ButtonLook::Link, Tone::Primary));
 
-    theme_btn = new QPushButton;
-    set_button_look(theme_btn, ButtonLook::Link, Tone::Secondary);
-    QFont symbol_font = theme_btn->font();
+    theme_btn_ = new QPushButton;
+    set_button_look(theme_btn_, ButtonLook::Link, Tone::Secondary);
+    QFont symbol_font = theme_btn_->font();
     symbol_font.setPointSize(14);
-    theme_btn->setFont(symbol_font);
-    set_width_chars(theme_btn, 3, 8);
-    theme_btn->setToolTip(QStringLiteral("Switch between the light and the dark theme"));
-    connect(theme_btn, &QPushButton::clicked, this, [this] { toggle_theme(); });
-    row->addWidget(theme_btn);
+    theme_btn_->setFont(symbol_font);
+    set_width_chars(theme_btn_, 3, 8);
+    theme_btn_->setToolTip(QStringLiteral("Switch between the light and the dark theme"));
+    connect(theme_btn_, &QPushButton::clicked, this, [this] { toggle_theme(); });
+    row->addWidget(theme_btn_);
 
     column->addWidget(with_margins(bar, 0, 12, 0, 0), 5, 0);
 }

@@ -8,13 +8,14 @@
 #include <utility>
 
 #include <QPointer>
-#include <QPushButton>
+#include <QAction>
 
 #include "dialogs.h"
 #include "errors.h"
 #include "label_app.h"
 #include "models.h"
 #include "print_worker.h"
+#include "printer_panel.h"
 #include "ui_thread.h"
 
 namespace tagforge {
@@ -28,7 +29,7 @@ PrintReports window_reports(QPointer<LabelApp> window) {
     PrintReports reports;
     reports.progress = [window](int copy, int copies) {
         post_to_ui_thread([window, copy, copies] {
-            if (window) window->status.set(QStringLiteral("Printing %1/%2\u2026").arg(copy).arg(copies));
+            if (window) window->status().set(QStringLiteral("Printing %1/%2\u2026").arg(copy).arg(copies));
         });
     };
     reports.done = [window](std::exception_ptr error) {
@@ -42,12 +43,13 @@ PrintReports window_reports(QPointer<LabelApp> window) {
 }  // namespace
 
 void LabelApp::print_label() {
+    const PrinterPanel& printer = *printer_panel_;
     tapelink::PreparedPrint prepared;
     int copy_count = 1;
     try {
-        const Image label = to_1bit(design.render().image);
-        prepared = tapelink::prepare_print(model.get().toStdString(), label, density.get(), 90);
-        copy_count = std::max(1, copies.get());
+        const Image label = to_1bit(design().render().image);
+        prepared = tapelink::prepare_print(printer.model().get().toStdString(), label, printer.density().get(), 90);
+        copy_count = std::max(1, printer.copies().get());
     } catch (const std::exception&) {
         // Invalid values and unreadable fields, and any other failure to render or prepare:
         // no job starts and nothing else changes.
@@ -55,12 +57,14 @@ void LabelApp::print_label() {
         return;
     }
 
-    print_btn->setEnabled(false);
-    status.set(QStringLiteral("Connecting\u2026"));
+    // One job at a time: the command is off until the job's outcome is in.
+    actions_.print->setEnabled(false);
+    status_.set(QStringLiteral("Connecting\u2026"));
     _save_settings();
 
     PrintJob job{std::move(prepared.image), prepared.density, copy_count,
-                 model.get().toStdString(), conn.get().toStdString(), addr.get().toStdString()};
+                 printer.model().get().toStdString(), printer.conn().get().toStdString(),
+                 printer.addr().get().toStdString()};
     try {
         // Detached: a job still running when the window closes must not hold the program.
         std::thread([job = std::move(job), cache = _printer, reports = window_reports(this)] {
@@ -75,12 +79,12 @@ void LabelApp::print_label() {
 void LabelApp::_disconnect() { _printer->clear(); }
 
 void LabelApp::_print_done(std::exception_ptr error) {
-    print_btn->setEnabled(true);
+    actions_.print->setEnabled(true);
     if (!error) {
-        status.set(QStringLiteral("Printed"));
+        status_.set(QStringLiteral("Printed"));
         return;
     }
-    status.set(QStringLiteral("Print failed"));
+    status_.set(QStringLiteral("Print failed"));
     const ErrorText text = describe_error(error);
     dialogs().show_error(this, qtext(text.title), qtext(text.message));
 }

@@ -195,4 +195,17 @@ void set_width_chars(QWidget* widget, int chars, int extra) {
     widget->setMinimumWidth(metrics.averageCharWidth() * chars + extra);
 }
 
+// Input colours for a text area: background, text and insertion cursor, selection.
+void colour_text_area(QWidget* area, const ThemeColors& colors) {
+    QPalette palette = area->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, colors.input_background);
+        palette.setColor(group, QPalette::Text, colors.input_foreground);
+        palette.setColor(group, QPalette::Highlight, colors.primary);
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, colors.input_background);
+    area->setPalette(palette);
+}
+
 }  // namespace tagforge

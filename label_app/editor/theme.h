@@ -50,5 +50,7 @@ void set_button_roomy(QAbstractButton* button);
 void set_text_tone(QLabel* label, Tone tone);
 // A minimum width of `chars` average characters of the widget's font, plus `extra` pixels.
 void set_width_chars(QWidget* widget, int chars, int extra = 0);
+// Input colours for a text area: background, text and insertion cursor, selection.
+void colour_text_area(QWidget* area, const ThemeColors& colors);
 
 }  // namespace tagforge

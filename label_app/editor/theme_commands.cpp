@@ -1,55 +1,35 @@
 // LabelApp: switching the theme, and the colours of the widgets the theme does not reach.
 
-#include <QPalette>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "canvas.h"
+#include "emoji_picker.h"
 #include "label_app.h"
+#include "properties_panel.h"
 #include "theme.h"
+#include "update_bar.h"
 
 namespace tagforge {
-namespace {
-
-// Input colours for a text area: background, text and insertion cursor, selection.
-void colour_text_area(QWidget* area, const ThemeColors& colors) {
-    QPalette palette = area->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Base, colors.input_background);
-        palette.setColor(group, QPalette::Text, colors.input_foreground);
-        palette.setColor(group, QPalette::Highlight, colors.primary);
-        palette.setColor(group, QPalette::HighlightedText, Qt::white);
-    }
-    palette.setColor(QPalette::Disabled, QPalette::Base, colors.input_background);
-    area->setPalette(palette);
-}
-
-}  // namespace
 
 void LabelApp::toggle_theme() {
-    theme_mode = theme_mode == "light" ? "dark" : "light";
-    apply_theme(theme_for_mode(theme_mode));
+    theme_mode_ = theme_mode_ == "light" ? "dark" : "light";
+    apply_theme(theme_for_mode(theme_mode_));
     _apply_theme_colors();
     render_canvas();  // at once, so the selection frame takes the new colour
 }
 
 void LabelApp::_apply_theme_colors() {
-    const ThemeColors& colors = theme_for_mode(theme_mode);
-    theme_btn->setText(theme_mode == "dark" ? QStringLiteral("\u2600") : QStringLiteral("\u263e"));
+    const ThemeColors& colors = theme_for_mode(theme_mode_);
+    theme_btn_->setText(theme_mode_ == "dark" ? QStringLiteral("\u2600") : QStringLiteral("\u263e"));
 
-    const QColor backdrop = theme_mode == "dark" ? colors.dark : colors.light;
-    holder->set_background(backdrop);
-    canvas->set_background(backdrop);
+    const QColor backdrop = theme_mode_ == "dark" ? colors.dark : colors.light;
+    holder_->set_background(backdrop);
+    canvas_->set_background(backdrop);
 
-    colour_text_area(prop_text, colors);
-    for (const auto& [grid, entries] : emoji_index) colour_text_area(grid, colors);
-
+    properties_->apply_colors(colors);
+    picker_->apply_colors(colors);
+    update_bar_->apply_colors(colors);
     _sel_color = colors.info;
-    // The update strip is drawn in the info colour of the theme in use.
-    QPalette strip = update_bar->palette();
-    strip.setColor(QPalette::Window, colors.info);
-    strip.setColor(QPalette::WindowText, Qt::white);
-    update_bar->setPalette(strip);
 }
 
 }  // namespace tagforge

@@ -8,8 +8,6 @@
 #include <utility>
 
 #include <QCoreApplication>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -18,10 +16,9 @@
 #include "download.h"
 #include "hand_over.h"
 #include "label_app.h"
-#include "theme.h"
+#include "update_bar.h"
 #include "ui_thread.h"
 #include "verified_download.h"
-#include "web_browser.h"
 
 namespace tagforge {
 namespace {
@@ -41,54 +38,14 @@ std::string failure_text(const std::exception_ptr& failure) {
 
 }  // namespace
 
-void LabelApp::_build_update_bar(QFrame* bar) {
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(12, 6, 12, 6);
-    row->setSpacing(0);
-
-    update_label = new QLabel;
-    row->addWidget(update_label, 1);
-
-    // On the info-coloured strip the buttons use the light tone: info-coloured text or
-    // outlines would vanish into the strip.
-    update_btn = new QPushButton(QStringLiteral("Update now"));
-    set_button_look(update_btn, ButtonLook::Filled, Tone::Light);
-    connect(update_btn, &QPushButton::clicked, this, [this] {
-        if (!_update) return;
-        if (can_self_update(*_update, frozen)) {
-            apply_update();
-        } else {
-            open_in_browser(qtext(_update->url));
-        }
-    });
-    row->addWidget(update_btn);
-    row->addSpacing(8);
-
-    update_notes_btn = new QPushButton(QStringLiteral("Release notes"));
-    set_button_look(update_notes_btn, ButtonLook::Outlined, Tone::Light);
-    connect(update_notes_btn, &QPushButton::clicked, this, [this] { open_in_browser(_update ? qtext(_update->url) : QString()); });
-    row->addWidget(update_notes_btn);
-    row->addSpacing(8);
-
-    auto* later = new QPushButton(QStringLiteral("Later"));
-    set_button_look(later, ButtonLook::Link, Tone::Light);
-    connect(later, &QPushButton::clicked, this, [this] { _dismiss_update(false); });
-    row->addWidget(later);
-
-    auto* skip = new QPushButton(QStringLiteral("Skip this version"));
-    set_button_look(skip, ButtonLook::Link, Tone::Light);
-    connect(skip, &QPushButton::clicked, this, [this] { _dismiss_update(true); });
-    row->addWidget(skip);
-}
-
 // ---- Release check
 
 void LabelApp::check_updates(bool manual) {
-    if (manual) status.set(QStringLiteral("Checking for updates\u2026"));
+    if (manual) status_.set(QStringLiteral("Checking for updates\u2026"));
     const QPointer<LabelApp> window(this);
     try {
         // Detached: a check still running when the window closes must not hold the program.
-        std::thread([window, manual, where = update_settings] {
+        std::thread([window, manual, where = update_settings_] {
             std::optional<ReleaseInfo> release;
             std::optional<std::string> failure;
             try {
@@ -109,33 +66,33 @@ void LabelApp::_update_checked(const std::optional<ReleaseInfo>& release, bool m
                                const std::optional<std::string>& failure) {
     if (failure) {
         if (manual) {
-            status.set(QStringLiteral("Update check failed"));
+            status_.set(QStringLiteral("Update check failed"));
             dialogs().show_warning(this, QStringLiteral("Updates"),
                                    QStringLiteral("Could not reach the releases page:\n") + qtext(*failure));
         }
         return;
     }
     if (!release) {
-        if (manual) status.set(QStringLiteral("v%1 is the latest version").arg(qtext(APP_VERSION)));
+        if (manual) status_.set(QStringLiteral("v%1 is the latest version").arg(qtext(APP_VERSION)));
         return;
     }
     if (!manual) {
-        const auto skipped = settings.find("skip_version");
-        if (skipped != settings.end() && skipped->is_string() && skipped->get<std::string>() == release->version) return;
+        const auto skipped = settings_.find("skip_version");
+        if (skipped != settings_.end() && skipped->is_string() && skipped->get<std::string>() == release->version) return;
     }
 
     _update = *release;
     const QString version = qtext(release->version);
-    status.set(QStringLiteral("Update available: v%1").arg(version));
-    update_label->setText(QStringLiteral("Version %1 is available (you have %2).").arg(version, qtext(APP_VERSION)));
-    update_btn->setText(can_self_update(*release, frozen) ? QStringLiteral("Update now") : QStringLiteral("Download"));
-    update_bar->show();
+    status_.set(QStringLiteral("Update available: v%1").arg(version));
+    update_bar_->update_label()->setText(QStringLiteral("Version %1 is available (you have %2).").arg(version, qtext(APP_VERSION)));
+    update_bar_->update_btn()->setText(can_self_update(*release, frozen_) ? QStringLiteral("Update now") : QStringLiteral("Download"));
+    update_bar_->show();
 }
 
 void LabelApp::_dismiss_update(bool skip) {
-    update_bar->hide();
+    update_bar_->hide();
     if (skip && _update) {
-        settings["skip_version"] = _update->version;
+        settings_["skip_version"] = _update->version;
         _save_settings();
     }
 }
@@ -145,7 +102,7 @@ void LabelApp::_dismiss_update(bool skip) {
 void LabelApp::apply_update() {
     if (!_update) return;
     const ReleaseInfo release = *_update;
-    update_btn->setEnabled(false);
+    update_bar_->update_btn()->setEnabled(false);
 
     std::string dest;
     try {
@@ -158,10 +115,10 @@ void LabelApp::apply_update() {
     const QPointer<LabelApp> window(this);
     try {
         // Detached, like the check: closing the window abandons the download.
-        std::thread([window, release, dest, where = update_settings] {
+        std::thread([window, release, dest, where = update_settings_] {
             const auto progress = [window, &release](std::uint64_t written, std::uint64_t total) {
                 post_to_ui_thread([window, text = qtext(download_progress_text(release.version, written, total))] {
-                    if (window) window->status.set(text);
+                    if (window) window->status_.set(text);
                 });
             };
             std::optional<std::string> failure;
@@ -180,9 +137,9 @@ void LabelApp::apply_update() {
 }
 
 void LabelApp::_update_downloaded(const std::string& dest, const std::optional<std::string>& failure) {
-    update_btn->setEnabled(true);
+    update_bar_->update_btn()->setEnabled(true);
     if (failure) {
-        status.set(QStringLiteral("Update failed"));
+        status_.set(QStringLiteral("Update failed"));
         dialogs().show_error(this, QStringLiteral("Update failed"), qtext(*failure));
         return;
     }
@@ -190,8 +147,8 @@ void LabelApp::_update_downloaded(const std::string& dest, const std::optional<s
     // The design and printer settings must survive the restart, even if the hand-over fails.
     _save_settings();
     try {
-        if (hand_over) {
-            hand_over(dest);
+        if (hand_over_) {
+            hand_over_(dest);
         } else {
             swap_executable_and_restart(dest);
         }

@@ -59,7 +59,7 @@ LabelApp& EditorTest::start() {
 }
 
 void EditorTest::flush_render() {
-    if (app_->_render_job.isActive()) app_->render_canvas();
+    if (app_->render_timer().isActive()) app_->render_canvas();
 }
 
 }  // namespace tagforge::testing

@@ -13,7 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "canvas.h"
+#include "emoji_picker.h"
 #include "label_app.h"
+#include "printer_panel.h"
+#include "properties_panel.h"
+#include "size_box.h"
+#include "update_bar.h"
 
 namespace tagforge::testing {
 

@@ -15,9 +15,9 @@ namespace tagforge::testing {
 namespace {
 
 void choose_preset(LabelApp& app, const QString& name) {
-    const int index = app.preset_combo->findText(name);
+    const int index = app.size_box().preset_combo()->findText(name);
     ASSERT_GE(index, 0);
-    emit app.preset_combo->activated(index);
+    emit app.size_box().preset_combo()->activated(index);
 }
 
 void type_into(SpinBox* spin, const QString& text) {
@@ -43,76 +43,76 @@ TEST_F(EditorTest, PresetsSetSizeZoomAndCanvas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.preset);
         choose_preset(app, c.preset);
-        EXPECT_EQ(app.width_mm.text(), QString::number(c.width));
-        EXPECT_EQ(app.length_mm.text(), QString::number(c.length));
-        EXPECT_EQ(app.width_spin->text_value(), QString::number(c.width));
-        EXPECT_FALSE(app.width_spin->isEnabled());
-        EXPECT_FALSE(app.length_spin->isEnabled());
-        EXPECT_EQ(app.zoom, c.zoom);
-        EXPECT_EQ(app.canvas->size(), c.canvas);
+        EXPECT_EQ(app.size_box().width_mm().text(), QString::number(c.width));
+        EXPECT_EQ(app.size_box().length_mm().text(), QString::number(c.length));
+        EXPECT_EQ(app.size_box().width_spin()->text_value(), QString::number(c.width));
+        EXPECT_FALSE(app.size_box().width_spin()->isEnabled());
+        EXPECT_FALSE(app.size_box().length_spin()->isEnabled());
+        EXPECT_EQ(app.zoom(), c.zoom);
+        EXPECT_EQ(app.canvas()->size(), c.canvas);
         flush_render();
-        EXPECT_TRUE(app.size_label->text().startsWith(QString::fromUtf8(c.size_line_start))) << app.size_label->text().toStdString();
+        EXPECT_TRUE(app.size_label()->text().startsWith(QString::fromUtf8(c.size_line_start))) << app.size_label()->text().toStdString();
     }
 }
 
 TEST_F(EditorTest, ChoosingThePresetAgainRestoresItsSize) {
     LabelApp& app = start();
     choose_preset(app, "Custom");
-    type_into(app.length_spin, "55");
-    EXPECT_EQ(app.design.length_mm, 55);
-    app.preset.set("12 x 22 mm");
-    app.preset.set("12 x 22 mm");
-    EXPECT_EQ(app.design.length_mm, 22);
-    EXPECT_EQ(app.length_mm.text(), "22");
+    type_into(app.size_box().length_spin(), "55");
+    EXPECT_EQ(app.design().length_mm, 55);
+    app.size_box().preset().set("12 x 22 mm");
+    app.size_box().preset().set("12 x 22 mm");
+    EXPECT_EQ(app.design().length_mm, 22);
+    EXPECT_EQ(app.size_box().length_mm().text(), "22");
 }
 
 TEST_F(EditorTest, TypedSizesWithCustomPreset) {
     LabelApp& app = start();
     choose_preset(app, "Custom");
-    EXPECT_TRUE(app.width_spin->isEnabled());
-    EXPECT_TRUE(app.length_spin->isEnabled());
-    EXPECT_EQ(app.design.width_mm, 12) << "Custom keeps the size";
-    EXPECT_EQ(app.design.length_mm, 40);
-    EXPECT_EQ(app.design.preset, "Custom");
+    EXPECT_TRUE(app.size_box().width_spin()->isEnabled());
+    EXPECT_TRUE(app.size_box().length_spin()->isEnabled());
+    EXPECT_EQ(app.design().width_mm, 12) << "Custom keeps the size";
+    EXPECT_EQ(app.design().length_mm, 40);
+    EXPECT_EQ(app.design().preset, "Custom");
 
-    type_into(app.width_spin, "0");
-    EXPECT_EQ(app.width_mm.text(), "0");
-    EXPECT_EQ(app.design.width_mm, 1);
-    EXPECT_EQ(app.design.size_px().second, 8);
+    type_into(app.size_box().width_spin(), "0");
+    EXPECT_EQ(app.size_box().width_mm().text(), "0");
+    EXPECT_EQ(app.design().width_mm, 1);
+    EXPECT_EQ(app.design().size_px().second, 8);
 
-    type_into(app.length_spin, "300");
-    EXPECT_EQ(app.length_mm.text(), "300");
-    EXPECT_EQ(app.design.size_px().first, 2400);
-    EXPECT_EQ(app.zoom, 1);
-    EXPECT_EQ(app.canvas->size(), QSize(2400, 8));
+    type_into(app.size_box().length_spin(), "300");
+    EXPECT_EQ(app.size_box().length_mm().text(), "300");
+    EXPECT_EQ(app.design().size_px().first, 2400);
+    EXPECT_EQ(app.zoom(), 1);
+    EXPECT_EQ(app.canvas()->size(), QSize(2400, 8));
 
     flush_render();
-    const QString line = app.size_label->text();
-    type_into(app.length_spin, "4o");
-    EXPECT_EQ(app.design.length_mm, 4) << "the whole number typed so far applies";
-    EXPECT_EQ(app.length_mm.text(), "4o");
+    const QString line = app.size_label()->text();
+    type_into(app.size_box().length_spin(), "4o");
+    EXPECT_EQ(app.design().length_mm, 4) << "the whole number typed so far applies";
+    EXPECT_EQ(app.size_box().length_mm().text(), "4o");
     flush_render();
-    EXPECT_NE(app.size_label->text(), line);
-    const QString line_at_4 = app.size_label->text();
-    app.length_mm.set_text("abc");
+    EXPECT_NE(app.size_label()->text(), line);
+    const QString line_at_4 = app.size_label()->text();
+    app.size_box().length_mm().set_text("abc");
     flush_render();
-    EXPECT_EQ(app.design.length_mm, 4);
-    EXPECT_EQ(app.size_label->text(), line_at_4);
+    EXPECT_EQ(app.design().length_mm, 4);
+    EXPECT_EQ(app.size_label()->text(), line_at_4);
 }
 
 TEST_F(EditorTest, ArrowsStopAtTheirBoundsWhileTypedValuesPassThem) {
     LabelApp& app = start();
     choose_preset(app, "Custom");
-    type_into(app.length_spin, "300");
-    app.length_spin->stepBy(1);
-    EXPECT_EQ(app.length_mm.text(), "200");
-    EXPECT_EQ(app.design.length_mm, 200);
-    app.length_spin->stepBy(5);
-    EXPECT_EQ(app.length_mm.text(), "200");
-    type_into(app.width_spin, "7");
-    app.width_spin->stepBy(-3);
-    EXPECT_EQ(app.width_mm.text(), "6");
-    EXPECT_EQ(app.design.width_mm, 6);
+    type_into(app.size_box().length_spin(), "300");
+    app.size_box().length_spin()->stepBy(1);
+    EXPECT_EQ(app.size_box().length_mm().text(), "200");
+    EXPECT_EQ(app.design().length_mm, 200);
+    app.size_box().length_spin()->stepBy(5);
+    EXPECT_EQ(app.size_box().length_mm().text(), "200");
+    type_into(app.size_box().width_spin(), "7");
+    app.size_box().width_spin()->stepBy(-3);
+    EXPECT_EQ(app.size_box().width_mm().text(), "6");
+    EXPECT_EQ(app.design().width_mm, 6);
 }
 
 TEST_F(EditorTest, SizeLineCountsItemsAndWarnsWhenTooWide) {
@@ -132,10 +132,10 @@ TEST_F(EditorTest, SizeLineCountsItemsAndWarnsWhenTooWide) {
     LabelApp& app = start();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.preset) + " " + c.model);
-        app.preset.set(c.preset);
-        app.model.set(c.model);
+        app.size_box().preset().set(c.preset);
+        app.printer_panel().model().set(c.model);
         flush_render();
-        EXPECT_TRUE(app.size_label->text().endsWith(QString::fromUtf8(c.ending))) << app.size_label->text().toStdString();
+        EXPECT_TRUE(app.size_label()->text().endsWith(QString::fromUtf8(c.ending))) << app.size_label()->text().toStdString();
     }
 }
 
@@ -143,22 +143,22 @@ TEST_F(EditorTest, ModelChangeShowsInTheSizeLineOnlyAtTheNextRender) {
     write_settings(R"({"model": "b21", "design": {"width_mm": 15, "length_mm": 30, "preset": "15 x 30 mm", "items": []}})");
     LabelApp& app = start();
     flush_render();
-    const QString before = app.size_label->text();
+    const QString before = app.size_label()->text();
     EXPECT_EQ(before, QString::fromUtf8("240 x 120 px (30 x 15 mm) \u00b7 1 items"));
-    app.model.set("d110");
-    EXPECT_FALSE(app._render_job.isActive());
-    EXPECT_EQ(app.size_label->text(), before);
+    app.printer_panel().model().set("d110");
+    EXPECT_FALSE(app.render_timer().isActive());
+    EXPECT_EQ(app.size_label()->text(), before);
     app.nudge(1, 0);
     flush_render();
-    EXPECT_TRUE(app.size_label->text().endsWith(QString::fromUtf8("too wide for D110 (max 96px)")));
+    EXPECT_TRUE(app.size_label()->text().endsWith(QString::fromUtf8("too wide for D110 (max 96px)")));
 }
 
 TEST_F(EditorTest, PreviewIsTheOneBitLabelEnlargedByTheZoom) {
     LabelApp& app = start();
     app._select(std::nullopt);
     flush_render();
-    const Image expected = to_1bit(app.design.render().image);
-    const QImage shown = app.canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const Image expected = to_1bit(app.design().render().image);
+    const QImage shown = app.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(640, 192));
     int mismatches = 0;
     for (int y = 0; y < shown.height(); ++y) {
@@ -167,20 +167,20 @@ TEST_F(EditorTest, PreviewIsTheOneBitLabelEnlargedByTheZoom) {
         }
     }
     EXPECT_EQ(mismatches, 0);
-    EXPECT_FALSE(app.canvas->frame().has_value());
+    EXPECT_FALSE(app.canvas()->frame().has_value());
 }
 
 TEST_F(EditorTest, SelectionFrameIsDashedInTheInfoColourAroundTheBox) {
     LabelApp& app = start();
     flush_render();
-    ASSERT_EQ(app._boxes.size(), 1u);
-    const Box box = app._boxes[0];
-    ASSERT_TRUE(app.canvas->frame().has_value());
-    EXPECT_EQ(*app.canvas->frame(), QRect(QPoint(box.x0 * 2 - 2, box.y0 * 2 - 2), QPoint(box.x1 * 2 + 2, box.y1 * 2 + 2)));
+    ASSERT_EQ(app.boxes().size(), 1u);
+    const Box box = app.boxes()[0];
+    ASSERT_TRUE(app.canvas()->frame().has_value());
+    EXPECT_EQ(*app.canvas()->frame(), QRect(QPoint(box.x0 * 2 - 2, box.y0 * 2 - 2), QPoint(box.x1 * 2 + 2, box.y1 * 2 + 2)));
 
     // Along the left edge, the frame shows as runs of 4 info-coloured pixels with 3 between.
-    const QImage shown = app.canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRgb info = app._sel_color.rgb();
+    const QImage shown = app.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb info = app.sel_color().rgb();
     int column = -1;
     for (int x = std::max(0, box.x0 * 2 - 4); x <= box.x0 * 2 && column < 0; ++x) {
         for (int y = box.y0 * 2; y < box.y1 * 2; ++y) {
@@ -208,38 +208,38 @@ TEST_F(EditorTest, SelectionFrameIsDashedInTheInfoColourAroundTheBox) {
 TEST_F(EditorTest, RenderErrorKeepsThePreviousPictureAndTheProgramUsable) {
     LabelApp& app = start();
     flush_render();
-    const QImage picture = app._photo;
-    const auto boxes = app._boxes;
-    const QString line = app.size_label->text();
+    const QImage picture = app.photo();
+    const auto boxes = app.boxes();
+    const QString line = app.size_label()->text();
 
-    app.preset.set("Custom");
-    type_into(app.length_spin, "999999999999");
-    EXPECT_LE(app.canvas->width(), LabelCanvas::MAX_EDGE);
+    app.size_box().preset().set("Custom");
+    type_into(app.size_box().length_spin(), "999999999999");
+    EXPECT_LE(app.canvas()->width(), LabelCanvas::MAX_EDGE);
     flush_render();
-    EXPECT_TRUE(app.status.get().startsWith("Render error: ")) << app.status.get().toStdString();
-    EXPECT_EQ(app._photo, picture);
-    EXPECT_EQ(app.canvas->picture(), picture);
-    EXPECT_EQ(app._boxes, boxes);
-    EXPECT_EQ(app.size_label->text(), line);
-    app.canvas->grab(QRect(0, 0, 100, 50));  // painting part of a huge canvas
+    EXPECT_TRUE(app.status().get().startsWith("Render error: ")) << app.status().get().toStdString();
+    EXPECT_EQ(app.photo(), picture);
+    EXPECT_EQ(app.canvas()->picture(), picture);
+    EXPECT_EQ(app.boxes(), boxes);
+    EXPECT_EQ(app.size_label()->text(), line);
+    app.canvas()->grab(QRect(0, 0, 100, 50));  // painting part of a huge canvas
 
-    type_into(app.length_spin, "30");
+    type_into(app.size_box().length_spin(), "30");
     flush_render();
-    EXPECT_TRUE(app.size_label->text().startsWith("240 x 96 px"));
-    EXPECT_TRUE(app.status.get().startsWith("Render error: ")) << "the message stays until replaced";
+    EXPECT_TRUE(app.size_label()->text().startsWith("240 x 96 px"));
+    EXPECT_TRUE(app.status().get().startsWith("Render error: ")) << "the message stays until replaced";
 }
 
 TEST_F(EditorTest, ABurstOfChangesRendersOnce) {
     LabelApp& app = start();
     flush_render();
-    const int x0 = app._boxes[0].x0;
-    QSignalSpy renders(&app._render_job, &QTimer::timeout);
+    const int x0 = app.boxes()[0].x0;
+    QSignalSpy renders(&app.render_timer(), &QTimer::timeout);
     for (int i = 0; i < 5; ++i) app.nudge(1, 0);
-    EXPECT_TRUE(app._render_job.isActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !app._render_job.isActive(); }, 10000));
+    EXPECT_TRUE(app.render_timer().isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !app.render_timer().isActive(); }, 10000));
     QTest::qWait(100);
     EXPECT_EQ(renders.count(), 1);
-    EXPECT_EQ(app._boxes[0].x0, x0 + 5);
+    EXPECT_EQ(app.boxes()[0].x0, x0 + 5);
 }
 
 }  // namespace

@@ -27,12 +27,12 @@ protected:
         return app;
     }
 
-    static EmojiGrid* grid(LabelApp& app, int tab) { return qobject_cast<EmojiGrid*>(app.nb->widget(tab)); }
-    static int search_index(LabelApp& app) { return app.nb->indexOf(app.search_tab); }
-    static bool search_shown(LabelApp& app) { return app.nb->isTabVisible(search_index(app)); }
+    static EmojiGrid* grid(LabelApp& app, int tab) { return qobject_cast<EmojiGrid*>(app.picker().nb()->widget(tab)); }
+    static int search_index(LabelApp& app) { return app.picker().nb()->indexOf(app.picker().search_tab()); }
+    static bool search_shown(LabelApp& app) { return app.picker().nb()->isTabVisible(search_index(app)); }
 
     static const std::vector<PickerEntry>& index_of(LabelApp& app, QWidget* grid) {
-        for (const auto& [widget, entries] : app.emoji_index) {
+        for (const auto& [widget, entries] : app.picker().emoji_index()) {
             if (widget == grid) return entries;
         }
         static const std::vector<PickerEntry> none;
@@ -42,7 +42,7 @@ protected:
 
     // The centre of entry `row` of a tab, made visible first.
     static QPoint centre_of(LabelApp& app, int tab, int row) {
-        app.nb->setCurrentIndex(tab);
+        app.picker().nb()->setCurrentIndex(tab);
         EmojiGrid* g = grid(app, tab);
         const QModelIndex index = g->model()->index(row, 0);
         g->scrollTo(index);
@@ -59,20 +59,20 @@ protected:
 
 TEST_F(PickerTest, OneIconTabPerCategoryThenAHiddenSearchTab) {
     LabelApp& app = start();
-    ASSERT_EQ(app.nb->count(), 10);
-    ASSERT_EQ(app._tab_icons.size(), 9u);
+    ASSERT_EQ(app.picker().nb()->count(), 10);
+    ASSERT_EQ(app.picker().tab_icons().size(), 9u);
     for (int tab = 0; tab < 9; ++tab) {
         SCOPED_TRACE(tab);
-        EXPECT_TRUE(app.nb->tabText(tab).isEmpty());
-        EXPECT_FALSE(app.nb->tabIcon(tab).isNull());
-        EXPECT_LE(std::max(app._tab_icons[tab].width(), app._tab_icons[tab].height()), 22);
-        EXPECT_EQ(grid(app, tab)->model()->rowCount(), static_cast<int>(app.emoji_db[tab].second.size()));
-        EXPECT_EQ(index_of(app, grid(app, tab)), app.emoji_db[tab].second);
+        EXPECT_TRUE(app.picker().nb()->tabText(tab).isEmpty());
+        EXPECT_FALSE(app.picker().nb()->tabIcon(tab).isNull());
+        EXPECT_LE(std::max(app.picker().tab_icons()[tab].width(), app.picker().tab_icons()[tab].height()), 22);
+        EXPECT_EQ(grid(app, tab)->model()->rowCount(), static_cast<int>(app.picker().emoji_db()[tab].second.size()));
+        EXPECT_EQ(index_of(app, grid(app, tab)), app.picker().emoji_db()[tab].second);
     }
     EXPECT_EQ(search_index(app), 9);
     EXPECT_FALSE(search_shown(app));
-    EXPECT_EQ(app.nb->currentIndex(), 0);
-    EXPECT_EQ(app.hover_name->text(), " ");
+    EXPECT_EQ(app.picker().nb()->currentIndex(), 0);
+    EXPECT_EQ(app.picker().hover_name()->text(), " ");
 
     // A thumbnail is the colour emoji at no more than 26 pixels.
     const QPixmap first = grid(app, 0)->model()->index(0, 0).data(Qt::DecorationRole).value<QPixmap>();
@@ -82,15 +82,15 @@ TEST_F(PickerTest, OneIconTabPerCategoryThenAHiddenSearchTab) {
 
 TEST_F(PickerTest, TypedQueryShowsAndSelectsTheSearchTabWhateverItsCase) {
     LabelApp& app = start();
-    QTest::keyClicks(app.search_entry, "  CAT ");
+    QTest::keyClicks(app.picker().search_entry(), "  CAT ");
 
     ASSERT_TRUE(search_shown(app));
-    EXPECT_EQ(app.nb->currentIndex(), 9);
-    EXPECT_EQ(app.hover_name->text(), SEARCH_ICON);
-    const std::vector<PickerEntry>& hits = index_of(app, app.search_tab);
-    EXPECT_EQ(hits, search_emoji(app.emoji_db, "cat"));
-    EXPECT_EQ(app.nb->tabText(9), QStringLiteral("%1 %2").arg(SEARCH_ICON).arg(hits.size()));
-    EXPECT_EQ(app.search_tab->model()->rowCount(), static_cast<int>(hits.size()));
+    EXPECT_EQ(app.picker().nb()->currentIndex(), 9);
+    EXPECT_EQ(app.picker().hover_name()->text(), SEARCH_ICON);
+    const std::vector<PickerEntry>& hits = index_of(app, app.picker().search_tab());
+    EXPECT_EQ(hits, search_emoji(app.picker().emoji_db(), "cat"));
+    EXPECT_EQ(app.picker().nb()->tabText(9), QStringLiteral("%1 %2").arg(SEARCH_ICON).arg(hits.size()));
+    EXPECT_EQ(app.picker().search_tab()->model()->rowCount(), static_cast<int>(hits.size()));
 }
 
 TEST_F(PickerTest, SearchTabTextCountsTheHitsKept) {
@@ -101,10 +101,10 @@ TEST_F(PickerTest, SearchTabTextCountsTheHitsKept) {
     LabelApp& app = start();
     for (const Case& c : std::vector<Case>{{"a", 300}, {"zzzz", 0}, {"grinning face with big eyes", 1}}) {
         SCOPED_TRACE(c.query);
-        app.search.set(QString::fromUtf8(c.query));
+        app.picker().search().set(QString::fromUtf8(c.query));
         EXPECT_TRUE(search_shown(app));
-        EXPECT_EQ(app.nb->tabText(9), QStringLiteral("%1 %2").arg(SEARCH_ICON).arg(c.count));
-        EXPECT_EQ(app.search_tab->model()->rowCount(), c.count);
+        EXPECT_EQ(app.picker().nb()->tabText(9), QStringLiteral("%1 %2").arg(SEARCH_ICON).arg(c.count));
+        EXPECT_EQ(app.picker().search_tab()->model()->rowCount(), c.count);
     }
 }
 
@@ -112,12 +112,12 @@ TEST_F(PickerTest, ClearingTheQueryHidesTheSearchTabAndShowsFlags) {
     for (const char* cleared : {"", "   "}) {
         SCOPED_TRACE(std::string("cleared to '") + cleared + "'");
         LabelApp& app = start();
-        app.search.set(QStringLiteral("heart"));
-        ASSERT_EQ(app.nb->currentIndex(), 9);
-        app.search.set(QString::fromUtf8(cleared));
+        app.picker().search().set(QStringLiteral("heart"));
+        ASSERT_EQ(app.picker().nb()->currentIndex(), 9);
+        app.picker().search().set(QString::fromUtf8(cleared));
         EXPECT_FALSE(search_shown(app));
-        EXPECT_EQ(app.nb->currentIndex(), 8);
-        EXPECT_EQ(app.hover_name->text(), "Flags");
+        EXPECT_EQ(app.picker().nb()->currentIndex(), 8);
+        EXPECT_EQ(app.picker().hover_name()->text(), "Flags");
     }
 }
 
@@ -125,48 +125,48 @@ TEST_F(PickerTest, HoverNamesTheEmojiUnderThePointerAndLeavingClearsIt) {
     LabelApp& app = start_shown();
     EmojiGrid* smileys = grid(app, 0);
     move(smileys, centre_of(app, 0, 1));
-    EXPECT_EQ(app.hover_name->text().toStdString(), app.emoji_db[0].second[1].name);
+    EXPECT_EQ(app.picker().hover_name()->text().toStdString(), app.picker().emoji_db()[0].second[1].name);
 
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(smileys->viewport(), &leave);
-    EXPECT_EQ(app.hover_name->text(), " ");
+    EXPECT_EQ(app.picker().hover_name()->text(), " ");
 
-    app.nb->setCurrentIndex(8);
-    EXPECT_EQ(app.hover_name->text(), "Flags");
+    app.picker().nb()->setCurrentIndex(8);
+    EXPECT_EQ(app.picker().hover_name()->text(), "Flags");
 }
 
 TEST_F(PickerTest, ClickAddsExactlyOneEmojiWithItsWholeSequence) {
     LabelApp& app = start_shown();
-    const std::vector<PickerEntry>& flags = app.emoji_db[8].second;
+    const std::vector<PickerEntry>& flags = app.picker().emoji_db()[8].second;
     const auto japan = std::find_if(flags.begin(), flags.end(), [](const PickerEntry& e) { return e.name == "Flag: Japan"; });
     ASSERT_NE(japan, flags.end());
     const int row = static_cast<int>(japan - flags.begin());
-    const std::size_t before = app.design.items.size();
+    const std::size_t before = app.design().items.size();
 
     press(grid(app, 8), centre_of(app, 8, row));
 
-    ASSERT_EQ(app.design.items.size(), before + 1);
-    EXPECT_EQ(app.design.items.back().kind, "emoji");
-    EXPECT_EQ(app.design.items.back().text, "\U0001F1EF\U0001F1F5");
-    EXPECT_EQ(app.selected, std::optional<std::size_t>(before));
+    ASSERT_EQ(app.design().items.size(), before + 1);
+    EXPECT_EQ(app.design().items.back().kind, "emoji");
+    EXPECT_EQ(app.design().items.back().text, "\U0001F1EF\U0001F1F5");
+    EXPECT_EQ(app.document().primary_index(), std::optional<std::size_t>(before));
     EXPECT_FALSE(grid(app, 8)->hasFocus());
 }
 
 TEST_F(PickerTest, ClickOnASearchHitAddsThatHit) {
     LabelApp& app = start_shown();
-    app.search.set(QStringLiteral("red heart"));
-    ASSERT_EQ(app.search_tab->model()->rowCount(), 1);
-    press(app.search_tab, centre_of(app, 9, 0));
-    EXPECT_EQ(app.design.items.back().text, "\u2764\ufe0f");
+    app.picker().search().set(QStringLiteral("red heart"));
+    ASSERT_EQ(app.picker().search_tab()->model()->rowCount(), 1);
+    press(app.picker().search_tab(), centre_of(app, 9, 0));
+    EXPECT_EQ(app.design().items.back().text, "\u2764\ufe0f");
 }
 
 TEST_F(PickerTest, ClickWhereNoThumbnailIsAddsNothing) {
     LabelApp& app = start_shown();
-    app.search.set(QStringLiteral("red heart"));  // one hit: the rest of the grid is empty
-    const std::size_t before = app.design.items.size();
-    const QRect only = app.search_tab->visualRect(app.search_tab->model()->index(0, 0));
-    press(app.search_tab, only.center() + QPoint(only.width() * 3, only.height() * 3));
-    EXPECT_EQ(app.design.items.size(), before);
+    app.picker().search().set(QStringLiteral("red heart"));  // one hit: the rest of the grid is empty
+    const std::size_t before = app.design().items.size();
+    const QRect only = app.picker().search_tab()->visualRect(app.picker().search_tab()->model()->index(0, 0));
+    press(app.picker().search_tab(), only.center() + QPoint(only.width() * 3, only.height() * 3));
+    EXPECT_EQ(app.design().items.size(), before);
 }
 
 TEST_F(EditorTest, ThumbnailCacheDrawsQueuedEmojiWhenIdleAndKeepsThem) {

@@ -77,11 +77,11 @@ TEST_F(FileCommandsTest, NewAsksOnlyWhenThereAreItemsAndClearsOnlyOnYes) {
         LabelApp& app = start();
         app.add_emoji("\u2b50");
         if (!c.has_items) {
-            app.design.items.clear();
-            app._select(std::nullopt);
+            app.select_all();
+            app.delete_selected();
         }
-        const Design before = app.design;
-        const auto selected_before = app.selected;
+        const Design before = app.design();
+        const auto selected_before = app.document().primary_index();
         script_.answers.push_back(c.answer);
 
         app.new_design();
@@ -93,13 +93,13 @@ TEST_F(FileCommandsTest, NewAsksOnlyWhenThereAreItemsAndClearsOnlyOnYes) {
             EXPECT_EQ(script_.shown[0].text, "Clear all items?");
         }
         if (c.cleared) {
-            EXPECT_TRUE(app.design.items.empty());
-            EXPECT_EQ(app.selected, std::nullopt);
-            EXPECT_EQ(std::make_tuple(app.design.width_mm, app.design.length_mm, app.design.preset),
+            EXPECT_TRUE(app.design().items.empty());
+            EXPECT_EQ(app.document().primary_index(), std::nullopt);
+            EXPECT_EQ(std::make_tuple(app.design().width_mm, app.design().length_mm, app.design().preset),
                       std::make_tuple(before.width_mm, before.length_mm, before.preset));
         } else {
-            EXPECT_EQ(app.design, before);
-            EXPECT_EQ(app.selected, selected_before);
+            EXPECT_EQ(app.design(), before);
+            EXPECT_EQ(app.document().primary_index(), selected_before);
         }
     }
 }
@@ -108,12 +108,12 @@ TEST_F(FileCommandsTest, SavedDesignOpensAsAnEqualDesignWithTheLastItemSelected)
     LabelApp& app = start();
     app.add_emoji("\U0001F1EF\U0001F1F5");
     app.add_text("Caf\u00e9 \u2615");
-    ASSERT_EQ(app.design.items.size(), 3u);
-    const Design saved = app.design;
+    ASSERT_EQ(app.design().items.size(), 3u);
+    const Design saved = app.design();
 
     script_.file_answers.push_back(path("label"));  // no extension: the dialog adds ".json"
     app.save_design();
-    EXPECT_EQ(app.status.get(), "Saved label.json");
+    EXPECT_EQ(app.status().get(), "Saved label.json");
     ASSERT_EQ(script_.file_requests.size(), 1u);
     EXPECT_EQ(script_.file_requests[0].filter, "Label design (*.json)");
     EXPECT_EQ(script_.file_requests[0].default_suffix, "json");
@@ -121,12 +121,12 @@ TEST_F(FileCommandsTest, SavedDesignOpensAsAnEqualDesignWithTheLastItemSelected)
 
     script_.answers.push_back(true);
     app.new_design();
-    ASSERT_TRUE(app.design.items.empty());
+    ASSERT_TRUE(app.design().items.empty());
 
     script_.file_answers.push_back(path("label.json"));
     app.open_design();
-    EXPECT_EQ(app.design, saved);
-    EXPECT_EQ(app.selected, std::optional<std::size_t>(2));
+    EXPECT_EQ(app.design(), saved);
+    EXPECT_EQ(app.document().primary_index(), std::optional<std::size_t>(2));
     EXPECT_TRUE(errors().empty());
 }
 
@@ -150,23 +150,23 @@ TEST_F(FileCommandsTest, OpeningBringsTheSizeBoxIntoLine) {
         open_text(app, R"({"width_mm": )" + std::to_string(c.file_width) + R"(, "length_mm": )" +
                            std::to_string(c.file_length) + R"(, "preset": ")" + c.preset + R"(", "items": []})");
         ASSERT_TRUE(errors().empty());
-        EXPECT_EQ(app.preset.get(), c.preset);
-        EXPECT_EQ(shown_text(app.preset_combo), c.preset);
-        EXPECT_EQ(app.width_mm.text(), c.width_field);
-        EXPECT_EQ(app.length_mm.text(), c.length_field);
-        EXPECT_EQ(std::make_pair(app.design.width_mm, app.design.length_mm), std::make_pair(c.width_mm, c.length_mm));
-        EXPECT_EQ(app.design.preset, c.preset);
-        EXPECT_EQ(app.width_spin->isEnabled(), c.spins_enabled);
-        EXPECT_EQ(app.length_spin->isEnabled(), c.spins_enabled);
-        EXPECT_EQ(app.selected, std::nullopt);
+        EXPECT_EQ(app.size_box().preset().get(), c.preset);
+        EXPECT_EQ(shown_text(app.size_box().preset_combo()), c.preset);
+        EXPECT_EQ(app.size_box().width_mm().text(), c.width_field);
+        EXPECT_EQ(app.size_box().length_mm().text(), c.length_field);
+        EXPECT_EQ(std::make_pair(app.design().width_mm, app.design().length_mm), std::make_pair(c.width_mm, c.length_mm));
+        EXPECT_EQ(app.design().preset, c.preset);
+        EXPECT_EQ(app.size_box().width_spin()->isEnabled(), c.spins_enabled);
+        EXPECT_EQ(app.size_box().length_spin()->isEnabled(), c.spins_enabled);
+        EXPECT_EQ(app.document().primary_index(), std::nullopt);
     }
 }
 
 TEST_F(FileCommandsTest, CustomDesignTakesItsOwnSizeAndZoom) {
     LabelApp& app = start();
     open_text(app, R"({"width_mm": 20, "length_mm": 100, "preset": "Custom", "items": []})");
-    EXPECT_EQ(app.design.size_px(), std::make_pair(800, 160));
-    EXPECT_EQ(app.zoom, 1);
+    EXPECT_EQ(app.design().size_px(), std::make_pair(800, 160));
+    EXPECT_EQ(app.zoom(), 1);
 }
 
 TEST_F(FileCommandsTest, FailedOpenShowsTheReasonAndKeepsTheDesign) {
@@ -182,9 +182,9 @@ TEST_F(FileCommandsTest, FailedOpenShowsTheReasonAndKeepsTheDesign) {
         script_ = {};
         LabelApp& app = start();
         app.add_emoji("\u2b50");
-        const Design before = app.design;
-        const auto selected_before = app.selected;
-        const QString width_before = app.width_mm.text();
+        const Design before = app.design();
+        const auto selected_before = app.document().primary_index();
+        const QString width_before = app.size_box().width_mm().text();
 
         if (c.text.empty()) {
             script_.file_answers.push_back(path("missing.json"));
@@ -196,20 +196,20 @@ TEST_F(FileCommandsTest, FailedOpenShowsTheReasonAndKeepsTheDesign) {
         ASSERT_EQ(errors().size(), 1u);
         EXPECT_EQ(errors()[0].title, "Cannot open");
         EXPECT_FALSE(errors()[0].text.trimmed().isEmpty());
-        EXPECT_EQ(app.design, before);
-        EXPECT_EQ(app.selected, selected_before);
-        EXPECT_EQ(app.width_mm.text(), width_before);
+        EXPECT_EQ(app.design(), before);
+        EXPECT_EQ(app.document().primary_index(), selected_before);
+        EXPECT_EQ(app.size_box().width_mm().text(), width_before);
     }
 }
 
 TEST_F(FileCommandsTest, CancelledDialogsChangeNothing) {
     LabelApp& app = start();
-    const Design before = app.design;
+    const Design before = app.design();
     app.open_design();
     app.save_design();
     app.save_png();
-    EXPECT_EQ(app.design, before);
-    EXPECT_EQ(app.status.get(), "Ready");
+    EXPECT_EQ(app.design(), before);
+    EXPECT_EQ(app.status().get(), "Ready");
     EXPECT_TRUE(errors().empty());
 }
 
@@ -239,7 +239,7 @@ TEST_F(FileCommandsTest, ExportWritesTheLandscapeLabelAsOneBitGreyPng) {
     script_.file_answers.push_back(path("label"));
     app.save_png();
 
-    EXPECT_EQ(app.status.get(), "Saved label.png");
+    EXPECT_EQ(app.status().get(), "Saved label.png");
     ASSERT_EQ(script_.file_requests.size(), 1u);
     EXPECT_EQ(script_.file_requests[0].filter, "PNG image (*.png)");
     const PngHeader header = png_header(dir_ / "label.png");
@@ -293,7 +293,7 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileAndTheDesign) {
         write_file(dir_ / "plain", "a file, not a directory");
         LabelApp& app = start();
         if (c.disk_full) write_file(dir_ / c.target, "old content");
-        const Design before = app.design;
+        const Design before = app.design();
         script_.file_answers.push_back(path(c.target));
         {
             std::optional<FileSizeLimit> limit;
@@ -304,8 +304,8 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileAndTheDesign) {
         ASSERT_EQ(errors().size(), 1u);
         EXPECT_EQ(errors()[0].title, "Cannot save");
         EXPECT_TRUE(errors()[0].text.contains(path(c.target))) << errors()[0].text.toStdString();
-        EXPECT_EQ(app.status.get(), "Ready");
-        EXPECT_EQ(app.design, before);
+        EXPECT_EQ(app.status().get(), "Ready");
+        EXPECT_EQ(app.design(), before);
         if (c.disk_full) {
             EXPECT_EQ(read_file(dir_ / c.target), "old content");
             // Nothing left behind beside it but the old file and the stand-in for a directory.

@@ -45,12 +45,12 @@ TEST_F(ItemsTest, AddTextPlacesItAtTheCentreOnTopAndSelectsIt) {
         LabelApp& app = start_empty(c.width_mm);
         app.add_emoji("\xE2\xAD\x90");
         app.add_text("Text");
-        ASSERT_EQ(app.design.items.size(), 2u);
-        const Item& item = app.design.items.back();
+        ASSERT_EQ(app.design().items.size(), 2u);
+        const Item& item = app.design().items.back();
         EXPECT_EQ(item, Item("text", "Text", c.x, c.y, c.size, 0, true, "center"));
-        EXPECT_EQ(app.selected, std::optional<std::size_t>(1));
-        EXPECT_EQ(app.prop_text->toPlainText(), "Text");
-        EXPECT_EQ(app.p_size.get(), c.size);
+        EXPECT_EQ(app.document().primary_index(), std::optional<std::size_t>(1));
+        EXPECT_EQ(app.properties().prop_text()->toPlainText(), "Text");
+        EXPECT_EQ(app.properties().p_size().get(), c.size);
     }
 }
 
@@ -72,12 +72,12 @@ TEST_F(ItemsTest, EmojiGoToTheCentreThenAlongTheLabel) {
         app.add_text("words do not count");
         for (std::size_t i = 0; i < c.xs.size(); ++i) {
             app.add_emoji("\xF0\x9F\x90\xB6");
-            const Item& item = app.design.items.back();
+            const Item& item = app.design().items.back();
             EXPECT_EQ(item.kind, "emoji");
             EXPECT_EQ(item.x, c.xs[i]) << "emoji " << i + 1;
             EXPECT_EQ(item.y, c.width_mm * 4);
             EXPECT_EQ(item.size, c.size);
-            EXPECT_EQ(app.selected, std::optional<std::size_t>(app.design.items.size() - 1));
+            EXPECT_EQ(app.document().primary_index(), std::optional<std::size_t>(app.design().items.size() - 1));
         }
     }
 }
@@ -85,15 +85,15 @@ TEST_F(ItemsTest, EmojiGoToTheCentreThenAlongTheLabel) {
 TEST_F(ItemsTest, DuplicateCopiesWithAnOffsetOnTop) {
     LabelApp& app = start_empty();
     app.add_text("a");
-    app.p_x.set(100);
-    app.p_y.set(40);
-    app.p_angle.set(30);
-    app.p_bold.set(false);
+    app.properties().p_x().set(100);
+    app.properties().p_y().set(40);
+    app.properties().p_angle().set(30);
+    app.properties().p_bold().set(false);
     app.duplicate_selected();
-    ASSERT_EQ(app.design.items.size(), 2u);
-    EXPECT_EQ(app.design.items[1], Item("text", "a", 110, 50, 40, 30, false, "center"));
-    EXPECT_EQ(app.selected, std::optional<std::size_t>(1));
-    EXPECT_EQ(app.p_x.get(), 110);
+    ASSERT_EQ(app.design().items.size(), 2u);
+    EXPECT_EQ(app.design().items[1], Item("text", "a", 110, 50, 40, 30, false, "center"));
+    EXPECT_EQ(app.document().primary_index(), std::optional<std::size_t>(1));
+    EXPECT_EQ(app.properties().p_x().get(), 110);
 }
 
 TEST_F(ItemsTest, DeleteSelectsTheLastItemOrNothing) {
@@ -101,50 +101,50 @@ TEST_F(ItemsTest, DeleteSelectsTheLastItemOrNothing) {
     for (const char* text : {"one", "two", "three"}) app.add_text(text);
     app._select(1);
     app.delete_selected();
-    ASSERT_EQ(app.design.items.size(), 2u);
-    EXPECT_EQ(app.design.items[0].text, "one");
-    EXPECT_EQ(app.design.items[1].text, "three");
-    EXPECT_EQ(app.selected, std::optional<std::size_t>(1));
+    ASSERT_EQ(app.design().items.size(), 2u);
+    EXPECT_EQ(app.design().items[0].text, "one");
+    EXPECT_EQ(app.design().items[1].text, "three");
+    EXPECT_EQ(app.document().primary_index(), std::optional<std::size_t>(1));
 
     app.delete_selected();
     app.delete_selected();
-    EXPECT_TRUE(app.design.items.empty());
-    EXPECT_FALSE(app.selected.has_value());
-    EXPECT_TRUE(app.prop_text->toPlainText().isEmpty());
-    EXPECT_FALSE(app.prop_text->isEnabled());
+    EXPECT_TRUE(app.design().items.empty());
+    EXPECT_FALSE(app.document().primary_index().has_value());
+    EXPECT_TRUE(app.properties().prop_text()->toPlainText().isEmpty());
+    EXPECT_FALSE(app.properties().prop_text()->isEnabled());
 }
 
 TEST_F(ItemsTest, RotateWrapsTheAngleIntoZeroTo359) {
     LabelApp& app = start();
     app.rotate(-90);
-    EXPECT_EQ(app.design.items[0].angle, 270);
-    EXPECT_EQ(app.p_angle.get(), 270);
+    EXPECT_EQ(app.design().items[0].angle, 270);
+    EXPECT_EQ(app.properties().p_angle().get(), 270);
     app.rotate(90);
-    EXPECT_EQ(app.design.items[0].angle, 0);
-    app.p_angle.set_text("-45");
-    EXPECT_EQ(app.design.items[0].angle, -45);
+    EXPECT_EQ(app.design().items[0].angle, 0);
+    app.properties().p_angle().set_text("-45");
+    EXPECT_EQ(app.design().items[0].angle, -45);
     app.rotate(90);
-    EXPECT_EQ(app.design.items[0].angle, 45);
+    EXPECT_EQ(app.design().items[0].angle, 45);
 }
 
 TEST_F(ItemsTest, CentreMovesAlongOneAxis) {
     LabelApp& app = start();
-    app.p_x.set(10);
-    app.p_y.set(5);
+    app.properties().p_x().set(10);
+    app.properties().p_y().set(5);
     app.center("h");
-    EXPECT_EQ(std::make_pair(app.design.items[0].x, app.design.items[0].y), std::make_pair(160, 5));
+    EXPECT_EQ(std::make_pair(app.design().items[0].x, app.design().items[0].y), std::make_pair(160, 5));
     app.center("v");
-    EXPECT_EQ(std::make_pair(app.design.items[0].x, app.design.items[0].y), std::make_pair(160, 48));
+    EXPECT_EQ(std::make_pair(app.design().items[0].x, app.design().items[0].y), std::make_pair(160, 48));
 }
 
 TEST_F(ItemsTest, FitChoosesTheLargestListedSizeThatFitsAndCentres) {
     LabelApp& app = start_empty();
     app.add_text("Hi");
-    app.p_x.set(3);
+    app.properties().p_x().set(3);
     app.fit_selected();
-    const Item fitted = app.design.items[0];
+    const Item fitted = app.design().items[0];
     EXPECT_EQ(std::make_pair(fitted.x, fitted.y), std::make_pair(160, 48));
-    EXPECT_EQ(app.p_size.get(), fitted.size);
+    EXPECT_EQ(app.properties().p_size().get(), fitted.size);
 
     // The next larger size of the sequence would not fit; this one does.
     Item probe = fitted;
@@ -159,13 +159,13 @@ TEST_F(ItemsTest, FitChoosesTheLargestListedSizeThatFitsAndCentres) {
 
     app.add_text(std::string(200, 'W'));
     app.fit_selected();
-    EXPECT_EQ(app.design.items.back().size, 9);
+    EXPECT_EQ(app.design().items.back().size, 9);
 }
 
 TEST_F(ItemsTest, CommandsWithoutSelectionDoNothingButAddText) {
     LabelApp& app = start();
     app._select(std::nullopt);
-    const Design before = app.design;
+    const Design before = app.design();
     app.duplicate_selected();
     app.delete_selected();
     app.rotate(90);
@@ -174,56 +174,56 @@ TEST_F(ItemsTest, CommandsWithoutSelectionDoNothingButAddText) {
     app.center("v");
     app.fit_selected();
     app.nudge(1, 1);
-    app.p_size.set(99);
-    EXPECT_EQ(app.design, before);
+    app.properties().p_size().set(99);
+    EXPECT_EQ(app.design(), before);
     app.add_text("Text");
-    EXPECT_EQ(app.design.items.size(), 2u);
+    EXPECT_EQ(app.design().items.size(), 2u);
 }
 
 TEST_F(ItemsTest, EmojiSelectionDisablesTextStyleControls) {
     LabelApp& app = start();
     app.add_emoji("\xF0\x9F\x8E\x89");
-    EXPECT_EQ(app.prop_text->toPlainText(), QString::fromUtf8("\xF0\x9F\x8E\x89"));
-    EXPECT_FALSE(app.prop_text->isEnabled());
-    EXPECT_FALSE(app.bold_check->isEnabled());
-    for (QRadioButton* button : app.align_btns) EXPECT_FALSE(button->isEnabled());
-    EXPECT_TRUE(app.size_spin->isEnabled());
-    app.p_size.set(25);
-    EXPECT_EQ(app.design.items.back().size, 25);
+    EXPECT_EQ(app.properties().prop_text()->toPlainText(), QString::fromUtf8("\xF0\x9F\x8E\x89"));
+    EXPECT_FALSE(app.properties().prop_text()->isEnabled());
+    EXPECT_FALSE(app.properties().bold_check()->isEnabled());
+    for (QRadioButton* button : app.properties().align_btns()) EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(app.properties().size_spin()->isEnabled());
+    app.properties().p_size().set(25);
+    EXPECT_EQ(app.design().items.back().size, 25);
 
     app._select(0);
-    EXPECT_TRUE(app.prop_text->isEnabled());
-    EXPECT_TRUE(app.bold_check->isEnabled());
-    EXPECT_TRUE(app.align_btns[2]->isEnabled());
-    EXPECT_TRUE(app.align_btns[1]->isChecked());
+    EXPECT_TRUE(app.properties().prop_text()->isEnabled());
+    EXPECT_TRUE(app.properties().bold_check()->isEnabled());
+    EXPECT_TRUE(app.properties().align_btns()[2]->isEnabled());
+    EXPECT_TRUE(app.properties().align_btns()[1]->isChecked());
 }
 
 TEST_F(ItemsTest, PanelControlsWriteThroughTheFields) {
     LabelApp& app = start();
-    app.bold_check->click();
-    EXPECT_FALSE(app.design.items[0].bold);
-    app.align_btns[0]->click();
-    EXPECT_EQ(app.design.items[0].align, "left");
-    EXPECT_FALSE(app.align_btns[1]->isChecked());
-    app.x_spin->stepBy(3);
-    EXPECT_EQ(app.design.items[0].x, 163);
-    app.angle_spin->stepBy(1);
-    EXPECT_EQ(app.design.items[0].angle, 15);
+    app.properties().bold_check()->click();
+    EXPECT_FALSE(app.design().items[0].bold);
+    app.properties().align_btns()[0]->click();
+    EXPECT_EQ(app.design().items[0].align, "left");
+    EXPECT_FALSE(app.properties().align_btns()[1]->isChecked());
+    app.properties().x_spin()->stepBy(3);
+    EXPECT_EQ(app.design().items[0].x, 163);
+    app.properties().angle_spin()->stepBy(1);
+    EXPECT_EQ(app.design().items[0].angle, 15);
 }
 
 TEST_F(ItemsTest, TypingInTheTextFieldUpdatesTheItemAtEveryKeystroke) {
     LabelApp& app = start();
-    app.prop_text->moveCursor(QTextCursor::End);
-    QTest::keyClick(app.prop_text, Qt::Key_A);
-    EXPECT_EQ(app.design.items[0].text, HELLO + "a");
-    EXPECT_TRUE(app._render_job.isActive());
-    QTest::keyClick(app.prop_text, Qt::Key_Return);
-    QTest::keyClick(app.prop_text, Qt::Key_B);
-    EXPECT_EQ(app.design.items[0].text, HELLO + "a\nb");
+    app.properties().prop_text()->moveCursor(QTextCursor::End);
+    QTest::keyClick(app.properties().prop_text(), Qt::Key_A);
+    EXPECT_EQ(app.design().items[0].text, HELLO + "a");
+    EXPECT_TRUE(app.render_timer().isActive());
+    QTest::keyClick(app.properties().prop_text(), Qt::Key_Return);
+    QTest::keyClick(app.properties().prop_text(), Qt::Key_B);
+    EXPECT_EQ(app.design().items[0].text, HELLO + "a\nb");
 
     app.add_emoji("\xF0\x9F\x8E\x89");
     app._select(0);
-    EXPECT_EQ(app.design.items[1].text, "\xF0\x9F\x8E\x89") << "selecting does not count as an edit";
+    EXPECT_EQ(app.design().items[1].text, "\xF0\x9F\x8E\x89") << "selecting does not count as an edit";
 }
 
 class CanvasInputTest : public ItemsTest {
@@ -238,23 +238,23 @@ protected:
 
 TEST_F(CanvasInputTest, PressHitsUpToThreeLabelPixelsOutsideTheBox) {
     LabelApp& app = start_rendered();
-    const Box box = app._boxes[0];
-    const double mid_y = (box.y0 + box.y1) / 2.0 * app.zoom;
+    const Box box = app.boxes()[0];
+    const double mid_y = (box.y0 + box.y1) / 2.0 * app.zoom();
     struct Case {
         QPointF at;
         bool hits;
     };
     const std::vector<Case> cases{
-        {{(box.x1 + 3.0) * app.zoom, mid_y}, true},  {{(box.x1 + 4.0) * app.zoom, mid_y}, false},
-        {{(box.x0 - 3.0) * app.zoom, mid_y}, true},  {{(box.x0 - 4.0) * app.zoom, mid_y}, false},
-        {{(box.x0 + 1.0) * app.zoom, (box.y0 - 3.0) * app.zoom}, true},
+        {{(box.x1 + 3.0) * app.zoom(), mid_y}, true},  {{(box.x1 + 4.0) * app.zoom(), mid_y}, false},
+        {{(box.x0 - 3.0) * app.zoom(), mid_y}, true},  {{(box.x0 - 4.0) * app.zoom(), mid_y}, false},
+        {{(box.x0 + 1.0) * app.zoom(), (box.y0 - 3.0) * app.zoom()}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.at.x()) + "," + std::to_string(c.at.y()));
         app._select(std::nullopt);
-        mouse(app.canvas, QEvent::MouseButtonPress, c.at);
-        mouse(app.canvas, QEvent::MouseButtonRelease, c.at);
-        EXPECT_EQ(app.selected.has_value(), c.hits);
+        mouse(app.canvas(), QEvent::MouseButtonPress, c.at);
+        mouse(app.canvas(), QEvent::MouseButtonRelease, c.at);
+        EXPECT_EQ(app.document().primary_index().has_value(), c.hits);
     }
 }
 
@@ -263,22 +263,22 @@ TEST_F(CanvasInputTest, PressPicksTheTopmostAndEmptySpaceClearsTheSelection) {
     app.duplicate_selected();  // overlaps the first, 10 pixels along
     app._select(0);
     flush_render();
-    const QPointF on_both((app._boxes[1].x0 + 2) * app.zoom, (app._boxes[1].y0 + 2) * app.zoom);
-    mouse(app.canvas, QEvent::MouseButtonPress, on_both);
-    mouse(app.canvas, QEvent::MouseButtonRelease, on_both);
-    EXPECT_EQ(app.selected, std::optional<std::size_t>(1));
+    const QPointF on_both((app.boxes()[1].x0 + 2) * app.zoom(), (app.boxes()[1].y0 + 2) * app.zoom());
+    mouse(app.canvas(), QEvent::MouseButtonPress, on_both);
+    mouse(app.canvas(), QEvent::MouseButtonRelease, on_both);
+    EXPECT_EQ(app.document().primary_index(), std::optional<std::size_t>(1));
 
-    mouse(app.canvas, QEvent::MouseButtonPress, QPointF(1, 1));
-    mouse(app.canvas, QEvent::MouseButtonRelease, QPointF(1, 1));
-    EXPECT_FALSE(app.selected.has_value());
-    EXPECT_TRUE(app.canvas->frame().has_value()) << "the frame goes with the next render";
+    mouse(app.canvas(), QEvent::MouseButtonPress, QPointF(1, 1));
+    mouse(app.canvas(), QEvent::MouseButtonRelease, QPointF(1, 1));
+    EXPECT_FALSE(app.document().primary_index().has_value());
+    EXPECT_TRUE(app.canvas()->frame().has_value()) << "the frame goes with the next render";
     flush_render();
-    EXPECT_FALSE(app.canvas->frame().has_value());
+    EXPECT_FALSE(app.canvas()->frame().has_value());
 }
 
 TEST_F(CanvasInputTest, DragRoundsHalvesToEvenAtZoomTwo) {
     LabelApp& app = start_rendered();
-    ASSERT_EQ(app.zoom, 2);
+    ASSERT_EQ(app.zoom(), 2);
     const QPointF start(160 * 2, 48 * 2);
     struct Case {
         double dx;
@@ -286,52 +286,56 @@ TEST_F(CanvasInputTest, DragRoundsHalvesToEvenAtZoomTwo) {
     };
     for (const Case& c : std::vector<Case>{{5, 2}, {7, 4}, {-5, -2}, {-7, -4}, {1, 0}, {3, 2}}) {
         SCOPED_TRACE(c.dx);
-        app.p_x.set(160);
+        app.properties().p_x().set(160);
         flush_render();
-        mouse(app.canvas, QEvent::MouseButtonPress, start);
-        mouse(app.canvas, QEvent::MouseMove, start + QPointF(c.dx, c.dx));
-        mouse(app.canvas, QEvent::MouseButtonRelease, start + QPointF(c.dx, c.dx));
-        EXPECT_EQ(app.design.items[0].x, 160 + c.moved);
-        EXPECT_EQ(app.design.items[0].y, 48 + c.moved);
-        app.p_y.set(48);
+        mouse(app.canvas(), QEvent::MouseButtonPress, start);
+        mouse(app.canvas(), QEvent::MouseMove, start + QPointF(c.dx, c.dx));
+        mouse(app.canvas(), QEvent::MouseButtonRelease, start + QPointF(c.dx, c.dx));
+        EXPECT_EQ(app.design().items[0].x, 160 + c.moved);
+        EXPECT_EQ(app.design().items[0].y, 48 + c.moved);
+        app.properties().p_y().set(48);
     }
     // After the release, moving does not drag.
-    mouse(app.canvas, QEvent::MouseMove, start + QPointF(40, 0));
-    EXPECT_EQ(app.design.items[0].x, 162);
+    mouse(app.canvas(), QEvent::MouseMove, start + QPointF(40, 0));
+    EXPECT_EQ(app.design().items[0].x, 162);
 }
 
-TEST_F(CanvasInputTest, FaultyAngleBlocksADragUntilFixed) {
+// A drag reaches the document directly, not through the panel's fields: a half-typed Angle
+// field neither stops it nor is overwritten by it, and applies once it reads as a number.
+TEST_F(CanvasInputTest, FaultyAngleFieldNeitherBlocksADragNorIsOverwritten) {
     LabelApp& app = start_rendered();
     const QPointF start(160 * 2, 48 * 2);
-    app.p_angle.set_text("");
-    mouse(app.canvas, QEvent::MouseButtonPress, start);
-    mouse(app.canvas, QEvent::MouseMove, start + QPointF(20, 0));
-    mouse(app.canvas, QEvent::MouseButtonRelease, start + QPointF(20, 0));
-    EXPECT_EQ(app.design.items[0].x, 160);
-    EXPECT_EQ(app.p_x.get(), 170) << "the field shows the drag";
+    app.properties().p_angle().set_text("");
+    mouse(app.canvas(), QEvent::MouseButtonPress, start);
+    mouse(app.canvas(), QEvent::MouseMove, start + QPointF(20, 0));
+    mouse(app.canvas(), QEvent::MouseButtonRelease, start + QPointF(20, 0));
+    EXPECT_EQ(app.design().items[0].x, 170);
+    EXPECT_EQ(app.properties().p_x().get(), 170) << "the field shows the drag";
+    EXPECT_EQ(app.properties().p_angle().text(), "") << "the half-typed field keeps its text";
 
-    QTest::keyClicks(app.angle_spin, "0");
-    EXPECT_EQ(app.design.items[0].x, 170) << "a readable Angle lets the position through";
+    QTest::keyClicks(app.properties().angle_spin(), "30");
+    EXPECT_EQ(app.design().items[0].angle, 30);
+    EXPECT_EQ(app.design().items[0].x, 170);
     flush_render();
     const QPointF moved(170 * 2, 48 * 2);
-    mouse(app.canvas, QEvent::MouseButtonPress, moved);
-    mouse(app.canvas, QEvent::MouseMove, moved + QPointF(20, 0));
-    mouse(app.canvas, QEvent::MouseButtonRelease, moved + QPointF(20, 0));
-    EXPECT_EQ(app.design.items[0].x, 180);
+    mouse(app.canvas(), QEvent::MouseButtonPress, moved);
+    mouse(app.canvas(), QEvent::MouseMove, moved + QPointF(20, 0));
+    mouse(app.canvas(), QEvent::MouseButtonRelease, moved + QPointF(20, 0));
+    EXPECT_EQ(app.design().items[0].x, 180);
 }
 
 TEST_F(CanvasInputTest, ArrowKeysNudgeOnceTheCanvasHasFocus) {
     LabelApp& app = start_rendered();
     app.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&app));
-    app.prop_text->setFocus();
+    app.properties().prop_text()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    EXPECT_EQ(app.design.items[0].x, 160) << "arrows do nothing before the canvas is clicked";
+    EXPECT_EQ(app.design().items[0].x, 160) << "arrows do nothing before the canvas is clicked";
 
     const QPointF on_item(160 * 2, 48 * 2);
-    mouse(app.canvas, QEvent::MouseButtonPress, on_item);
-    mouse(app.canvas, QEvent::MouseButtonRelease, on_item);
-    ASSERT_EQ(QApplication::focusWidget(), app.canvas);
+    mouse(app.canvas(), QEvent::MouseButtonPress, on_item);
+    mouse(app.canvas(), QEvent::MouseButtonRelease, on_item);
+    ASSERT_EQ(QApplication::focusWidget(), app.canvas());
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -344,15 +348,15 @@ TEST_F(CanvasInputTest, ArrowKeysNudgeOnceTheCanvasHasFocus) {
     };
     for (const Case& c : cases) {
         QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
-        EXPECT_EQ(std::make_pair(app.design.items[0].x, app.design.items[0].y), std::make_pair(c.x, c.y));
+        EXPECT_EQ(std::make_pair(app.design().items[0].x, app.design().items[0].y), std::make_pair(c.x, c.y));
     }
 
     app.add_text("second");
-    app.canvas->setFocus();
-    QTest::keyClick(app.canvas, Qt::Key_Delete);
-    EXPECT_EQ(app.design.items.size(), 1u);
-    QTest::keyClick(app.canvas, Qt::Key_Backspace);
-    EXPECT_TRUE(app.design.items.empty());
+    app.canvas()->setFocus();
+    QTest::keyClick(app.canvas(), Qt::Key_Delete);
+    EXPECT_EQ(app.design().items.size(), 1u);
+    QTest::keyClick(app.canvas(), Qt::Key_Backspace);
+    EXPECT_TRUE(app.design().items.empty());
     app.hide();
 }
 

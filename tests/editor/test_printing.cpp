@@ -39,7 +39,7 @@ constexpr int OUTCOME_WAIT_MS = 60000;
 
 // The label as the printer should receive it: 1-bit, turned a quarter turn clockwise.
 tagforge::Image expected_page(const LabelApp& app) {
-    return tagforge::rotate(tagforge::to_1bit(app.design.render().image), 90, tagforge::Resample::Nearest, 255);
+    return tagforge::rotate(tagforge::to_1bit(app.design().render().image), 90, tagforge::Resample::Nearest, 255);
 }
 
 class EditorTest : public tagforge::testing::EditorTest {
@@ -48,7 +48,7 @@ protected:
         tagforge::testing::EditorTest::SetUp();
         app = &start();
         // The status line has no watcher of its own; record every text it is given.
-        app->status.set_watcher([this] { statuses.push_back(app->status.get().toStdString()); });
+        app->status().set_watcher([this] { statuses.push_back(app->status().get().toStdString()); });
     }
 
     ScriptedDialogs dialogs;
@@ -65,15 +65,15 @@ protected:
     }
 
     void use_fake_printer() {
-        app->conn.set(QStringLiteral("usb"));
-        app->addr.set(QString::fromStdString(printer.device_path()));
+        app->printer_panel().conn().set(QStringLiteral("usb"));
+        app->printer_panel().addr().set(QString::fromStdString(printer.device_path()));
     }
 
     // Presses Print and spins the event loop until the job's outcome has been shown.
     void print_and_wait() {
         const std::size_t before = statuses.size();
-        app->print_btn->click();
-        ASSERT_FALSE(app->print_btn->isEnabled());
+        app->print_btn()->click();
+        ASSERT_FALSE(app->print_btn()->isEnabled());
         const bool finished = QTest::qWaitFor(
             [&] {
                 for (std::size_t i = before; i < statuses.size(); ++i)
@@ -82,7 +82,7 @@ protected:
             },
             OUTCOME_WAIT_MS);
         ASSERT_TRUE(finished) << "no outcome was posted";
-        EXPECT_TRUE(app->print_btn->isEnabled());
+        EXPECT_TRUE(app->print_btn()->isEnabled());
     }
 
     std::vector<std::string> statuses_since(std::size_t index) const {
@@ -122,7 +122,7 @@ TEST_F(PrintTest, CopiesAreSeparateJobsOnOneConnection) {
         SCOPED_TRACE(c.typed_copies);
         const std::size_t pages_before = printer.pages().size();
         const int starts_before = printer.start_print_count();
-        app->copies.set(c.typed_copies);
+        app->printer_panel().copies().set(c.typed_copies);
         const std::size_t start = statuses.size();
         print_and_wait();
 
@@ -144,17 +144,17 @@ TEST_F(PrintTest, TheConnectionIsKeptUntilAPrinterFieldIsWritten) {
     print_and_wait();
     print_and_wait();
     EXPECT_EQ(printer.open_count(), 1);
-    ASSERT_NE(app->_printer->client(), nullptr);
+    ASSERT_NE(app->printer_cache().client(), nullptr);
 
     // The same address written again still drops the connection.
-    app->addr.set(app->addr.get());
-    EXPECT_EQ(app->_printer->client(), nullptr);
+    app->printer_panel().addr().set(app->printer_panel().addr().get());
+    EXPECT_EQ(app->printer_cache().client(), nullptr);
     print_and_wait();
     EXPECT_EQ(printer.open_count(), 2);
 
     // Density and copies are not printer fields.
-    app->density.set(2);
-    app->copies.set(1);
+    app->printer_panel().density().set(2);
+    app->printer_panel().copies().set(1);
     print_and_wait();
     EXPECT_EQ(printer.open_count(), 2);
     EXPECT_EQ(printer.pages().size(), 4u);
@@ -165,7 +165,7 @@ TEST_F(PrintTest, AFailureStopsTheCopiesAndDropsTheConnection) {
     behaviour.fail_page = 2;
     behaviour.page_failure = FakePrinter::PageFailure::StatusError;
     printer.set_behaviour(behaviour);
-    app->copies.set(3);
+    app->printer_panel().copies().set(3);
     const std::size_t start = statuses.size();
     print_and_wait();
 
@@ -178,20 +178,20 @@ TEST_F(PrintTest, AFailureStopsTheCopiesAndDropsTheConnection) {
     EXPECT_EQ(dialogs.shown[0].kind, ScriptedDialogs::Kind::Error);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Printer error"));
     EXPECT_FALSE(dialogs.shown[0].text.isEmpty());
-    EXPECT_EQ(app->_printer->client(), nullptr);
+    EXPECT_EQ(app->printer_cache().client(), nullptr);
 
     // The next print connects afresh.
     printer.set_behaviour(FakePrinter::default_behaviour());
-    app->copies.set(1);
+    app->printer_panel().copies().set(1);
     print_and_wait();
     EXPECT_EQ(statuses.back(), "Printed");
     EXPECT_EQ(printer.open_count(), 2);
 }
 
 TEST_F(PrintTest, DensityAboveTheModelsMaximumIsLoweredForThePrintOnly) {
-    app->model.set(QStringLiteral("d11"));  // at most 3
+    app->printer_panel().model().set(QStringLiteral("d11"));  // at most 3
     use_fake_printer();
-    app->density.set(5);
+    app->printer_panel().density().set(5);
     print_and_wait();
 
     EXPECT_EQ(statuses.back(), "Printed");
@@ -200,7 +200,7 @@ TEST_F(PrintTest, DensityAboveTheModelsMaximumIsLoweredForThePrintOnly) {
 }
 
 TEST_F(PrintTest, DensityZeroFailsWithTheKindNameForItsEmptyText) {
-    app->density.set(0);
+    app->printer_panel().density().set(0);
     print_and_wait();
 
     EXPECT_EQ(statuses.back(), "Print failed");
@@ -208,7 +208,7 @@ TEST_F(PrintTest, DensityZeroFailsWithTheKindNameForItsEmptyText) {
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Invalid value"));
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Invalid value()"));
     EXPECT_TRUE(printer.pages().empty());
-    EXPECT_EQ(app->_printer->client(), nullptr);
+    EXPECT_EQ(app->printer_cache().client(), nullptr);
 }
 
 TEST_F(PrintTest, ValuesThatCannotPrintStopBeforeAnyJob) {
@@ -228,11 +228,11 @@ TEST_F(PrintTest, ValuesThatCannotPrintStopBeforeAnyJob) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         dialogs.shown.clear();
-        app->model.set(c.model);
-        app->density.set_text(c.density_text);
-        app->copies.set_text(c.copies_text);
-        app->status.set(QStringLiteral("Ready"));
-        app->print_btn->click();
+        app->printer_panel().model().set(c.model);
+        app->printer_panel().density().set_text(c.density_text);
+        app->printer_panel().copies().set_text(c.copies_text);
+        app->status().set(QStringLiteral("Ready"));
+        app->print_btn()->click();
 
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Cannot print"));
@@ -240,7 +240,7 @@ TEST_F(PrintTest, ValuesThatCannotPrintStopBeforeAnyJob) {
             EXPECT_EQ(dialogs.shown[0].text, c.message);
         }
         EXPECT_FALSE(dialogs.shown[0].text.isEmpty());
-        EXPECT_TRUE(app->print_btn->isEnabled());
+        EXPECT_TRUE(app->print_btn()->isEnabled());
         EXPECT_EQ(statuses.back(), "Ready");
     }
     EXPECT_FALSE(fs::exists(settings_file()));
@@ -248,11 +248,11 @@ TEST_F(PrintTest, ValuesThatCannotPrintStopBeforeAnyJob) {
 }
 
 TEST_F(PrintTest, AMalformedBluetoothAddressFailsInTheWorker) {
-    app->conn.set(QStringLiteral("bluetooth"));
+    app->printer_panel().conn().set(QStringLiteral("bluetooth"));
     for (const char* address : {"", "AA-BB-CC-DD-EE-FF", "AA:BB:CC:DD:EE", " AA:BB:CC:DD:EE:FF:00"}) {
         SCOPED_TRACE(address);
         dialogs.shown.clear();
-        app->addr.set(QString::fromUtf8(address));
+        app->printer_panel().addr().set(QString::fromUtf8(address));
         const std::size_t start = statuses.size();
         print_and_wait();
 
@@ -350,7 +350,7 @@ std::vector<std::vector<QString>> rows_of(const QTreeWidget& list) {
 class FindPrinterTest : public EditorTest {};
 
 TEST_F(FindPrinterTest, NothingFoundExplainsWhatToDo) {
-    app->discovery_sources = serial_only({{"/dev/ttyS0", "n/a"}, {"/dev/ttyS1", ""}});
+    app->discovery_sources() = serial_only({{"/dev/ttyS0", "n/a"}, {"/dev/ttyS1", ""}});
     app->find_printer();
 
     EXPECT_EQ(statuses, (std::vector<std::string>{"Searching for devices\u2026", "Ready"}));
@@ -359,11 +359,11 @@ TEST_F(FindPrinterTest, NothingFoundExplainsWhatToDo) {
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Find printer"));
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("No serial ports or paired Bluetooth devices found.\n\n"
                                                     "Pair the printer in your OS Bluetooth settings first, or plug in USB."));
-    EXPECT_EQ(app->printer_chooser, nullptr);
+    EXPECT_EQ(app->printer_chooser(), nullptr);
 }
 
 TEST_F(FindPrinterTest, AFailingSearchStillEndsReady) {
-    app->discovery_sources.serial_ports = []() -> std::vector<tagforge::SerialPortEntry> {
+    app->discovery_sources().serial_ports = []() -> std::vector<tagforge::SerialPortEntry> {
         throw std::runtime_error("enumeration failed");
     };
     app->find_printer();
@@ -377,15 +377,15 @@ class ChooserTest : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        app->discovery_sources = serial_only({
+        app->discovery_sources() = serial_only({
             {"/dev/ttyS0", "Generic UART"},
             {"/dev/ttyACM1", "niimbot d110"},
             {"/dev/ttyUSB0", "CP2102 bridge"},
             {"/dev/ttyACM0", "NIIMBOT B21"},
         });
         app->find_printer();
-        ASSERT_NE(app->printer_chooser, nullptr);
-        chooser = app->printer_chooser;
+        ASSERT_NE(app->printer_chooser(), nullptr);
+        chooser = app->printer_chooser();
         list = chooser->device_list();
     }
 
@@ -407,7 +407,7 @@ TEST_F(ChooserTest, ShowsPrintersFirstInColourWithTheFirstRowSelected) {
         {"usb", "/dev/ttyS0", "Generic UART"},
     };
     EXPECT_EQ(rows_of(*list), expected);
-    const QColor success = tagforge::theme_for_mode(app->theme_mode).success;
+    const QColor success = tagforge::theme_for_mode(app->theme_mode()).success;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         const bool printer_row = i < 2;
         for (int column = 0; column < 3; ++column)
@@ -417,13 +417,13 @@ TEST_F(ChooserTest, ShowsPrintersFirstInColourWithTheFirstRowSelected) {
 }
 
 TEST_F(ChooserTest, ChoosingWritesConnThenAddrAndDropsTheConnection) {
-    app->conn.set(QStringLiteral("bluetooth"));
-    app->addr.set(QStringLiteral("AA:BB:CC:DD:EE:FF"));
-    app->_printer->get_or_open(idle_client);  // a connection kept from an earlier print
+    app->printer_panel().conn().set(QStringLiteral("bluetooth"));
+    app->printer_panel().addr().set(QStringLiteral("AA:BB:CC:DD:EE:FF"));
+    app->printer_cache().get_or_open(idle_client);  // a connection kept from an earlier print
 
     std::vector<std::string> writes;
-    app->conn.set_watcher([&] { writes.push_back("conn=" + app->conn.get().toStdString()); app->_disconnect(); });
-    app->addr.set_watcher([&] { writes.push_back("addr=" + app->addr.get().toStdString()); app->_disconnect(); });
+    app->printer_panel().conn().set_watcher([&] { writes.push_back("conn=" + app->printer_panel().conn().get().toStdString()); app->_disconnect(); });
+    app->printer_panel().addr().set_watcher([&] { writes.push_back("addr=" + app->printer_panel().addr().get().toStdString()); app->_disconnect(); });
 
     list->setCurrentItem(list->topLevelItem(1));
     chooser->use_button()->click();
@@ -431,7 +431,7 @@ TEST_F(ChooserTest, ChoosingWritesConnThenAddrAndDropsTheConnection) {
 
     EXPECT_EQ(writes, (std::vector<std::string>{"conn=usb", "addr=/dev/ttyACM1"}));
     EXPECT_EQ(statuses.back(), "Printer set to /dev/ttyACM1");
-    EXPECT_EQ(app->_printer->client(), nullptr);
+    EXPECT_EQ(app->printer_cache().client(), nullptr);
     EXPECT_EQ(chooser, nullptr);  // closed and gone
 }
 
@@ -440,29 +440,29 @@ TEST_F(ChooserTest, DoubleClickChoosesTheRowUnderThePointer) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
     settle();
-    EXPECT_EQ(app->addr.get(), QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(app->printer_panel().addr().get(), QStringLiteral("/dev/ttyUSB0"));
     EXPECT_EQ(statuses.back(), "Printer set to /dev/ttyUSB0");
     EXPECT_EQ(chooser, nullptr);
 }
 
 TEST_F(ChooserTest, UseSelectedWithoutASelectionOnlyCloses) {
-    const QString conn_before = app->conn.get();
-    const QString addr_before = app->addr.get();
+    const QString conn_before = app->printer_panel().conn().get();
+    const QString addr_before = app->printer_panel().addr().get();
     const std::size_t status_count = statuses.size();
     list->clearSelection();
     chooser->use_button()->click();
     settle();
-    EXPECT_EQ(app->conn.get(), conn_before);
-    EXPECT_EQ(app->addr.get(), addr_before);
+    EXPECT_EQ(app->printer_panel().conn().get(), conn_before);
+    EXPECT_EQ(app->printer_panel().addr().get(), addr_before);
     EXPECT_EQ(statuses.size(), status_count);
     EXPECT_EQ(chooser, nullptr);
 }
 
 TEST_F(ChooserTest, CancelChangesNothing) {
-    const QString addr_before = app->addr.get();
+    const QString addr_before = app->printer_panel().addr().get();
     chooser->cancel_button()->click();
     settle();
-    EXPECT_EQ(app->addr.get(), addr_before);
+    EXPECT_EQ(app->printer_panel().addr().get(), addr_before);
     EXPECT_EQ(chooser, nullptr);
 }
 

@@ -29,28 +29,28 @@ TEST_F(EditorTest, FirstStartWithoutSettingsFileShowsDefaultsAndSavesOnClose) {
 
     EXPECT_EQ(app.windowTitle(), "Tagforge Designer");
     EXPECT_EQ(app.minimumSize(), QSize(1200, 720));
-    EXPECT_EQ(app.theme_mode, "light");
-    EXPECT_EQ(app.theme_btn->text(), QString::fromUtf8("\u263e"));
-    EXPECT_EQ(app.design.width_mm, 12);
-    EXPECT_EQ(app.design.length_mm, 40);
-    EXPECT_EQ(app.design.size_px(), std::make_pair(320, 96));
-    EXPECT_EQ(app.zoom, 2);
-    EXPECT_EQ(app.canvas->size(), QSize(640, 192));
-    ASSERT_EQ(app.design.items.size(), 1u);
-    const Item& item = app.design.items[0];
+    EXPECT_EQ(app.theme_mode(), "light");
+    EXPECT_EQ(app.theme_btn()->text(), QString::fromUtf8("\u263e"));
+    EXPECT_EQ(app.design().width_mm, 12);
+    EXPECT_EQ(app.design().length_mm, 40);
+    EXPECT_EQ(app.design().size_px(), std::make_pair(320, 96));
+    EXPECT_EQ(app.zoom(), 2);
+    EXPECT_EQ(app.canvas()->size(), QSize(640, 192));
+    ASSERT_EQ(app.design().items.size(), 1u);
+    const Item& item = app.design().items[0];
     EXPECT_EQ(item.kind, "text");
     EXPECT_EQ(item.text, "Hello \xF0\x9F\x91\x8B");
     EXPECT_EQ(std::make_tuple(item.x, item.y, item.size), std::make_tuple(160, 48, 40));
-    EXPECT_EQ(app.selected, std::optional<std::size_t>(0));
-    EXPECT_EQ(app.status.get(), "Ready");
-    EXPECT_EQ(app.status_label->text(), "Ready");
-    EXPECT_EQ(app.model.get(), "d101");
-    EXPECT_EQ(app.conn.get(), "bluetooth");
-    EXPECT_EQ(app.addr.get(), "");
-    EXPECT_EQ(app.density.get(), 3);
-    EXPECT_EQ(app.copies.get(), 1);
-    EXPECT_EQ(app.version_btn->text(), "v0.2.1");
-    EXPECT_TRUE(app._render_job.isActive()) << "the first render is scheduled";
+    EXPECT_EQ(app.document().primary_index(), std::optional<std::size_t>(0));
+    EXPECT_EQ(app.status().get(), "Ready");
+    EXPECT_EQ(app.status_label()->text(), "Ready");
+    EXPECT_EQ(app.printer_panel().model().get(), "d101");
+    EXPECT_EQ(app.printer_panel().conn().get(), "bluetooth");
+    EXPECT_EQ(app.printer_panel().addr().get(), "");
+    EXPECT_EQ(app.printer_panel().density().get(), 3);
+    EXPECT_EQ(app.printer_panel().copies().get(), 1);
+    EXPECT_EQ(app.version_btn()->text(), "v0.2.1");
+    EXPECT_TRUE(app.render_timer().isActive()) << "the first render is scheduled";
 
     app.close();
     const std::string text = read_settings();
@@ -71,9 +71,9 @@ TEST_F(EditorTest, FirstStartWithoutSettingsFileShowsDefaultsAndSavesOnClose) {
 TEST_F(EditorTest, LegacyTextKeyBecomesTheOnlyItemAndIsNotWrittenBack) {
     write_settings(R"({"text": "Hi there"})");
     LabelApp& app = start();
-    ASSERT_EQ(app.design.items.size(), 1u);
-    EXPECT_EQ(app.design.items[0].text, "Hi there");
-    EXPECT_EQ(std::make_tuple(app.design.items[0].x, app.design.items[0].y, app.design.items[0].size),
+    ASSERT_EQ(app.design().items.size(), 1u);
+    EXPECT_EQ(app.design().items[0].text, "Hi there");
+    EXPECT_EQ(std::make_tuple(app.design().items[0].x, app.design().items[0].y, app.design().items[0].size),
               std::make_tuple(160, 48, 40));
 
     app.close();
@@ -88,11 +88,11 @@ TEST_F(EditorTest, LegacyTextIsIgnoredWhenTheStoredDesignHasItems) {
         "items": [{"kind": "text", "text": "kept", "x": 10, "y": 20, "size": 30, "angle": 0, "bold": false,
                    "align": "left"}]}})");
     LabelApp& app = start();
-    ASSERT_EQ(app.design.items.size(), 1u);
-    EXPECT_EQ(app.design.items[0].text, "kept");
-    EXPECT_EQ(app.p_size.get(), 30);
-    EXPECT_FALSE(app.p_bold.get());
-    EXPECT_EQ(app.p_align.get(), "left");
+    ASSERT_EQ(app.design().items.size(), 1u);
+    EXPECT_EQ(app.design().items[0].text, "kept");
+    EXPECT_EQ(app.properties().p_size().get(), 30);
+    EXPECT_FALSE(app.properties().p_bold().get());
+    EXPECT_EQ(app.properties().p_align().get(), "left");
 }
 
 TEST_F(EditorTest, StoredPresetDecidesTheLabelSize) {
@@ -106,13 +106,13 @@ TEST_F(EditorTest, StoredPresetDecidesTheLabelSize) {
         write_settings(std::string(R"({"design": {"width_mm": 15, "length_mm": 50, "items": [], "preset": ")") +
                        c.preset + "\"}}");
         LabelApp& app = start();
-        EXPECT_EQ(app.design.width_mm, c.width);
-        EXPECT_EQ(app.design.length_mm, c.length);
-        EXPECT_EQ(app.width_mm.text(), QString::number(c.width));
-        EXPECT_EQ(app.length_mm.text(), QString::number(c.length));
-        EXPECT_EQ(app.width_spin->isEnabled(), c.spins_enabled);
-        EXPECT_EQ(app.length_spin->isEnabled(), c.spins_enabled);
-        EXPECT_EQ(app.design.preset, c.preset);
+        EXPECT_EQ(app.design().width_mm, c.width);
+        EXPECT_EQ(app.design().length_mm, c.length);
+        EXPECT_EQ(app.size_box().width_mm().text(), QString::number(c.width));
+        EXPECT_EQ(app.size_box().length_mm().text(), QString::number(c.length));
+        EXPECT_EQ(app.size_box().width_spin()->isEnabled(), c.spins_enabled);
+        EXPECT_EQ(app.size_box().length_spin()->isEnabled(), c.spins_enabled);
+        EXPECT_EQ(app.design().preset, c.preset);
     }
 }
 
@@ -120,44 +120,44 @@ TEST_F(EditorTest, DarkThemeColoursTheCanvasAndTheFrame) {
     write_settings(R"({"theme": "dark"})");
     LabelApp& app = start();
     flush_render();
-    EXPECT_EQ(app.theme_btn->text(), QString::fromUtf8("\u2600"));
-    EXPECT_EQ(app.holder->background(), dark_theme().dark);
-    EXPECT_EQ(app.canvas->background(), dark_theme().dark);
-    EXPECT_EQ(app._sel_color, dark_theme().info);
-    EXPECT_EQ(app.canvas->frame_color(), dark_theme().info);
-    EXPECT_EQ(app.prop_text->palette().color(QPalette::Base), dark_theme().input_background);
+    EXPECT_EQ(app.theme_btn()->text(), QString::fromUtf8("\u2600"));
+    EXPECT_EQ(app.holder()->background(), dark_theme().dark);
+    EXPECT_EQ(app.canvas()->background(), dark_theme().dark);
+    EXPECT_EQ(app.sel_color(), dark_theme().info);
+    EXPECT_EQ(app.canvas()->frame_color(), dark_theme().info);
+    EXPECT_EQ(app.properties().prop_text()->palette().color(QPalette::Base), dark_theme().input_background);
 
     app.toggle_theme();
-    EXPECT_EQ(app.theme_mode, "light");
-    EXPECT_EQ(app.theme_btn->text(), QString::fromUtf8("\u263e"));
-    EXPECT_EQ(app.holder->background(), light_theme().light);
-    EXPECT_EQ(app.canvas->frame_color(), light_theme().info) << "toggling re-renders at once";
-    EXPECT_EQ(app.prop_text->palette().color(QPalette::Text), light_theme().input_foreground);
+    EXPECT_EQ(app.theme_mode(), "light");
+    EXPECT_EQ(app.theme_btn()->text(), QString::fromUtf8("\u263e"));
+    EXPECT_EQ(app.holder()->background(), light_theme().light);
+    EXPECT_EQ(app.canvas()->frame_color(), light_theme().info) << "toggling re-renders at once";
+    EXPECT_EQ(app.properties().prop_text()->palette().color(QPalette::Text), light_theme().input_foreground);
 }
 
 TEST_F(EditorTest, UnknownThemeValueShowsLightAndIsKeptUntilToggled) {
     write_settings(R"({"theme": "solarized"})");
     LabelApp& app = start();
-    EXPECT_EQ(app.theme_btn->text(), QString::fromUtf8("\u263e"));
-    EXPECT_EQ(app.holder->background(), light_theme().light);
+    EXPECT_EQ(app.theme_btn()->text(), QString::fromUtf8("\u263e"));
+    EXPECT_EQ(app.holder()->background(), light_theme().light);
 
     app._save_settings();
     EXPECT_EQ(ordered_json::parse(read_settings())["theme"], "solarized");
 
     app.toggle_theme();
-    EXPECT_EQ(app.theme_mode, "light");
-    EXPECT_EQ(app.theme_btn->text(), QString::fromUtf8("\u263e"));
+    EXPECT_EQ(app.theme_mode(), "light");
+    EXPECT_EQ(app.theme_btn()->text(), QString::fromUtf8("\u263e"));
     app.toggle_theme();
-    EXPECT_EQ(app.theme_mode, "dark");
-    EXPECT_EQ(app.theme_btn->text(), QString::fromUtf8("\u2600"));
+    EXPECT_EQ(app.theme_mode(), "dark");
+    EXPECT_EQ(app.theme_btn()->text(), QString::fromUtf8("\u2600"));
 }
 
 TEST_F(EditorTest, FaultyDensityAtCloseKeepsThePreviousFile) {
     const std::string before = R"({"density": 4, "model": "b21"})";
     write_settings(before);
     LabelApp& app = start();
-    EXPECT_EQ(app.density.get(), 4);
-    app.density.set_text("4x");
+    EXPECT_EQ(app.printer_panel().density().get(), 4);
+    app.printer_panel().density().set_text("4x");
     app.close();
     EXPECT_FALSE(app.isVisible());
     EXPECT_EQ(read_settings(), before);
@@ -168,11 +168,11 @@ TEST_F(EditorTest, UnreadableSettingsGiveDefaults) {
         SCOPED_TRACE(text);
         write_settings(text);
         LabelApp& app = start();
-        EXPECT_EQ(app.model.get(), "d101");
-        EXPECT_EQ(app.density.get(), 3);
-        EXPECT_EQ(app.theme_mode, "light");
-        ASSERT_EQ(app.design.items.size(), 1u);
-        EXPECT_EQ(app.design.items[0].text, "Hello \xF0\x9F\x91\x8B");
+        EXPECT_EQ(app.printer_panel().model().get(), "d101");
+        EXPECT_EQ(app.printer_panel().density().get(), 3);
+        EXPECT_EQ(app.theme_mode(), "light");
+        ASSERT_EQ(app.design().items.size(), 1u);
+        EXPECT_EQ(app.design().items[0].text, "Hello \xF0\x9F\x91\x8B");
     }
 }
 
@@ -180,18 +180,18 @@ TEST_F(EditorTest, ValuesOfUnexpectedKindsLeaveTheProgramUsable) {
     write_settings(R"({"model": 5, "conn": null, "addr": ["x"], "density": "high", "theme": 3,
                        "skip_version": 7, "design": "nope", "text": 42, "extra": true})");
     LabelApp& app = start();
-    EXPECT_EQ(app.model.get(), "d101");
-    EXPECT_EQ(app.conn.get(), "bluetooth");
-    EXPECT_EQ(app.addr.get(), "");
-    EXPECT_EQ(app.density.get(), 3);
-    EXPECT_EQ(app.theme_mode, "light");
-    ASSERT_EQ(app.design.items.size(), 1u);
-    EXPECT_EQ(app.design.items[0].text, "42");
+    EXPECT_EQ(app.printer_panel().model().get(), "d101");
+    EXPECT_EQ(app.printer_panel().conn().get(), "bluetooth");
+    EXPECT_EQ(app.printer_panel().addr().get(), "");
+    EXPECT_EQ(app.printer_panel().density().get(), 3);
+    EXPECT_EQ(app.theme_mode(), "light");
+    ASSERT_EQ(app.design().items.size(), 1u);
+    EXPECT_EQ(app.design().items[0].text, "42");
 
     app.add_text("more");
     flush_render();
-    EXPECT_EQ(app.status.get(), "Ready");
-    EXPECT_EQ(app._boxes.size(), 2u);
+    EXPECT_EQ(app.status().get(), "Ready");
+    EXPECT_EQ(app.boxes().size(), 2u);
 
     app.close();
     const ordered_json saved = ordered_json::parse(read_settings());

@@ -68,10 +68,10 @@ protected:
     // A window looking for releases on this service, trusting `key`, recording its status texts.
     LabelApp& open_window() {
         LabelApp& app = start();
-        app.update_settings.base_url = service.base_url();
-        app.update_settings.repo = "tagforge/tagforge";
-        app.update_settings.public_key = key.public_key;
-        app.status.set_watcher([this, &app] { statuses.push_back(app.status.get().toStdString()); });
+        app.update_settings().base_url = service.base_url();
+        app.update_settings().repo = "tagforge/tagforge";
+        app.update_settings().public_key = key.public_key;
+        app.status().set_watcher([this, &app] { statuses.push_back(app.status().get().toStdString()); });
         return app;
     }
 
@@ -83,7 +83,7 @@ protected:
     }
 
     QPushButton* bar_button(LabelApp& app, const QString& text) {
-        for (QPushButton* button : app.update_bar->findChildren<QPushButton*>())
+        for (QPushButton* button : app.update_bar()->findChildren<QPushButton*>())
             if (button->text() == text) return button;
         ADD_FAILURE() << "no button " << text.toStdString();
         return nullptr;
@@ -115,17 +115,17 @@ protected:
 TEST_F(UpdateNoticeTest, TheAutomaticCheckAfterStartShowsANewerRelease) {
     LabelApp& app = open_window();
     app.show();
-    EXPECT_TRUE(app.update_bar->isHidden());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app.update_bar->isVisible(); }, WAIT_MS));
-    EXPECT_EQ(app.status.get(), "Update available: v0.3.0");
-    EXPECT_EQ(app.update_label->text(), "Version 0.3.0 is available (you have 0.2.1).");
+    EXPECT_TRUE(app.update_bar()->isHidden());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.update_bar()->isVisible(); }, WAIT_MS));
+    EXPECT_EQ(app.status().get(), "Update available: v0.3.0");
+    EXPECT_EQ(app.update_bar()->update_label()->text(), "Version 0.3.0 is available (you have 0.2.1).");
     // The development build cannot replace itself.
-    EXPECT_EQ(app.update_btn->text(), "Download");
-    ASSERT_TRUE(app._update.has_value());
-    EXPECT_EQ(app._update->version, "0.3.0");
+    EXPECT_EQ(app.update_bar()->update_btn()->text(), "Download");
+    ASSERT_TRUE(app.found_update().has_value());
+    EXPECT_EQ(app.found_update()->version, "0.3.0");
     // Above everything else, across the whole width.
-    EXPECT_EQ(app.update_bar->mapTo(&app, QPoint(0, 0)).y(), app.centralWidget()->y());
-    EXPECT_EQ(app.update_bar->width(), app.centralWidget()->width());
+    EXPECT_EQ(app.update_bar()->mapTo(&app, QPoint(0, 0)).y(), app.centralWidget()->y());
+    EXPECT_EQ(app.update_bar()->width(), app.centralWidget()->width());
 }
 
 TEST_F(UpdateNoticeTest, TheSkippedVersionIsHonouredOnlyByTheAutomaticCheck) {
@@ -133,19 +133,19 @@ TEST_F(UpdateNoticeTest, TheSkippedVersionIsHonouredOnlyByTheAutomaticCheck) {
     LabelApp& app = open_window();
 
     app._update_checked(release("0.3.0"), false, std::nullopt);
-    EXPECT_TRUE(app.update_bar->isHidden());
-    EXPECT_FALSE(app._update.has_value());
-    EXPECT_EQ(app.status.get(), "Ready");
+    EXPECT_TRUE(app.update_bar()->isHidden());
+    EXPECT_FALSE(app.found_update().has_value());
+    EXPECT_EQ(app.status().get(), "Ready");
 
     // A still newer release is announced again.
     app._update_checked(release("0.4.0"), false, std::nullopt);
-    EXPECT_FALSE(app.update_bar->isHidden());
-    EXPECT_EQ(app.status.get(), "Update available: v0.4.0");
+    EXPECT_FALSE(app.update_bar()->isHidden());
+    EXPECT_EQ(app.status().get(), "Update available: v0.4.0");
 
     app._dismiss_update();
     check_manually(app);  // the service offers the skipped 0.3.0
-    EXPECT_FALSE(app.update_bar->isHidden());
-    EXPECT_EQ(app.status.get(), "Update available: v0.3.0");
+    EXPECT_FALSE(app.update_bar()->isHidden());
+    EXPECT_EQ(app.status().get(), "Update available: v0.3.0");
     EXPECT_EQ(statuses.front(), "Checking for updates\u2026");
 }
 
@@ -163,17 +163,17 @@ TEST_F(UpdateNoticeTest, TheMainButtonInstallsOnlyThePackagedBuildWithTheAsset) 
     };
     LabelApp& app = open_window();
     for (const Case& c : cases) {
-        app.frozen = c.frozen;
+        app.set_frozen(c.frozen);
         ReleaseInfo info = release("0.3.0");
         if (!c.with_asset) info.asset_url.reset();
         app._update_checked(info, true, std::nullopt);
-        EXPECT_EQ(app.update_btn->text(), c.button) << c.name;
+        EXPECT_EQ(app.update_bar()->update_btn()->text(), c.button) << c.name;
     }
 
     // "Download" and "Release notes" open the release page.
-    app.frozen = false;
+    app.set_frozen(false);
     app._update_checked(release("0.3.0"), true, std::nullopt);
-    app.update_btn->click();
+    app.update_bar()->update_btn()->click();
     bar_button(app, "Release notes")->click();
     EXPECT_EQ(opened_urls, (std::vector<QString>{"https://example.org/releases/v0.3.0", "https://example.org/releases/v0.3.0"}));
 }
@@ -197,14 +197,14 @@ TEST_F(UpdateNoticeTest, ManualCheckReportsEveryOutcome) {
     for (const Case& c : cases) {
         dialogs.shown.clear();
         if (c.answer) {
-            app.update_settings.base_url = service.base_url();
+            app.update_settings().base_url = service.base_url();
             service.route(LATEST, *c.answer);
         } else {
-            app.update_settings.base_url = "http://127.0.0.1:1";
+            app.update_settings().base_url = "http://127.0.0.1:1";
         }
         check_manually(app);
-        EXPECT_EQ(app.status.get().toStdString(), c.status) << c.name;
-        EXPECT_TRUE(app.update_bar->isHidden()) << c.name;
+        EXPECT_EQ(app.status().get().toStdString(), c.status) << c.name;
+        EXPECT_TRUE(app.update_bar()->isHidden()) << c.name;
         if (std::string(c.status) == "Update check failed") {
             ASSERT_EQ(dialogs.shown.size(), 1u) << c.name;
             EXPECT_EQ(dialogs.shown[0].kind, ScriptedDialogs::Kind::Warning) << c.name;
@@ -222,15 +222,15 @@ TEST_F(UpdateNoticeTest, AutomaticFailuresAndNoNewsStaySilentAndLeaveTheBarAsItI
     LabelApp& app = open_window();
     app._update_checked(std::nullopt, false, std::string("connection refused"));
     app._update_checked(std::nullopt, false, std::nullopt);
-    EXPECT_EQ(app.status.get(), "Ready");
+    EXPECT_EQ(app.status().get(), "Ready");
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_TRUE(app.update_bar->isHidden());
+    EXPECT_TRUE(app.update_bar()->isHidden());
 
     // A shown bar stays shown when a later manual check finds nothing newer.
     app._update_checked(release("0.3.0"), false, std::nullopt);
     app._update_checked(std::nullopt, true, std::nullopt);
-    EXPECT_FALSE(app.update_bar->isHidden());
-    EXPECT_EQ(app.status.get(), "v0.2.1 is the latest version");
+    EXPECT_FALSE(app.update_bar()->isHidden());
+    EXPECT_EQ(app.status().get(), "v0.2.1 is the latest version");
 }
 
 TEST_F(UpdateNoticeTest, LaterHidesAndSkipStoresTheVersion) {
@@ -238,25 +238,25 @@ TEST_F(UpdateNoticeTest, LaterHidesAndSkipStoresTheVersion) {
 
     // Skipping with nothing pending only hides the bar.
     bar_button(app, "Skip this version")->click();
-    EXPECT_TRUE(app.update_bar->isHidden());
+    EXPECT_TRUE(app.update_bar()->isHidden());
     EXPECT_FALSE(fs::exists(settings_file()));
 
     app._update_checked(release("0.3.0"), false, std::nullopt);
     bar_button(app, "Later")->click();
-    EXPECT_TRUE(app.update_bar->isHidden());
+    EXPECT_TRUE(app.update_bar()->isHidden());
     EXPECT_FALSE(fs::exists(settings_file()));
 
     app._update_checked(release("0.3.0"), false, std::nullopt);
-    EXPECT_FALSE(app.update_bar->isHidden());
+    EXPECT_FALSE(app.update_bar()->isHidden());
     bar_button(app, "Skip this version")->click();
-    EXPECT_TRUE(app.update_bar->isHidden());
+    EXPECT_TRUE(app.update_bar()->isHidden());
     EXPECT_EQ(stored_skip_version(), "0.3.0");
 
     // The next window does not announce that version on its own.
     app_.reset();
     LabelApp& next = open_window();
     next._update_checked(release("0.3.0"), false, std::nullopt);
-    EXPECT_TRUE(next.update_bar->isHidden());
+    EXPECT_TRUE(next.update_bar()->isHidden());
 }
 
 // ---- Download through "Update now"
@@ -271,27 +271,27 @@ protected:
     // A packaged window showing the 0.3.0 release; its hand-over is recorded, not carried out.
     LabelApp& window_offering_update() {
         LabelApp& app = open_window();
-        app.frozen = true;
-        app.hand_over = [this, &app](const std::string& new_file) {
+        app.set_frozen(true);
+        app.set_hand_over([this, &app](const std::string& new_file) {
             handed_over.push_back(new_file);
             settings_saved_before_hand_over = fs::exists(settings_file());
             visible_during_hand_over = app.isVisible();
             if (hand_over_failure) throw HandOverError(new_file, *hand_over_failure);
-        };
+        });
         // The check scheduled at start finds the release; being the only automatic one, it
         // cannot announce the release again in the middle of a download.
         app.show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return app.update_bar->isVisible(); }, WAIT_MS));
-        EXPECT_EQ(app.update_btn->text(), "Update now");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app.update_bar()->isVisible(); }, WAIT_MS));
+        EXPECT_EQ(app.update_bar()->update_btn()->text(), "Update now");
         return app;
     }
 
     // Presses "Update now" and waits until the download's outcome has been applied.
     void update_now(LabelApp& app) {
         statuses.clear();
-        app.update_btn->click();
-        EXPECT_FALSE(app.update_btn->isEnabled());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app.update_btn->isEnabled(); }, WAIT_MS));
+        app.update_bar()->update_btn()->click();
+        EXPECT_FALSE(app.update_bar()->update_btn()->isEnabled());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app.update_bar()->update_btn()->isEnabled(); }, WAIT_MS));
     }
 
     // The download goes into a private directory of its own in the temporary directory; none is
@@ -337,8 +337,8 @@ TEST_F(UpdateNowTest, AFailedHandOverNamesTheDownloadAndKeepsTheWindow) {
               "Downloaded to " + dest() + " but could not replace the program:\nPermission denied");
     EXPECT_TRUE(settings_saved_before_hand_over);
     EXPECT_TRUE(app.isVisible());
-    EXPECT_TRUE(app.update_btn->isEnabled());
-    EXPECT_EQ(app.status.get(), "Downloading v0.3.0\u2026 100%");
+    EXPECT_TRUE(app.update_bar()->update_btn()->isEnabled());
+    EXPECT_EQ(app.status().get(), "Downloading v0.3.0\u2026 100%");
     EXPECT_TRUE(fs::exists(dest()));
 }
 
@@ -360,7 +360,7 @@ TEST_F(UpdateNowTest, AFileThatFailsVerificationIsDeletedAndReported) {
         LabelApp& app = window_offering_update();
         update_now(app);
 
-        EXPECT_EQ(app.status.get(), "Update failed") << c.name;
+        EXPECT_EQ(app.status().get(), "Update failed") << c.name;
         ASSERT_EQ(dialogs.shown.size(), 1u) << c.name;
         EXPECT_EQ(dialogs.shown[0].kind, ScriptedDialogs::Kind::Error) << c.name;
         EXPECT_EQ(dialogs.shown[0].title, "Update failed") << c.name;
@@ -376,13 +376,13 @@ TEST_F(UpdateNowTest, AFailedDownloadReportsTheTransportError) {
     service.route("/assets/Tagforge", Response{500, "", {}, true});
     LabelApp& app = window_offering_update();
     update_now(app);
-    EXPECT_EQ(app.status.get(), "Update failed");
+    EXPECT_EQ(app.status().get(), "Update failed");
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "Update failed");
     EXPECT_FALSE(dialogs.shown[0].text.isEmpty());
     EXPECT_TRUE(handed_over.empty());
     // The button works again for another attempt.
-    EXPECT_EQ(app.update_btn->text(), "Update now");
+    EXPECT_EQ(app.update_bar()->update_btn()->text(), "Update now");
 }
 
 }  // namespace

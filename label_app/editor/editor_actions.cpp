@@ -1,0 +1,115 @@
+// LabelApp: the window's actions — shortcuts, tooltips, Undo and Redo — and the canvas's
+// context menu.
+
+#include "editor_actions.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+
+#include "label_app.h"
+
+namespace tagforge {
+
+QString tooltip_for(const QString& text, const QAction* action) {
+    const QKeySequence key = action->shortcut();
+    if (key.isEmpty()) return text;
+    return QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText));
+}
+
+QAction* make_action(QWidget* owner, const QString& text, const QList<QKeySequence>& keys, std::function<void()> run) {
+    auto* action = new QAction(text, owner);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(tooltip_for(text, action));
+    QObject::connect(action, &QAction::triggered, owner, [run = std::move(run)] { run(); });
+    owner->addAction(action);
+    return action;
+}
+
+QPushButton* action_button(QAction* action, const QString& text, ButtonLook look, Tone tone) {
+    auto* button = new QPushButton(text);
+    set_button_look(button, look, tone);
+    button->setToolTip(action->toolTip());
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, button, [button, action] {
+        button->setEnabled(action->isEnabled());
+        button->setToolTip(action->toolTip());
+    });
+    return button;
+}
+
+void LabelApp::_make_actions() {
+    using K = QKeySequence;
+    EditorActions& a = actions_;
+    a.undo = make_action(this, QStringLiteral("Undo"), {K(QStringLiteral("Ctrl+Z"))}, [this] { undo(); });
+    a.redo = make_action(this, QStringLiteral("Redo"), {K(QStringLiteral("Ctrl+Shift+Z")), K(QStringLiteral("Ctrl+Y"))},
+                         [this] { redo(); });
+    a.new_design = make_action(this, QStringLiteral("New"), {K(QStringLiteral("Ctrl+N"))}, [this] { new_design(); });
+    a.open_design = make_action(this, QStringLiteral("Open\u2026"), {K(QStringLiteral("Ctrl+O"))}, [this] { open_design(); });
+    a.save_design = make_action(this, QStringLiteral("Save\u2026"), {K(QStringLiteral("Ctrl+S"))}, [this] { save_design(); });
+    a.save_design_as = make_action(this, QStringLiteral("Save As\u2026"), {K(QStringLiteral("Ctrl+Shift+S"))},
+                                   [this] { save_design_as(); });
+    a.save_png = make_action(this, QStringLiteral("Save PNG\u2026"), {K(QStringLiteral("Ctrl+E"))}, [this] { save_png(); });
+    a.print = make_action(this, QStringLiteral("Print"), {K(QStringLiteral("Ctrl+P"))}, [this] { print_label(); });
+    a.add_text = make_action(this, QStringLiteral("+ Text"), {}, [this] { add_text("Text"); });
+    a.duplicate = make_action(this, QStringLiteral("Duplicate"), {K(QStringLiteral("Ctrl+D"))}, [this] { duplicate_selected(); });
+    a.remove = make_action(this, QStringLiteral("Delete"), {K(Qt::Key_Delete), K(Qt::Key_Backspace)}, [this] { delete_selected(); });
+    a.rotate_left = make_action(this, QStringLiteral("\u27f2 90\u00b0"), {}, [this] { rotate(-90); });
+    a.rotate_right = make_action(this, QStringLiteral("\u27f3 90\u00b0"), {}, [this] { rotate(90); });
+    a.center_h = make_action(this, QStringLiteral("Center H"), {}, [this] { center("h"); });
+    a.center_v = make_action(this, QStringLiteral("Center V"), {}, [this] { center("v"); });
+    a.fit = make_action(this, QStringLiteral("Fit"), {}, [this] { fit_selected(); });
+    // With Shift held, many layouts report "]" as "}" and "[" as "{".
+    a.bring_to_front = make_action(this, QStringLiteral("Bring to Front"),
+                                   {K(QStringLiteral("Ctrl+Shift+]")), K(QStringLiteral("Ctrl+}"))}, [this] { bring_to_front(); });
+    a.send_to_back = make_action(this, QStringLiteral("Send to Back"),
+                                 {K(QStringLiteral("Ctrl+Shift+[")), K(QStringLiteral("Ctrl+{"))}, [this] { send_to_back(); });
+    a.bring_forward = make_action(this, QStringLiteral("Bring Forward"), {K(QStringLiteral("Ctrl+]"))}, [this] { bring_forward(); });
+    a.send_backward = make_action(this, QStringLiteral("Send Backward"), {K(QStringLiteral("Ctrl+["))}, [this] { send_backward(); });
+    a.select_all = make_action(this, QStringLiteral("Select All"), {K(QStringLiteral("Ctrl+A"))}, [this] { select_all(); });
+    a.clear_selection = make_action(this, QStringLiteral("Select None"), {K(Qt::Key_Escape)}, [this] { clear_selection(); });
+
+    a.undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
+    a.redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
+    // Undo and Redo name the step they would take, and are off when there is none.
+    QUndoStack& history = document_.undo_stack();
+    const auto follow_history = [this, &history] {
+        const QString undo_text = history.undoText().isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo ") + history.undoText();
+        const QString redo_text = history.redoText().isEmpty() ? QStringLiteral("Redo") : QStringLiteral("Redo ") + history.redoText();
+        actions_.undo->setText(undo_text);
+        actions_.undo->setToolTip(tooltip_for(undo_text, actions_.undo));
+        actions_.undo->setEnabled(history.canUndo());
+        actions_.redo->setText(redo_text);
+        actions_.redo->setToolTip(tooltip_for(redo_text, actions_.redo));
+        actions_.redo->setEnabled(history.canRedo());
+    };
+    connect(&history, &QUndoStack::indexChanged, this, follow_history);
+    connect(&history, &QUndoStack::cleanChanged, this, follow_history);
+    follow_history();
+}
+
+QMenu* LabelApp::_build_context_menu(QPointF position) {
+    // A right click on an unselected item makes it the selection first.
+    if (const auto hit = _hit(position)) {
+        const ItemId id = document_.ids()[*hit];
+        if (!document_.is_selected(id)) document_.select_one(id);
+    }
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : {actions_.duplicate, actions_.remove}) menu->addAction(action);
+    menu->addSeparator();
+    for (QAction* action : {actions_.bring_to_front, actions_.bring_forward, actions_.send_backward, actions_.send_to_back}) {
+        menu->addAction(action);
+    }
+    menu->addSeparator();
+    for (QAction* action : {actions_.rotate_left, actions_.rotate_right}) menu->addAction(action);
+    return menu;
+}
+
+void LabelApp::_canvas_context_menu(QPointF position, QPoint global_position) {
+    _build_context_menu(position)->popup(global_position);
+}
+
+}  // namespace tagforge

@@ -1,0 +1,215 @@
+#include "properties_panel.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextDocument>
+
+#include "errors.h"
+#include "scoped_flag.h"
+#include "spin_box.h"
+#include "theme.h"
+
+namespace tagforge {
+namespace {
+
+// The item text field: three lines of twenty characters in the larger item font.
+class ItemTextEdit : public QPlainTextEdit {
+public:
+    ItemTextEdit() {
+        setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+        setFrameShape(QFrame::NoFrame);
+        setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    }
+    QSize sizeHint() const override {
+        const QFontMetrics metrics(font());
+        return {metrics.averageCharWidth() * 20 + 12, metrics.lineSpacing() * 3 + 8 + 2 * int(document()->documentMargin())};
+    }
+    QSize minimumSizeHint() const override { return {80, sizeHint().height()}; }
+};
+
+// A paragraph or line separator from the text field is a line break of the item text.
+std::string item_text_of(const QPlainTextEdit* field) {
+    QString text = field->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text.toStdString();
+}
+
+// The undo step a panel edit makes, named after what it changed.
+QString step_name(const Item& before, const Item& after) {
+    const bool moved = before.x != after.x || before.y != after.y;
+    const bool turned = before.angle != after.angle;
+    const bool sized = before.size != after.size;
+    const bool styled = before.bold != after.bold || before.align != after.align;
+    if (moved + turned + sized + styled > 1) return QStringLiteral("Change Item");
+    if (moved) return QStringLiteral("Move");
+    if (turned) return QStringLiteral("Rotate");
+    if (sized) return QStringLiteral("Change Size");
+    return QStringLiteral("Change Style");
+}
+
+// Writes `value` unless the field already reads as it, so typed text ("+4", " 7") stays.
+void show_number(IntField& field, int value) {
+    try {
+        if (field.get() == value) return;
+    } catch (const FieldValueError&) {
+    }
+    field.set(value);
+}
+
+}  // namespace
+
+PropertiesPanel::PropertiesPanel(LabelDocument& document, QWidget* parent)
+    : QGroupBox(QStringLiteral("Selected item"), parent), document_(document) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setSpacing(0);
+    grid->setColumnStretch(0, 1);
+
+    prop_text_ = new ItemTextEdit;
+    connect(prop_text_, &QPlainTextEdit::modificationChanged, this, [this] { _prop_text_modified(); });
+    grid->addWidget(prop_text_, 0, 0);
+
+    auto* controls_frame = new QWidget;
+    auto* controls = new QGridLayout(controls_frame);
+    controls->setContentsMargins(10, 0, 0, 0);
+    controls->setHorizontalSpacing(4);
+    controls->setVerticalSpacing(4);
+    grid->addWidget(controls_frame, 0, 1, Qt::AlignTop);
+
+    const auto add_number = [controls](const QString& label, int row, int col, SpinBox* spin, IntField& field) {
+        auto* text = new QLabel(label);
+        if (col > 0) text->setContentsMargins(10, 0, 0, 0);
+        controls->addWidget(text, row, col, Qt::AlignLeft);
+        field.bind(spin);
+        controls->addWidget(spin, row, col + 1, Qt::AlignLeft);
+    };
+    size_spin_ = new SpinBox(8, 300, 1, 5);
+    angle_spin_ = new SpinBox(-180, 359, 15, 5);
+    x_spin_ = new SpinBox(-500, 2000, 1, 5);
+    y_spin_ = new SpinBox(-500, 2000, 1, 5);
+    add_number(QStringLiteral("Size"), 0, 0, size_spin_, p_size_);
+    add_number(QStringLiteral("Angle"), 0, 2, angle_spin_, p_angle_);
+    add_number(QStringLiteral("X"), 1, 0, x_spin_, p_x_);
+    add_number(QStringLiteral("Y"), 1, 2, y_spin_, p_y_);
+
+    auto* style_row = new QHBoxLayout;
+    style_row->setSpacing(0);
+    bold_check_ = new QCheckBox(QStringLiteral("Bold"));
+    p_bold_.bind(bold_check_);
+    style_row->addWidget(bold_check_);
+    const std::pair<const char*, const char*> alignments[] = {{"Left", "left"}, {"Center", "center"}, {"Right", "right"}};
+    for (const auto& [text, value] : alignments) {
+        auto* button = new QRadioButton(QString::fromUtf8(text));
+        p_align_.bind_choice(button, QString::fromUtf8(value));
+        style_row->addSpacing(6);
+        style_row->addWidget(button);
+        align_btns_.push_back(button);
+    }
+    style_row->addStretch(1);
+    controls->addLayout(style_row, 2, 0, 1, 4);
+
+    for (Field* field : std::initializer_list<Field*>{&p_size_, &p_angle_, &p_bold_, &p_align_, &p_x_, &p_y_}) {
+        field->set_watcher([this] { _props_changed(); });
+    }
+    connect(&document_, &LabelDocument::changed, this, &PropertiesPanel::follow);
+}
+
+void PropertiesPanel::apply_colors(const ThemeColors& colors) { colour_text_area(prop_text_, colors); }
+
+void PropertiesPanel::follow(const DocumentChange& change) {
+    if (change.has(DocumentChange::Selection) || change.has(DocumentChange::Whole)) {
+        fill();
+        return;
+    }
+    if (change.has(DocumentChange::Items)) refresh();
+}
+
+void PropertiesPanel::fill() {
+    const ScopedFlag guard(syncing_);
+
+    prop_text_->setEnabled(true);
+    prop_text_->clear();
+    const Item* item = document_.primary_item();
+    shown_.reset();
+    if (item != nullptr) {
+        shown_ = *item;
+        prop_text_->setPlainText(QString::fromStdString(item->text));
+        p_size_.set(item->size);
+        p_angle_.set(item->angle);
+        p_bold_.set(item->bold);
+        p_align_.set(QString::fromStdString(item->align));
+        p_x_.set(item->x);
+        p_y_.set(item->y);
+    }
+    prop_text_->document()->setModified(false);
+
+    const bool is_text = item != nullptr && item->kind == "text";
+    prop_text_->setEnabled(is_text);
+    bold_check_->setEnabled(is_text);
+    for (QRadioButton* button : align_btns_) button->setEnabled(is_text);
+}
+
+void PropertiesPanel::refresh() {
+    const Item* item = document_.primary_item();
+    if (item == nullptr || !shown_) return;
+    const Item before = *shown_;
+    shown_ = *item;
+    // The panel's own edit is already on screen, as typed.
+    if (sending_) return;
+    const ScopedFlag guard(syncing_);
+    // Only what changed is written: a field the user left half-typed keeps its text.
+    if (item->text != before.text && item_text_of(prop_text_) != item->text) {
+        prop_text_->setPlainText(QString::fromStdString(item->text));
+        prop_text_->document()->setModified(false);
+    }
+    if (item->size != before.size) show_number(p_size_, item->size);
+    if (item->angle != before.angle) show_number(p_angle_, item->angle);
+    if (item->bold != before.bold) p_bold_.set(item->bold);
+    if (item->align != before.align) p_align_.set(QString::fromStdString(item->align));
+    if (item->x != before.x) show_number(p_x_, item->x);
+    if (item->y != before.y) show_number(p_y_, item->y);
+}
+
+void PropertiesPanel::send(Item next, const QString& step, const QString& merge) {
+    const ScopedFlag guard(sending_);
+    document_.change_items({{*document_.primary(), std::move(next)}}, step, merge);
+}
+
+void PropertiesPanel::_props_changed() {
+    if (syncing_) return;
+    const Item* item = document_.primary_item();
+    if (item == nullptr) return;
+    Item next = *item;
+    try {
+        // Read in this order; a faulty field stops the fields after it, not those before.
+        next.size = p_size_.get();
+        next.angle = p_angle_.get();
+        next.bold = p_bold_.get();
+        next.align = p_align_.get().toStdString();
+        next.x = p_x_.get();
+        next.y = p_y_.get();
+    } catch (const FieldValueError&) {
+    }
+    if (next == *item) return;
+    const QString step = step_name(*item, next);
+    send(std::move(next), step, QStringLiteral("panel ") + step);
+}
+
+void PropertiesPanel::_prop_text_modified() {
+    QTextDocument* text = prop_text_->document();
+    if (!text->isModified()) return;
+    text->setModified(false);  // so that the next keystroke notifies again
+    const Item* item = document_.primary_item();
+    if (syncing_ || item == nullptr || item->kind != "text") return;
+    Item next = *item;
+    next.text = item_text_of(prop_text_);
+    send(std::move(next), QStringLiteral("Edit Text"), QStringLiteral("typing"));
+}
+
+}  // namespace tagforge

@@ -1,0 +1,117 @@
+#include "size_box.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "errors.h"
+#include "scoped_flag.h"
+#include "spin_box.h"
+
+namespace tagforge {
+namespace {
+
+// Whether the field reads as the design's value, typed values below 1 counting as 1.
+bool shows(const IntField& field, int value) {
+    try {
+        return std::max(1, field.get()) == value;
+    } catch (const FieldValueError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+SizeBox::SizeBox(LabelDocument& document, QWidget* parent)
+    : QGroupBox(QStringLiteral("Label size"), parent), document_(document),
+      preset_(QString::fromStdString(document.design().preset)), width_mm_(document.design().width_mm),
+      length_mm_(document.design().length_mm) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setHorizontalSpacing(0);
+
+    preset_combo_ = new QComboBox;
+    for (const LabelPreset& row : LABEL_PRESETS) preset_combo_->addItem(QString::fromUtf8(row.name));
+    preset_combo_->setMinimumContentsLength(12);
+    preset_combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    preset_.bind(preset_combo_);
+    grid->addWidget(preset_combo_, 0, 0, 1, 2, Qt::AlignLeft);
+
+    // A label and its spin box in columns `column` and `column + 1`.
+    const auto add_size = [grid](const QString& label, int space, int column, SpinBox* spin, IntField& field) {
+        auto* text = new QLabel(label);
+        text->setContentsMargins(space, 0, 2, 0);
+        grid->addWidget(text, 0, column, Qt::AlignRight);
+        field.bind(spin);
+        grid->addWidget(spin, 0, column + 1);
+        return spin;
+    };
+    width_spin_ = add_size(QStringLiteral("W mm"), 8, 2, new SpinBox(6, 60, 1, 4), width_mm_);
+    length_spin_ = add_size(QStringLiteral("L mm"), 6, 4, new SpinBox(10, 200, 1, 4), length_mm_);
+    grid->setColumnStretch(6, 1);
+
+    preset_.set_watcher([this] { _apply_preset(); });
+    width_mm_.set_watcher([this] { _size_changed(); });
+    length_mm_.set_watcher([this] { _size_changed(); });
+    connect(&document_, &LabelDocument::changed, this, &SizeBox::follow);
+}
+
+void SizeBox::lock_for(const QString& preset) {
+    const bool fixed = find_fixed_preset(preset.toStdString()) != nullptr;
+    width_spin_->setEnabled(!fixed);
+    length_spin_->setEnabled(!fixed);
+}
+
+void SizeBox::_apply_preset() {
+    if (syncing_) return;
+    if (const LabelPreset* fixed = find_fixed_preset(preset_.get().toStdString())) {
+        const ScopedFlag guard(syncing_);
+        width_mm_.set(fixed->width_mm);
+        length_mm_.set(fixed->length_mm);
+    }
+    lock_for(preset_.get());
+    // A preset choice is a step of its own, never merged with typed sizes.
+    document_.end_merge();
+    send(false);
+}
+
+void SizeBox::_size_changed() {
+    if (syncing_) return;
+    send(true);
+}
+
+void SizeBox::send(bool mergeable) {
+    const Design& design = document_.design();
+    int width = design.width_mm;
+    int length = design.length_mm;
+    try {
+        // The width applies even when the length cannot be read.
+        width = std::max(1, width_mm_.get());
+        length = std::max(1, length_mm_.get());
+    } catch (const FieldValueError&) {
+    }
+    const ScopedFlag guard(sending_);
+    document_.resize(width, length, preset_.get().toStdString(), mergeable);
+}
+
+void SizeBox::show_file_values(int width_mm, int length_mm, const QString& preset) {
+    const ScopedFlag guard(syncing_);
+    width_mm_.set(width_mm);
+    length_mm_.set(length_mm);
+    preset_.set(preset);
+}
+
+void SizeBox::follow(const DocumentChange& change) {
+    if (sending_ || !(change.has(DocumentChange::Size) || change.has(DocumentChange::Whole))) return;
+    const Design& design = document_.design();
+    const ScopedFlag guard(syncing_);
+    const QString preset = QString::fromStdString(design.preset);
+    if (preset_.get() != preset) preset_.set(preset);
+    if (!shows(width_mm_, design.width_mm)) width_mm_.set(design.width_mm);
+    if (!shows(length_mm_, design.length_mm)) length_mm_.set(design.length_mm);
+    lock_for(preset);
+}
+
+}  // namespace tagforge

@@ -1,0 +1,37 @@
+#pragma once
+// The update bar: a strip across the top of the window that offers a newer release. It
+// shows what the window tells it and reports its buttons as signals.
+
+#include <QFrame>
+
+class QLabel;
+class QPushButton;
+
+namespace tagforge {
+
+struct ThemeColors;
+
+class UpdateBar : public QFrame {
+    Q_OBJECT
+public:
+    explicit UpdateBar(QWidget* parent = nullptr);
+
+    void apply_colors(const ThemeColors& colors);
+
+    QLabel* update_label() const { return update_label_; }
+    QPushButton* update_btn() const { return update_btn_; }
+    QPushButton* update_notes_btn() const { return update_notes_btn_; }
+
+signals:
+    void update_clicked();
+    void notes_clicked();
+    void later_clicked();
+    void skip_clicked();
+
+private:
+    QLabel* update_label_ = nullptr;
+    QPushButton* update_btn_ = nullptr;
+    QPushButton* update_notes_btn_ = nullptr;
+};
+
+}  // namespace tagforge
