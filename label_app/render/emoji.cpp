@@ -299,10 +299,6 @@ Image box_reduce_rgba(const Image& src, int factor) {
     return out;
 }
 
-}  // namespace
-
-namespace {
-
 // What a cached tile is counted as beyond its pixels: its key, the map and list nodes and
 // the shared image.
 std::size_t tile_bytes(const Image& tile, std::string_view cluster) {
