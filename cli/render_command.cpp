@@ -77,6 +77,12 @@ int render_command(const Args& args) {
 
     try {
         const RenderResult rendered = design.render();
+        // An item drawn as a placeholder (a code whose data its symbology refuses) makes no
+        // label worth writing.
+        if (!rendered.problems.empty()) {
+            for (const std::string& problem : rendered.problems) std::fprintf(stderr, "Render error: %s\n", problem.c_str());
+            return 1;
+        }
         if (options.grey) {
             write_png_grey(rendered.image, options.out_path);
         } else {
