@@ -4,13 +4,18 @@
 #include <array>
 #include <cstdlib>
 
+#include "code_item.h"
+
 namespace tagforge {
 
 namespace {
 
 // Every kind with keys of its own. A kind is added by defining its ItemKind in its own file
 // and listing it here.
-constexpr std::array<const ItemKind*, 0> KINDS{};
+constexpr auto KINDS = std::to_array<const ItemKind*>({
+    &QR_KIND,
+    &BARCODE_KIND,
+});
 
 }  // namespace
 
