@@ -4,13 +4,21 @@
 #include <array>
 #include <cstdlib>
 
+#include "picture_item.h"
+#include "shape_items.h"
+
 namespace tagforge {
 
 namespace {
 
 // Every kind with keys of its own. A kind is added by defining its ItemKind in its own file
 // and listing it here.
-constexpr std::array<const ItemKind*, 0> KINDS{};
+constexpr std::array<const ItemKind*, 4> KINDS{
+    &IMAGE_KIND,
+    &LINE_KIND,
+    &BOX_KIND,
+    &ELLIPSE_KIND,
+};
 
 }  // namespace
 
