@@ -45,10 +45,10 @@ private:
         int height;
         bool operator==(const Key&) const = default;
     };
+    // Hashes a sample of the data, not all of it: a picture's data URI can run to megabytes,
+    // and a cached render must not read them all twice. Lookups still compare the whole data.
     struct KeyHash {
-        std::size_t operator()(const Key& key) const noexcept {
-            return std::hash<std::string_view>{}(key.data) * 31 + static_cast<std::size_t>(key.height);
-        }
+        std::size_t operator()(const Key& key) const noexcept;
     };
 
     std::list<Slot> slots_;  // most recently used first

@@ -130,10 +130,22 @@ bool png_begin(PngSource* source, png_structp* png_out, png_infop* info_out, Png
     return true;
 }
 
-bool png_read_rows(PngSource* source, png_structp png, png_infop info, png_bytepp rows) {
-    (void)source;
+bool png_read_rows(png_structp png, png_infop info, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_image(png, rows);
+    png_read_end(png, info);
+    return true;
+}
+
+// A picture stored without interlacing is read a row at a time into `row` and turned grey
+// straight into `grey`, so its decoded colour pixels never exist all at once.
+bool png_read_grey_rows(png_structp png, png_infop info, png_bytep row, int channels, int width, int height,
+                        std::uint8_t* grey, std::size_t grey_stride) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    for (int y = 0; y < height; ++y) {
+        png_read_row(png, row, nullptr);
+        grey_on_white_row(row, channels, width, grey + static_cast<std::size_t>(y) * grey_stride);
+    }
     png_read_end(png, info);
     return true;
 }
@@ -167,12 +179,18 @@ DecodedPicture decode_png(std::string_view bytes) {
     const PngLayout layout = png_open(bytes, source, guard);
     const int width = static_cast<int>(layout.width);
     const int height = static_cast<int>(layout.height);
+    DecodedPicture picture{Image::grey(width, height), width, height};
+    if (png_get_interlace_type(guard.png, guard.info) == PNG_INTERLACE_NONE) {
+        std::vector<std::uint8_t> row(layout.row_bytes);
+        if (!png_read_grey_rows(guard.png, guard.info, row.data(), layout.channels, width, height,
+                                picture.grey.data(), picture.grey.stride()))
+            throw_png_failure(source);
+        return picture;
+    }
     std::vector<std::uint8_t> pixels(layout.row_bytes * layout.height);
     std::vector<png_bytep> rows(layout.height);
     for (png_uint_32 y = 0; y < layout.height; ++y) rows[y] = pixels.data() + y * layout.row_bytes;
-    if (!png_read_rows(&source, guard.png, guard.info, rows.data())) throw_png_failure(source);
-
-    DecodedPicture picture{Image::grey(width, height), width, height};
+    if (!png_read_rows(guard.png, guard.info, rows.data())) throw_png_failure(source);
     for (int y = 0; y < height; ++y)
         grey_on_white_row(rows[static_cast<std::size_t>(y)], layout.channels, width, picture.grey.row(y));
     return picture;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <new>
+#include <vector>
 
 #include "data_uri.h"
 #include "dither.h"
@@ -36,8 +37,37 @@ long long width_at(int height, int width, int picture_height) {
     return std::max<long long>(1, std::llround(static_cast<double>(width) * height / picture_height));
 }
 
+// Averages each k × k block into one pixel (blocks at the right and bottom edges may be
+// smaller).
+Image box_reduce(const Image& grey, int k) {
+    const int width = (grey.width() + k - 1) / k;
+    const int height = (grey.height() + k - 1) / k;
+    Image out = Image::grey(width, height);
+    std::vector<unsigned> sums(static_cast<std::size_t>(width));
+    for (int by = 0; by < height; ++by) {
+        std::fill(sums.begin(), sums.end(), 0u);
+        const int y_end = std::min(grey.height(), (by + 1) * k);
+        for (int y = by * k; y < y_end; ++y) {
+            const std::uint8_t* row = grey.row(y);
+            for (int x = 0; x < grey.width(); ++x) sums[static_cast<std::size_t>(x / k)] += row[x];
+        }
+        const unsigned rows = static_cast<unsigned>(y_end - by * k);
+        std::uint8_t* dst = out.row(by);
+        for (int bx = 0; bx < width; ++bx) {
+            const unsigned count = rows * static_cast<unsigned>(std::min(grey.width(), (bx + 1) * k) - bx * k);
+            dst[bx] = static_cast<std::uint8_t>((sums[static_cast<std::size_t>(bx)] + count / 2) / count);
+        }
+    }
+    return out;
+}
+
 Image scale_to(const Image& grey, int width, int height) {
-    return grey.width() == width && grey.height() == height ? grey : resize_lanczos(grey, width, height);
+    if (grey.width() == width && grey.height() == height) return grey;
+    // Lanczos costs grow with the reduction; a plain block average first takes a large
+    // picture down to about twice the size wanted, where Lanczos finishes the job well.
+    const int k = std::min(grey.width() / width, grey.height() / height) / 2;
+    if (k >= 2) return resize_lanczos(box_reduce(grey, k), width, height);
+    return resize_lanczos(grey, width, height);
 }
 
 // The label pastes a sprite through its own inverse, which suits anti-aliased edges but

@@ -185,6 +185,22 @@ TEST(PictureColour, TransparencyIsWhiteAndColourBecomesLuma) {
     for (int x = 0; x < 5; ++x) EXPECT_NEAR(label.at(x, 0), grey.at(x, 0), 1) << x;
 }
 
+TEST(PictureColour, GreyAlphaAndInterlacedPngsReadLikeTheirPixels) {
+    Image rgba(9, 7, Image::Format::RGBA, std::array<std::uint8_t, 4>{0, 0, 0, 0});
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const auto tone = static_cast<std::uint8_t>(x * 28);
+            rgba.at(x, y, 0) = rgba.at(x, y, 1) = rgba.at(x, y, 2) = tone;
+            rgba.at(x, y, 3) = static_cast<std::uint8_t>(y * 42);
+        }
+    const Image expected = to_grey(flatten_on_white(rgba));
+    for (const bool grey_alpha : {false, true})
+        for (const bool interlaced : {false, true}) {
+            const std::string uri = make_data_uri("image/png", testing::png_bytes_as(rgba, grey_alpha, interlaced));
+            EXPECT_EQ(scaled_picture(uri, 7), expected) << grey_alpha << interlaced;
+        }
+}
+
 TEST(PictureInvert, TurnsThePictureIntoItsNegativeBeforeDithering) {
     // Black, dark grey, white and a transparent pixel.
     Image rgba(4, 1, Image::Format::RGBA, std::array<std::uint8_t, 4>{0, 0, 0, 0});
@@ -219,6 +235,16 @@ TEST(PictureSize, HeightIsSizeAndWidthFollowsTheAspectRatio) {
         EXPECT_EQ(drawn.sprite.height(), c.size) << c.width << "x" << c.height;
         EXPECT_EQ(drawn.sprite.width(), c.expected_width) << c.width << "x" << c.height;
     }
+}
+
+TEST(PictureSize, AMuchLargerPictureShrinksToNearlyWhatLanczosAloneGives) {
+    const Image ramp = grey_ramp(1000, 200);
+    const Image shrunk = scaled_picture(png_uri(ramp), 20);
+    const Image lanczos = resize_lanczos(ramp, 100, 20);
+    ASSERT_EQ(shrunk.width(), 100);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 100; ++x) ASSERT_NEAR(shrunk.at(x, y), lanczos.at(x, y), 3) << x << "," << y;
+    EXPECT_EQ(scaled_picture(png_uri(Image::grey(1000, 999, 90)), 60), Image::grey(60, 60, 90));
 }
 
 TEST(PictureSize, JpegDecodedReducedKeepsTheTone) {
