@@ -132,7 +132,7 @@ std::string embed_grey(Image grey, int max_width, int max_height) {
     if (scale < 1.0) {
         const int width = static_cast<int>(std::clamp<long long>(std::llround(grey.width() * scale), 1, max_width));
         const int height = static_cast<int>(std::clamp<long long>(std::llround(grey.height() * scale), 1, max_height));
-        grey = resize_lanczos(grey, width, height);
+        grey = scale_to(grey, width, height);
     }
     return make_data_uri("image/png", encode_png(grey));
 }
