@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "code_item.h"
+#include "picture_item.h"
+#include "shape_items.h"
 
 namespace tagforge {
 
@@ -15,6 +17,10 @@ namespace {
 constexpr auto KINDS = std::to_array<const ItemKind*>({
     &QR_KIND,
     &BARCODE_KIND,
+    &IMAGE_KIND,
+    &LINE_KIND,
+    &BOX_KIND,
+    &ELLIPSE_KIND,
 });
 
 }  // namespace

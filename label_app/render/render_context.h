@@ -18,6 +18,8 @@
 #include "font_face.h"
 #include "image.h"
 
+#include "picture_cache.h"
+
 namespace tagforge {
 
 struct RenderLimits {
@@ -126,6 +128,9 @@ public:
     private:
         RenderContext& context_;
     };
+
+    // Pictures of image items, decoded and scaled to their item height.
+    PictureCache pictures;
 
 private:
     RenderLimits limits_;

@@ -1,0 +1,360 @@
+// PNG through libpng, JPEG through libjpeg-turbo. libpng reports errors by longjmp, which
+// must not cross C++ frames with destructors: the functions that call into libpng hold only
+// trivially destructible values, and C++ exceptions are raised after they have returned.
+
+#include "picture_codec.h"
+
+#include <png.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "errors.h"
+
+namespace tagforge {
+
+namespace {
+
+// ---- Grey on white -------------------------------------------------------------------------
+
+// The same arithmetic as flatten_on_white followed by to_grey, in one pass.
+inline unsigned over_white(unsigned value, unsigned alpha) {
+    return (255 * (255 - alpha) + value * alpha + 127) / 255;
+}
+
+inline std::uint8_t luma(unsigned r, unsigned g, unsigned b) {
+    const unsigned sum = r * 299u + g * 587u + b * 114u;
+    unsigned value = sum / 1000;
+    const unsigned rest = sum % 1000;
+    if (rest > 500 || (rest == 500 && value % 2 == 1)) ++value;  // nearest, ties to even
+    return static_cast<std::uint8_t>(value);
+}
+
+void grey_on_white_row(const std::uint8_t* src, int channels, int width, std::uint8_t* dst) {
+    switch (channels) {
+        case 1:
+            std::memcpy(dst, src, static_cast<std::size_t>(width));
+            break;
+        case 2:
+            for (int x = 0; x < width; ++x, src += 2) dst[x] = static_cast<std::uint8_t>(over_white(src[0], src[1]));
+            break;
+        case 3:
+            for (int x = 0; x < width; ++x, src += 3) dst[x] = luma(src[0], src[1], src[2]);
+            break;
+        default:
+            for (int x = 0; x < width; ++x, src += 4)
+                dst[x] = luma(over_white(src[0], src[3]), over_white(src[1], src[3]), over_white(src[2], src[3]));
+            break;
+    }
+}
+
+void check_pixel_count(long long width, long long height, const char* format) {
+    if (width < 1 || height < 1)
+        throw InvalidValueError(std::string("The ") + format + " picture has no pixels");
+    if (width * height > MAX_PICTURE_PIXELS)
+        throw InvalidValueError(std::string("The ") + format + " picture is too large (" + std::to_string(width) +
+                                " x " + std::to_string(height) + " pixels; at most " +
+                                std::to_string(MAX_PICTURE_PIXELS / 1'000'000) + " million)");
+}
+
+// ---- PNG reading -------------------------------------------------------------------------
+
+struct PngSource {
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+    std::size_t offset = 0;
+    char message[200] = {};
+};
+
+void on_png_error(png_structp png, png_const_charp message) {
+    auto* source = static_cast<PngSource*>(png_get_error_ptr(png));
+    std::snprintf(source->message, sizeof source->message, "%s", message ? message : "PNG decoder error");
+    png_longjmp(png, 1);
+}
+
+void on_png_warning(png_structp, png_const_charp) {}
+
+void on_png_read(png_structp png, png_bytep out, png_size_t length) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (length > source->size - source->offset) png_error(png, "the picture data ends early");
+    std::memcpy(out, source->data + source->offset, length);
+    source->offset += length;
+}
+
+struct PngLayout {
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    int channels = 0;
+    std::size_t row_bytes = 0;
+};
+
+// Reads the header and sets the transforms that give 8-bit grey, grey+alpha, RGB or RGBA.
+// On success the caller owns *png_out and *info_out.
+bool png_begin(PngSource* source, png_structp* png_out, png_infop* info_out, PngLayout* layout) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, source, on_png_error, on_png_warning);
+    if (!png) {
+        std::snprintf(source->message, sizeof source->message, "out of memory");
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        std::snprintf(source->message, sizeof source->message, "out of memory");
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, source, on_png_read);
+    png_read_info(png, info);
+    const int colour_type = png_get_color_type(png, info);
+    const int bit_depth = png_get_bit_depth(png, info);
+    if (colour_type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colour_type == PNG_COLOR_TYPE_GRAY && bit_depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (bit_depth == 16) png_set_strip_16(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    layout->width = png_get_image_width(png, info);
+    layout->height = png_get_image_height(png, info);
+    layout->channels = png_get_channels(png, info);
+    layout->row_bytes = png_get_rowbytes(png, info);
+    *png_out = png;
+    *info_out = info;
+    return true;
+}
+
+bool png_read_rows(png_structp png, png_infop info, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_image(png, rows);
+    png_read_end(png, info);
+    return true;
+}
+
+// A picture stored without interlacing is read a row at a time into `row` and turned grey
+// straight into `grey`, so its decoded colour pixels never exist all at once.
+bool png_read_grey_rows(png_structp png, png_infop info, png_bytep row, int channels, int width, int height,
+                        std::uint8_t* grey, std::size_t grey_stride) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    for (int y = 0; y < height; ++y) {
+        png_read_row(png, row, nullptr);
+        grey_on_white_row(row, channels, width, grey + static_cast<std::size_t>(y) * grey_stride);
+    }
+    png_read_end(png, info);
+    return true;
+}
+
+struct PngReadGuard {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    ~PngReadGuard() {
+        if (png) png_destroy_read_struct(&png, &info, nullptr);
+    }
+};
+
+[[noreturn]] void throw_png_failure(const PngSource& source) {
+    throw InvalidValueError(std::string("The PNG picture is damaged: ") + source.message);
+}
+
+PngLayout png_open(std::string_view bytes, PngSource& source, PngReadGuard& guard) {
+    source.data = reinterpret_cast<const unsigned char*>(bytes.data());
+    source.size = bytes.size();
+    PngLayout layout;
+    if (!png_begin(&source, &guard.png, &guard.info, &layout)) throw_png_failure(source);
+    check_pixel_count(layout.width, layout.height, "PNG");
+    if (layout.channels < 1 || layout.channels > 4 || layout.row_bytes != std::size_t{layout.width} * layout.channels)
+        throw InvalidValueError("The PNG picture has a pixel layout that cannot be read");
+    return layout;
+}
+
+DecodedPicture decode_png(std::string_view bytes) {
+    PngSource source;
+    PngReadGuard guard;
+    const PngLayout layout = png_open(bytes, source, guard);
+    const int width = static_cast<int>(layout.width);
+    const int height = static_cast<int>(layout.height);
+    DecodedPicture picture{Image::grey(width, height), width, height};
+    if (png_get_interlace_type(guard.png, guard.info) == PNG_INTERLACE_NONE) {
+        std::vector<std::uint8_t> row(layout.row_bytes);
+        if (!png_read_grey_rows(guard.png, guard.info, row.data(), layout.channels, width, height,
+                                picture.grey.data(), picture.grey.stride()))
+            throw_png_failure(source);
+        return picture;
+    }
+    std::vector<std::uint8_t> pixels(layout.row_bytes * layout.height);
+    std::vector<png_bytep> rows(layout.height);
+    for (png_uint_32 y = 0; y < layout.height; ++y) rows[y] = pixels.data() + y * layout.row_bytes;
+    if (!png_read_rows(guard.png, guard.info, rows.data())) throw_png_failure(source);
+    for (int y = 0; y < height; ++y)
+        grey_on_white_row(rows[static_cast<std::size_t>(y)], layout.channels, width, picture.grey.row(y));
+    return picture;
+}
+
+// ---- JPEG reading -------------------------------------------------------------------------
+
+struct JpegHandle {
+    tjhandle handle = tjInitDecompress();
+    ~JpegHandle() {
+        if (handle) tjDestroy(handle);
+    }
+};
+
+struct JpegHeader {
+    int width = 0, height = 0, subsampling = 0, colourspace = 0;
+};
+
+JpegHeader jpeg_header(JpegHandle& jpeg, std::string_view bytes) {
+    if (!jpeg.handle) throw InvalidValueError("The JPEG decoder could not be started");
+    JpegHeader header;
+    if (tjDecompressHeader3(jpeg.handle, reinterpret_cast<const unsigned char*>(bytes.data()),
+                            static_cast<unsigned long>(bytes.size()), &header.width, &header.height,
+                            &header.subsampling, &header.colourspace) != 0)
+        throw InvalidValueError(std::string("The JPEG picture is damaged: ") + tjGetErrorStr2(jpeg.handle));
+    check_pixel_count(header.width, header.height, "JPEG");
+    if (header.colourspace == TJCS_CMYK || header.colourspace == TJCS_YCCK)
+        throw InvalidValueError("CMYK JPEG pictures are not supported; save the picture as RGB");
+    return header;
+}
+
+DecodedPicture decode_jpeg(std::string_view bytes, int min_height) {
+    JpegHandle jpeg;
+    const JpegHeader header = jpeg_header(jpeg, bytes);
+    // The smallest reduction the decoder offers that keeps at least min_height rows: the
+    // DCT does the bulk of a large reduction almost for free.
+    int width = header.width, height = header.height;
+    if (min_height > 0) {
+        int count = 0;
+        const tjscalingfactor* factors = tjGetScalingFactors(&count);
+        for (int i = 0; i < count; ++i) {
+            const tjscalingfactor f = factors[i];
+            if (f.num > f.denom) continue;
+            const int scaled_h = TJSCALED(header.height, f);
+            const int scaled_w = TJSCALED(header.width, f);
+            if (scaled_h >= min_height && scaled_h < height && scaled_w >= 1) {
+                width = scaled_w;
+                height = scaled_h;
+            }
+        }
+    }
+    DecodedPicture picture{Image::grey(width, height), header.width, header.height};
+    // Colour JPEGs are stored as luma and chroma; asking for grey takes the luma, which uses
+    // the same weights as to_grey.
+    if (tjDecompress2(jpeg.handle, reinterpret_cast<const unsigned char*>(bytes.data()),
+                      static_cast<unsigned long>(bytes.size()), picture.grey.data(), width, 0, height, TJPF_GRAY,
+                      0) != 0) {
+        const std::string message = tjGetErrorStr2(jpeg.handle);
+        // Warnings leave a usable picture, except when the data stops early: the rest of
+        // the picture would be made-up grey.
+        if (tjGetErrorCode(jpeg.handle) != TJERR_WARNING || message.find("Premature end") != std::string::npos)
+            throw InvalidValueError("The JPEG picture is damaged: " + message);
+    }
+    return picture;
+}
+
+// ---- PNG writing -------------------------------------------------------------------------
+
+struct PngBuffer {
+    unsigned char* data = nullptr;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+    char message[200] = {};
+};
+
+void on_buffer_error(png_structp png, png_const_charp message) {
+    auto* buffer = static_cast<PngBuffer*>(png_get_error_ptr(png));
+    std::snprintf(buffer->message, sizeof buffer->message, "%s", message ? message : "PNG encoder error");
+    png_longjmp(png, 1);
+}
+
+void on_buffer_write(png_structp png, png_bytep data, png_size_t length) {
+    auto* buffer = static_cast<PngBuffer*>(png_get_io_ptr(png));
+    if (buffer->size + length > buffer->capacity) {
+        const std::size_t capacity = std::max(buffer->capacity * 2, buffer->size + length + 4096);
+        auto* grown = static_cast<unsigned char*>(std::realloc(buffer->data, capacity));
+        if (!grown) png_error(png, "out of memory");
+        buffer->data = grown;
+        buffer->capacity = capacity;
+    }
+    std::memcpy(buffer->data + buffer->size, data, length);
+    buffer->size += length;
+}
+
+void on_buffer_flush(png_structp) {}
+
+bool encode_rows(PngBuffer* buffer, png_uint_32 width, png_uint_32 height, int colour_type, png_bytepp rows) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, buffer, on_buffer_error, on_png_warning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, buffer, on_buffer_write, on_buffer_flush);
+    png_set_IHDR(png, info, width, height, 8, colour_type, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+bool looks_like_png(std::string_view bytes) {
+    return bytes.size() >= 8 && std::memcmp(bytes.data(), "\x89PNG\r\n\x1a\n", 8) == 0;
+}
+
+bool looks_like_jpeg(std::string_view bytes) {
+    return bytes.size() >= 3 && std::memcmp(bytes.data(), "\xff\xd8\xff", 3) == 0;
+}
+
+DecodedPicture decode_picture(std::string_view bytes, int min_height) {
+    if (looks_like_png(bytes)) return decode_png(bytes);
+    if (looks_like_jpeg(bytes)) return decode_jpeg(bytes, min_height);
+    throw InvalidValueError("The picture is neither PNG nor JPEG");
+}
+
+std::pair<int, int> picture_dimensions(std::string_view bytes) {
+    if (looks_like_png(bytes)) {
+        PngSource source;
+        PngReadGuard guard;
+        const PngLayout layout = png_open(bytes, source, guard);
+        return {static_cast<int>(layout.width), static_cast<int>(layout.height)};
+    }
+    if (looks_like_jpeg(bytes)) {
+        JpegHandle jpeg;
+        const JpegHeader header = jpeg_header(jpeg, bytes);
+        return {header.width, header.height};
+    }
+    throw InvalidValueError("The picture is neither PNG nor JPEG");
+}
+
+std::string encode_png(const Image& image) {
+    if (image.empty()) throw InvalidValueError("An image without pixels cannot be encoded as a picture");
+    const int colour_type = image.format() == Image::Format::Grey  ? PNG_COLOR_TYPE_GRAY
+                            : image.format() == Image::Format::RGB ? PNG_COLOR_TYPE_RGB
+                                                                   : PNG_COLOR_TYPE_RGB_ALPHA;
+    std::vector<png_bytep> rows(static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(image.row(y));
+    PngBuffer buffer;
+    const bool done = encode_rows(&buffer, static_cast<png_uint_32>(image.width()),
+                                  static_cast<png_uint_32>(image.height()), colour_type, rows.data());
+    std::string bytes;
+    if (done) bytes.assign(reinterpret_cast<const char*>(buffer.data), buffer.size);
+    std::free(buffer.data);
+    if (!done) throw InvalidValueError(std::string("Cannot encode the picture as PNG: ") + buffer.message);
+    return bytes;
+}
+
+}  // namespace tagforge

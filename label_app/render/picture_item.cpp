@@ -1,0 +1,209 @@
+#include "picture_item.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <new>
+#include <vector>
+
+#include "data_uri.h"
+#include "dither.h"
+#include "errors.h"
+#include "kind_values.h"
+#include "picture_codec.h"
+#include "render_context.h"
+
+namespace tagforge {
+
+namespace {
+
+const ordered_json& picture_defaults() {
+    static const ordered_json defaults = {{"dither", "floyd-steinberg"}, {"threshold", 128}, {"invert", false}};
+    return defaults;
+}
+
+ordered_json read_picture_key(const std::string& key, const ordered_json& value) {
+    if (key == "dither") return choice_key_value(key, value, {"floyd-steinberg", "threshold", "ordered"});
+    if (key == "threshold") return whole_key_value(key, value, 0, 255);
+    if (key == "invert") return bool_key_value(key, value);
+    throw InvalidValueError("\"" + key + "\" is not a key of image items");
+}
+
+// The width that keeps the aspect ratio at `height` rows, rounded, at least 1.
+long long width_at(int height, int width, int picture_height) {
+    return std::max<long long>(1, std::llround(static_cast<double>(width) * height / picture_height));
+}
+
+// Averages each k × k block into one pixel (blocks at the right and bottom edges may be
+// smaller).
+Image box_reduce(const Image& grey, int k) {
+    const int width = (grey.width() + k - 1) / k;
+    const int height = (grey.height() + k - 1) / k;
+    Image out = Image::grey(width, height);
+    std::vector<unsigned> sums(static_cast<std::size_t>(width));
+    for (int by = 0; by < height; ++by) {
+        std::fill(sums.begin(), sums.end(), 0u);
+        const int y_end = std::min(grey.height(), (by + 1) * k);
+        for (int y = by * k; y < y_end; ++y) {
+            const std::uint8_t* row = grey.row(y);
+            for (int x = 0; x < grey.width(); ++x) sums[static_cast<std::size_t>(x / k)] += row[x];
+        }
+        const unsigned rows = static_cast<unsigned>(y_end - by * k);
+        std::uint8_t* dst = out.row(by);
+        for (int bx = 0; bx < width; ++bx) {
+            const unsigned count = rows * static_cast<unsigned>(std::min(grey.width(), (bx + 1) * k) - bx * k);
+            dst[bx] = static_cast<std::uint8_t>((sums[static_cast<std::size_t>(bx)] + count / 2) / count);
+        }
+    }
+    return out;
+}
+
+Image scale_to(const Image& grey, int width, int height) {
+    if (grey.width() == width && grey.height() == height) return grey;
+    // Lanczos costs grow with the reduction; a plain block average first takes a large
+    // picture down to about twice the size wanted, where Lanczos finishes the job well.
+    const int k = std::min(grey.width() / width, grey.height() / height) / 2;
+    if (k >= 2) return resize_lanczos(box_reduce(grey, k), width, height);
+    return resize_lanczos(grey, width, height);
+}
+
+// The label pastes a sprite through its own inverse, which suits anti-aliased edges but
+// lightens a grey area: s lands on white paper as s·(510 − s)/255, so 128 would print as 192.
+// A picture left grey for the label's error diffusion is darkened first by the inverse of
+// that curve, so that it lands on white at its own tone. Black and white are unchanged.
+const std::array<std::uint8_t, 256>& paper_tone_lut() {
+    static const std::array<std::uint8_t, 256> lut = [] {
+        std::array<std::uint8_t, 256> table{};
+        for (int tone = 0; tone < 256; ++tone) {
+            int best = tone;
+            for (int s = 0; s <= tone; ++s) {
+                if (std::abs(s * (510 - s) - tone * 255) < std::abs(best * (510 - best) - tone * 255)) best = s;
+            }
+            table[static_cast<std::size_t>(tone)] = static_cast<std::uint8_t>(best);
+        }
+        return table;
+    }();
+    return lut;
+}
+
+KindSprite placeholder(int height, std::string problem) {
+    const int side = std::clamp(height, 8, 400);
+    return {crossed_box(side, side), std::move(problem)};
+}
+
+KindSprite draw_picture(const Item& item, RenderContext& context) {
+    if (item.size < 1 || item.size > MAX_PICTURE_SIDE)
+        return placeholder(item.size, "picture size " + std::to_string(item.size) + " px is outside 1.." +
+                                          std::to_string(MAX_PICTURE_SIDE));
+    std::string dither;
+    int threshold = 0;
+    bool negative = false;
+    try {
+        dither = read_picture_key("dither", item.option("dither")).get<std::string>();
+        threshold = read_picture_key("threshold", item.option("threshold")).get<int>();
+        negative = read_picture_key("invert", item.option("invert")).get<bool>();
+    } catch (const InvalidValueError& error) {
+        return placeholder(item.size, error.what());
+    }
+
+    const PictureCache::Entry cached = context.pictures.get(item.text, item.size, [&item]() -> PictureCache::Entry {
+        try {
+            return {std::make_shared<const Image>(scaled_picture(item.text, item.size)), {}};
+        } catch (const Error& error) {
+            return {nullptr, error.what()};
+        } catch (const std::bad_alloc&) {
+            return {nullptr, "the picture is too large to decode"};
+        }
+    });
+    if (!cached.picture) return placeholder(item.size, cached.problem);
+
+    Image picture = negative ? invert(*cached.picture) : *cached.picture;
+    if (dither == "threshold") return {threshold_1bit(picture, threshold), {}};
+    if (dither == "ordered") return {ordered_1bit(picture), {}};
+    return {map_lut(picture, paper_tone_lut()), {}};
+}
+
+std::string embed_grey(Image grey, int max_width, int max_height) {
+    const double scale = std::min(static_cast<double>(max_width) / grey.width(),
+                                  static_cast<double>(max_height) / grey.height());
+    if (scale < 1.0) {
+        const int width = static_cast<int>(std::clamp<long long>(std::llround(grey.width() * scale), 1, max_width));
+        const int height = static_cast<int>(std::clamp<long long>(std::llround(grey.height() * scale), 1, max_height));
+        grey = scale_to(grey, width, height);
+    }
+    return make_data_uri("image/png", encode_png(grey));
+}
+
+void check_bounds(int max_width, int max_height) {
+    if (max_width < 1 || max_height < 1)
+        throw InvalidValueError("A picture cannot be fitted into " + std::to_string(max_width) + " x " +
+                                std::to_string(max_height) + " pixels");
+}
+
+}  // namespace
+
+const ItemKind IMAGE_KIND{"image", picture_defaults, read_picture_key, draw_picture};
+
+Image scaled_picture(const std::string& data_uri, int height) {
+    if (height < 1 || height > MAX_PICTURE_SIDE)
+        throw InvalidValueError("Picture size " + std::to_string(height) + " px is outside 1.." +
+                                std::to_string(MAX_PICTURE_SIDE));
+    const std::string bytes = picture_bytes_of_data_uri(data_uri);
+    const DecodedPicture decoded = decode_picture(bytes, height);
+    const long long width = width_at(height, decoded.width, decoded.height);
+    if (width > MAX_PICTURE_SIDE)
+        throw InvalidValueError("The picture would be " + std::to_string(width) + " px wide at " +
+                                std::to_string(height) + " px high (at most " + std::to_string(MAX_PICTURE_SIDE) + ")");
+    return scale_to(decoded.grey, static_cast<int>(width), height);
+}
+
+std::string embed_picture(std::string_view bytes, int max_width, int max_height) {
+    check_bounds(max_width, max_height);
+    if (bytes.size() > MAX_PICTURE_BYTES)
+        throw InvalidValueError("The picture is too large (more than " + std::to_string(MAX_PICTURE_BYTES / (1024 * 1024)) +
+                                " MB)");
+    // Decoding all of it also proves the picture is whole before it goes into a design.
+    DecodedPicture decoded = decode_picture(bytes);
+    if (decoded.width <= max_width && decoded.height <= max_height)
+        return make_data_uri(looks_like_png(bytes) ? "image/png" : "image/jpeg", bytes);
+    return embed_grey(std::move(decoded.grey), max_width, max_height);
+}
+
+std::string embed_picture_file(const std::string& path, int max_width, int max_height) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw FileNotFoundError("Cannot read " + path);
+    in.seekg(0, std::ios::end);
+    const std::streamoff length = in.tellg();
+    if (length < 0) throw IOError("Cannot read " + path);
+    if (static_cast<unsigned long long>(length) > MAX_PICTURE_BYTES)
+        throw InvalidValueError(path + " is too large for a picture (more than " +
+                                std::to_string(MAX_PICTURE_BYTES / (1024 * 1024)) + " MB)");
+    in.seekg(0, std::ios::beg);
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    if (!in.read(bytes.data(), length)) throw IOError("Cannot read " + path);
+    return embed_picture(bytes, max_width, max_height);
+}
+
+std::string embed_picture_image(const Image& image, int max_width, int max_height) {
+    check_bounds(max_width, max_height);
+    if (image.empty()) throw InvalidValueError("The picture has no pixels");
+    Image grey = image.format() == Image::Format::RGBA ? to_grey(flatten_on_white(image)) : to_grey(image);
+    return embed_grey(std::move(grey), max_width, max_height);
+}
+
+Item picture_item(std::string data_uri, const Design& design) {
+    const auto [label_width, label_height] = design.size_px();
+    const auto [width, height] = picture_dimensions(picture_bytes_of_data_uri(data_uri));
+    // As tall as the label, lower only when that would be wider than the label.
+    int size = std::max(1, label_height);
+    if (width_at(size, width, height) > label_width)
+        size = static_cast<int>(std::clamp<long long>(
+            static_cast<long long>(std::floor(static_cast<double>(label_width) * height / width)), 1, size));
+    size = std::min(size, MAX_PICTURE_SIDE);
+    return Item::of_kind("image", std::move(data_uri), label_width / 2, label_height / 2, size);
+}
+
+}  // namespace tagforge
