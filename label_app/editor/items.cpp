@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "errors.h"
 #include "canvas.h"
 #include "editor_actions.h"
 #include "label_app.h"
@@ -181,7 +182,12 @@ void LabelApp::fit_selected() {
     try {
         for (int size = 300; size > 8; size -= std::max(1, size / 20)) {
             item.size = size;
-            const Image sprite = item.sprite();
+            Image sprite;
+            try {
+                sprite = item.sprite();
+            } catch (const InvalidValueError&) {
+                continue;  // refused as too large to render: it does not fit either
+            }
             if (sprite.width() <= w - 8 && sprite.height() <= h - 8) break;
         }
     } catch (const std::exception& error) {
