@@ -96,7 +96,7 @@ KindSprite placeholder(int height, std::string problem) {
 
 KindSprite draw_picture(const Item& item, RenderContext& context) {
     if (item.size < 1 || item.size > MAX_PICTURE_SIDE)
-        return placeholder(item.size, "picture size " + std::to_string(item.size) + " px is outside 1.." +
+        return placeholder(item.size, "Picture size " + std::to_string(item.size) + " px is outside 1.." +
                                           std::to_string(MAX_PICTURE_SIDE));
     std::string dither;
     int threshold = 0;
@@ -165,8 +165,9 @@ std::string embed_picture(std::string_view bytes, int max_width, int max_height)
     if (bytes.size() > MAX_PICTURE_BYTES)
         throw InvalidValueError("The picture is too large (more than " + std::to_string(MAX_PICTURE_BYTES / (1024 * 1024)) +
                                 " MB)");
-    // Decoding all of it also proves the picture is whole before it goes into a design.
-    DecodedPicture decoded = decode_picture(bytes);
+    // Decoding all of it also proves the picture is whole before it goes into a design. A
+    // JPEG may come out reduced, never below max_height rows, which a fitted picture needs.
+    DecodedPicture decoded = decode_picture(bytes, max_height);
     if (decoded.width <= max_width && decoded.height <= max_height)
         return make_data_uri(looks_like_png(bytes) ? "image/png" : "image/jpeg", bytes);
     return embed_grey(std::move(decoded.grey), max_width, max_height);

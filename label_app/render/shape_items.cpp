@@ -61,7 +61,7 @@ struct ShapeValues {
 
 ShapeValues shape_values(const Item& item, const ItemKind& kind, int lowest_height) {
     if (item.size < lowest_height || item.size > MAX_SHAPE_SIDE)
-        throw InvalidValueError("shape height (size) " + std::to_string(item.size) + " px is outside " +
+        throw InvalidValueError("Shape height (size) " + std::to_string(item.size) + " px is outside " +
                                 std::to_string(lowest_height) + ".." + std::to_string(MAX_SHAPE_SIDE));
     ShapeValues values;
     values.height = item.size;
