@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "errors.h"
 #include "canvas.h"
 #include "editor_actions.h"
+#include "errors.h"
 #include "label_app.h"
 #include "numbers.h"
 #include "properties_panel.h"
