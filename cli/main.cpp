@@ -15,6 +15,7 @@ constexpr const char* USAGE =
     "                      [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9]\n"
     "  tagforge-cli print DESIGN.json --model NAME [--via bluetooth|usb] [--addr ADDR]\n"
     "                     [--density N] [--copies N]\n"
+    "                     [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9]\n"
     "  tagforge-cli info [--via bluetooth|usb] [--addr ADDR] [--json]\n"
     "  tagforge-cli --help | --version\n";
 
@@ -24,7 +25,7 @@ constexpr const char* OPTIONS =
     "\n"
     "commands:\n"
     "  render     write the label image of DESIGN.json to OUT.png (1-bit)\n"
-    "  print      print DESIGN.json on a printer\n"
+    "  print      print DESIGN.json on a printer (one label per data row with --csv/--serial)\n"
     "  info       show what the printer reports about itself\n"
     "\n"
     "options:\n"
@@ -35,6 +36,11 @@ constexpr const char* OPTIONS =
     "  --addr ADDR         Bluetooth MAC address or serial port (empty: auto-detect)\n"
     "  --density N         print: 1 to the model's maximum (default 3)\n"
     "  --copies N          print: number of copies (default 1)\n"
+    "  --csv DATA.csv      render, print: one label per row of the CSV file, its {Column}\n"
+    "                      fields filled in; render writes OUT-1.png, OUT-2.png, ...\n"
+    "  --serial START:STEP:COUNT\n"
+    "                      render, print: COUNT labels whose {#} runs START, START+STEP, ...\n"
+    "  --rows LIST         render, print: only these rows, counted from 1 (2-5,9; 4- to the end)\n"
     "  --json              info: print the answers as JSON\n"
     "  -h, --help          show this help and exit\n"
     "  --version           show the version and exit\n";

@@ -2,6 +2,7 @@
 // from the command line.
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <csignal>
@@ -10,6 +11,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 #include <pthread.h>
@@ -18,6 +20,8 @@
 #include <nlohmann/json.hpp>
 
 #include "advice.h"
+#include "batch.h"
+#include "batch_data.h"
 #include "commands.h"
 #include "connect.h"
 #include "errors.h"
@@ -26,6 +30,7 @@
 #include "model.h"
 #include "models.h"
 #include "printer.h"
+#include "render_context.h"
 #include "session.h"
 
 namespace tagforge::cli {
@@ -33,14 +38,16 @@ namespace {
 
 constexpr const char* PRINT_USAGE =
     "usage: tagforge-cli print DESIGN.json --model NAME [--via bluetooth|usb] [--addr ADDR]\n"
-    "                          [--density N] [--copies N]\n";
+    "                          [--density N] [--copies N]\n"
+    "                          [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9]\n";
 constexpr const char* INFO_USAGE = "usage: tagforge-cli info [--via bluetooth|usb] [--addr ADDR] [--json]\n";
 
 struct UsageError {
     std::string message;
 };
 
-// "--name value" options and "--flag" switches, plus positional arguments.
+// "--name value" (or "--name=value") options and "--flag" switches, plus positional
+// arguments.
 struct ParsedArgs {
     std::map<std::string, std::string> options;
     std::vector<std::string> flags;
@@ -50,6 +57,10 @@ struct ParsedArgs {
         const auto found = options.find(name);
         return found == options.end() ? fallback : found->second;
     }
+    std::optional<std::string> given(const std::string& name) const {
+        const auto found = options.find(name);
+        return found == options.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
     bool flag(const std::string& name) const {
         return std::find(flags.begin(), flags.end(), name) != flags.end();
     }
@@ -58,10 +69,18 @@ struct ParsedArgs {
 ParsedArgs parse(const Args& args, const std::vector<std::string>& with_value, const std::vector<std::string>& switches) {
     ParsedArgs parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        std::string arg = args[i];
+        std::optional<std::string> inline_value;
+        if (const auto equals = arg.find('='); arg.starts_with("--") && equals != std::string::npos) {
+            inline_value = arg.substr(equals + 1);
+            arg.erase(equals);
+        }
         if (std::find(with_value.begin(), with_value.end(), arg) != with_value.end()) {
-            if (i + 1 == args.size()) throw UsageError{"option " + arg + " needs a value"};
-            parsed.options[arg] = args[++i];
+            if (parsed.options.contains(arg)) throw UsageError{"option " + arg + " is given twice"};
+            if (!inline_value && i + 1 == args.size()) throw UsageError{"option " + arg + " needs a value"};
+            parsed.options[arg] = inline_value ? *inline_value : args[++i];
+        } else if (inline_value) {
+            throw UsageError{"unknown option '" + args[i] + "'"};
         } else if (std::find(switches.begin(), switches.end(), arg) != switches.end()) {
             parsed.flags.push_back(arg);
         } else if (arg.size() > 1 && arg.starts_with("-")) {
@@ -212,13 +231,86 @@ tapelink::PrintResult print_interruptibly(tapelink::PrinterSession::Connector co
     return result;
 }
 
+// ---------------------------------------------------------------------------------------
+// The pages of a print job.
+
+// A label with an item drawn as a placeholder (a code its symbology refuses, a broken
+// picture) is not worth the paper: each problem is reported and nothing is printed.
+bool report_problems(const RenderResult& rendered, const std::string& prefix) {
+    for (const std::string& problem : rendered.problems)
+        std::fprintf(stderr, "%sRender error: %s\n", prefix.c_str(), problem.c_str());
+    return !rendered.problems.empty();
+}
+
+// Turns the label for the print head and checks its width; the density the model allows
+// becomes the batch's, so the model's warning is given once, not once per label.
+void add_page(const Image& label, tapelink::PrintBatch& batch) {
+    tapelink::PreparedPrint prepared = tapelink::prepare_print(batch.model, label, batch.density, 90);
+    batch.density = prepared.density;
+    batch.pages.push_back(std::move(prepared.image));
+}
+
+// The design as the one page of the job; false when it cannot be printed (said on stderr).
+bool prepare_design(const Design& design, tapelink::PrintBatch& batch) {
+    const RenderResult rendered = design.render();
+    if (report_problems(rendered, "")) return false;
+    add_page(to_1bit(rendered.image), batch);
+    return true;
+}
+
+// One page per chosen row, all drawn before anything is printed so that a row that cannot
+// be drawn stops the batch before the first label. False when a row cannot be printed
+// (said on stderr, naming the row).
+bool prepare_rows(Design design, const BatchData& data, tapelink::PrintBatch& batch) {
+    const BatchRenderer renderer(std::move(design), data.data);
+    for (const std::string& warning : renderer.warnings()) std::fprintf(stderr, "Warning: %s\n", warning.c_str());
+    RenderContext context;  // one for the whole batch: fonts and caches are shared by its rows
+    batch.pages.reserve(data.rows.size());
+    for (const std::size_t row : data.rows) {
+        const std::string prefix = "Row " + std::to_string(row + 1) + ": ";
+        RenderResult rendered;
+        try {
+            rendered = renderer.render_row(row, context);
+        } catch (const tagforge::Error& e) {
+            std::fputs(prefix.c_str(), stderr);
+            report(e);
+            return false;
+        }
+        if (report_problems(rendered, prefix)) return false;
+        // The model and the label's width are the same for every row: their errors are not the row's.
+        add_page(to_1bit(rendered.image), batch);
+    }
+    return true;
+}
+
+// After a batch stopped early: which row failed (when one did), which rows were printed
+// and which are left, in the form --rows takes so the rest can be printed again.
+void report_rows(const tapelink::PrintResult& result, const BatchData& data, int copies, bool failed) {
+    const std::span<const std::size_t> rows(data.rows);
+    const std::size_t done = std::min(rows.size(), static_cast<std::size_t>(result.labels_printed / copies));
+    const std::string printed = done == 0 ? "no rows were printed" : "printed rows: " + row_list(rows.first(done));
+    const std::string left = done == rows.size() ? "" : "; not printed: " + row_list(rows.subspan(done));
+    if (failed && done < rows.size()) {
+        std::string stopped = "Row " + std::to_string(rows[done] + 1) + " failed";
+        if (const int copies_done = result.labels_printed % copies; copies_done > 0)
+            stopped += " after " + std::to_string(copies_done) + " of " + std::to_string(copies) + " copies";
+        std::fprintf(stderr, "%s; %s%s\n", stopped.c_str(), printed.c_str(), left.c_str());
+    } else {
+        std::string line = printed + left;
+        line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+}
+
 }  // namespace
 
 int print_command(const Args& args) {
     std::string design_path, model, via, address;
     int density = 3, copies = 1;
+    BatchArguments batch_arguments;
     try {
-        const ParsedArgs parsed = parse(args, {"--model", "--via", "--addr", "--density", "--copies"}, {});
+        const ParsedArgs parsed = parse(
+            args, {"--model", "--via", "--addr", "--density", "--copies", "--csv", "--serial", "--rows"}, {});
         if (parsed.positional.size() != 1) throw UsageError{"print takes one design file"};
         if (!parsed.options.contains("--model")) throw UsageError{"print needs --model NAME"};
         design_path = parsed.positional[0];
@@ -227,29 +319,49 @@ int print_command(const Args& args) {
         address = parsed.option("--addr", "");
         density = whole_number("--density", parsed.option("--density", "3"));
         copies = std::max(1, whole_number("--copies", parsed.option("--copies", "1")));
+        batch_arguments = {.csv = parsed.given("--csv"), .serial = parsed.given("--serial"), .rows = parsed.given("--rows")};
     } catch (const UsageError& e) {
         return usage(e, PRINT_USAGE);
+    }
+    // The batch options are checked, and the data read, before the printer is touched.
+    std::optional<BatchData> data;
+    try {
+        data = load_batch_data(batch_arguments);
+    } catch (const BatchDataError& e) {
+        std::fprintf(stderr, "tagforge-cli print: %s\n", e.what());
+        return 2;
     }
 
     try {
         Design design = read_design_file(design_path);
         apply_preset_size(design);
         locate_fonts();
-        const Image label = to_1bit(design.render().image);
-        const tapelink::PreparedPrint prepared = tapelink::prepare_print(model, label, density, 90);
 
         tapelink::PrintBatch batch;
-        batch.pages.push_back(prepared.image);
-        batch.density = prepared.density;
+        batch.density = density;
         batch.copies = copies;
         batch.model = model;
+        const bool prepared = data ? prepare_rows(std::move(design), *data, batch) : prepare_design(design, batch);
+        if (!prepared) return 1;
+
         const tapelink::PrintResult result = print_interruptibly(tapelink::PrinterSession::connector(via, address),
                                                                  std::move(batch));
         if (result.outcome == tapelink::PrintResult::Outcome::Cancelled) {
             std::fputs("Print cancelled\n", stderr);
+            if (data) report_rows(result, *data, copies, false);
             return CANCELLED_STATUS;
         }
-        if (result.error) std::rethrow_exception(result.error);
+        if (result.error) {
+            try {
+                std::rethrow_exception(result.error);
+            } catch (const tagforge::Error& e) {
+                report(e);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "tagforge-cli: %s\n", e.what());
+            }
+            if (data) report_rows(result, *data, copies, true);
+            return 1;
+        }
     } catch (const tagforge::Error& e) {
         return report(e);
     }

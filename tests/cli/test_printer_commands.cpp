@@ -24,6 +24,7 @@
 
 #include "fake_printer.h"
 #include "fonts.h"
+#include "image.h"
 #include "model.h"
 #include "models.h"
 #include "printer.h"
@@ -87,15 +88,44 @@ protected:
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
 
-    std::string write_design() {
+    static tagforge::Design design_with(const std::string& text) {
         tagforge::Design design;
         design.width_mm = 12;
         design.length_mm = 22;
         design.preset = "12 x 22 mm";
-        design.items.push_back(tagforge::Item("text", "Hi", 88, 48, 40));
+        design.items.push_back(tagforge::Item("text", text, 88, 48, 40));
+        return design;
+    }
+
+    std::string write_design(const std::string& text = "Hi") { return write_design(design_with(text)); }
+    std::string write_design(const tagforge::Design& design) {
         const fs::path path = dir_ / "label.json";
         std::ofstream(path) << tagforge::json_text(design.to_dict());
         return path.string();
+    }
+
+    std::string write_file(const std::string& name, const std::string& content) {
+        const fs::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path.string();
+    }
+
+    // The page a printer prints for `design` drawn with `text` typed in: the 1-bit label
+    // turned a quarter turn, so that the tape's width runs along the print head.
+    static tagforge::Image page_with(const std::string& text) {
+        tagforge::locate_fonts();
+        const tagforge::Image label = tagforge::to_1bit(design_with(text).render().image);
+        return tagforge::rotate(label, 90, tagforge::Resample::Nearest, 0);
+    }
+
+    // Waits until the tool has written `text` to the standard error file.
+    bool wait_for_err(const std::string& text) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (slurp(dir_ / "err").find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
     }
 
     fs::path dir_;
@@ -259,6 +289,131 @@ TEST_F(CliTest, ErrorsComeWithALineOfAdvice) {
         EXPECT_EQ(r.status, 1);
         EXPECT_THAT(r.err, HasSubstr(message));
     }
+}
+
+// ---------------------------------------------------------------------------------------
+// Batches: one label per data row.
+
+TEST_F(CliTest, PrintWithDataPrintsOneLabelPerRowOverOneConnection) {
+    const std::string design_path = write_design("{Name} {#}");
+    const std::string data = write_file("names.csv", "\xEF\xBB\xBFName\r\nAda\r\n\"B, o\"\r\nCyd\r\n");
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> labels;  // each label's text as it is printed, in order
+        std::string warning;              // a part of the warning given once, or ""
+    };
+    const std::vector<Case> cases = {
+        {{"--csv", data}, {"Ada 1", "B, o 2", "Cyd 3"}, ""},
+        {{"--csv=" + data, "--rows", "3,1", "--copies", "2"}, {"Cyd 3", "Cyd 3", "Ada 1", "Ada 1"}, ""},
+        {{"--serial", "7:3:2"}, {"{Name} 7", "{Name} 10"}, "{Name}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.options));
+        FakePrinter printer;
+        std::vector<std::string> args = {"print", design_path, "--model", "d11", "--addr", printer.device_path()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+
+        std::vector<tagforge::Image> expected;
+        for (const std::string& text : c.labels) expected.push_back(page_with(text));
+        ASSERT_EQ(expected.front().width(), 96);
+        EXPECT_EQ(printer.pages(), expected);
+        EXPECT_EQ(printer.open_count(), 1);
+        EXPECT_EQ(printer.start_print_count(), static_cast<int>(c.labels.size()));
+        const std::string n = std::to_string(c.labels.size());
+        for (std::size_t label = 1; label <= c.labels.size(); ++label)
+            EXPECT_THAT(r.err, HasSubstr("Printing " + std::to_string(label) + "/" + n + "…\n"));
+        EXPECT_THAT(r.err, testing::EndsWith("Printed\n"));
+        if (!c.warning.empty()) {
+            EXPECT_THAT(r.err, HasSubstr("Warning: "));
+            EXPECT_EQ(r.err.find(c.warning), r.err.rfind(c.warning)) << "warned once: " << r.err;
+        }
+    }
+}
+
+TEST_F(CliTest, CtrlCCancelsABatchMidwaySayingWhichRowsWerePrinted) {
+    const std::string design_path = write_design("No. {#}");
+    FakePrinter::Behaviour behaviour = FakePrinter::default_behaviour();
+    behaviour.status_polls_before_done = 30;  // every page takes seconds: Ctrl+C lands inside page 2
+    FakePrinter printer(behaviour);
+    const int err = ::open((dir_ / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(err, 0);
+    const pid_t pid =
+        spawn({"print", design_path, "--model", "d11", "--addr", printer.device_path(), "--serial", "1:1:3"}, err);
+    ::close(err);
+
+    const bool second_started = wait_for_err("Printing 2/3…\n");
+    ::kill(pid, SIGINT);
+    ASSERT_TRUE(second_started) << slurp(dir_ / "err");
+
+    EXPECT_EQ(exit_status(pid), 130);
+    const std::string shown = slurp(dir_ / "err");
+    EXPECT_THAT(shown, HasSubstr("Print cancelled\nPrinted rows: 1; not printed: 2-3\n"));
+    EXPECT_THAT(shown, testing::Not(HasSubstr("Printing 3/3")));
+    EXPECT_EQ(printer.start_print_count(), 2);  // the third label never started
+    EXPECT_EQ(printer.requests().back().type, tapelink::RequestCodeEnum::END_PRINT);
+    ASSERT_FALSE(printer.pages().empty());
+    EXPECT_EQ(printer.pages().front(), page_with("No. 1"));
+}
+
+TEST_F(CliTest, AFailedLabelStopsTheBatchNamingTheRowAndThoseLeft) {
+    const std::string design_path = write_design("No. {#}");
+    FakePrinter::Behaviour behaviour = FakePrinter::default_behaviour();
+    behaviour.fail_page = 3;
+    behaviour.page_failure = FakePrinter::PageFailure::StatusError;
+    FakePrinter printer(behaviour);
+    const CliRun r =
+        run({"print", design_path, "--model", "b21", "--addr", printer.device_path(), "--serial", "1:1:5", "--rows", "2-5"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("Printer error: Printer reported an error during printing\n"));
+    EXPECT_THAT(r.err, HasSubstr("Row 4 failed; printed rows: 2-3; not printed: 4-5\n"));
+    EXPECT_THAT(r.err, testing::Not(HasSubstr("Printing 4/4")));
+    EXPECT_THAT(r.err, testing::Not(HasSubstr("Printed\n")));
+    EXPECT_EQ(printer.pages().size(), 2u);
+}
+
+TEST_F(CliTest, ARowThatCannotBeDrawnStopsTheBatchBeforeAnythingIsPrinted) {
+    tagforge::Design design = design_with("{Code}");
+    design.items[0] = tagforge::Item::of_kind("barcode", "{Code}", 88, 48, 40);
+    design.items[0].options["symbology"] = "ean13";
+    const std::string design_path = write_design(design);
+    const std::string data = write_file("codes.csv", "Code\n4006381333931\nnot digits\n5901234123457\n");
+    FakePrinter printer;
+    const CliRun r = run({"print", design_path, "--model", "d11", "--addr", printer.device_path(), "--csv", data});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("Row 2: Render error: "));
+    EXPECT_THAT(r.err, testing::Not(HasSubstr("Row 1:")));
+    EXPECT_EQ(printer.open_count(), 0);
+}
+
+TEST_F(CliTest, BadBatchOptionsExitTwoBeforeThePrinterIsOpened) {
+    const std::string design_path = write_design("{Name}");
+    const std::string data = write_file("names.csv", "Name\nA\nB\nC\n");
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--csv", data, "--rows", "2-x"},
+         "tagforge-cli print: --rows: \"2-x\" is not a row number or a range (rows are written like 2-5,9"},
+        {{"--csv", data, "--rows", "5-2"}, "--rows: \"5-2\" runs backwards"},
+        {{"--csv", data, "--rows", "0"}, "--rows: rows are counted from 1"},
+        {{"--csv", data, "--rows", "1,,2"}, "--rows: an empty entry between commas"},
+        {{"--csv", data, "--rows", "2-9"}, "--rows: row 9 is beyond the last row (3)"},
+        {{"--serial", "1:1:2", "--rows", "3"}, "--rows: row 3 is beyond the last row (2)"},
+        {{"--rows", "1"}, "--rows needs --csv or --serial"},
+        {{"--csv", data, "--serial", "1:1:3"}, "cannot be used together"},
+        {{"--serial", "1:1"}, "--serial: expected START:STEP:COUNT"},
+        {{"--csv", (dir_ / "absent.csv").string()}, "Cannot read data: "},
+        {{"--csv", data, "--csv", data}, "--csv is given twice"},
+        {{"--csv"}, "--csv needs a value"},
+    };
+    FakePrinter printer;
+    for (const auto& [options, message] : cases) {
+        std::vector<std::string> args = {"print", design_path, "--model", "d11", "--addr", printer.device_path()};
+        args.insert(args.end(), options.begin(), options.end());
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, 2) << message;
+        EXPECT_THAT(r.err, HasSubstr(message));
+    }
+    EXPECT_EQ(printer.open_count(), 0);
 }
 
 }  // namespace

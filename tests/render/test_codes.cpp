@@ -8,8 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <ZXing/ReadBarcode.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "code_item.h"
+#include "support/decode_codes.h"
 #include "errors.h"
 #include "fake_printer.h"
 #include "fonts.h"
@@ -33,25 +32,8 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-struct Decoded {
-    std::string format;
-    std::string text;
-    bool operator==(const Decoded&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Decoded& d) { return out << d.format << " '" << d.text << "'"; }
-
-// Every code zxing-cpp finds in a grey image, in any orientation.
-std::vector<Decoded> decode_all(const Image& grey) {
-    const ZXing::ImageView view(grey.data(), grey.width(), grey.height(), ZXing::ImageFormat::Lum);
-    ZXing::DecodeHints hints;
-    hints.setTryHarder(true);
-    hints.setTryRotate(true);
-    std::vector<Decoded> found;
-    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints))
-        found.push_back({ZXing::ToString(result.format()), result.text()});
-    return found;
-}
+using code_reading::Decoded;
+using code_reading::decode_all;
 
 // A code item as the editor makes it: own keys at their defaults, then the barcode's
 // symbology and module.
