@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QComboBox>
+#include <QFont>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -132,6 +133,9 @@ PrinterPanel::PrinterPanel(const QString& model, const QString& conn, const QStr
     }
     refresh_btn_ = new QPushButton(QStringLiteral("\u27f3"));
     set_button_look(refresh_btn_, ButtonLook::Link, Tone::Secondary);
+    QFont symbol_font = refresh_btn_->font();
+    symbol_font.setPointSize(13);
+    refresh_btn_->setFont(symbol_font);
     refresh_btn_->setToolTip(QStringLiteral("Read the printer's status"));
     connect(refresh_btn_, &QPushButton::clicked, this, &PrinterPanel::refresh_requested);
     status_grid->addWidget(refresh_btn_, 0, 4, Qt::AlignRight | Qt::AlignTop);
