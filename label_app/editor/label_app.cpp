@@ -289,8 +289,7 @@ void LabelApp::_build_ui() {
                                       text_setting(settings_, "conn", QStringLiteral("bluetooth")),
                                       text_setting(settings_, "addr", QString::fromUtf8(DEFAULT_ADDR)),
                                       whole_number_setting(settings_, "density", 3));
-    connect(printer_panel_, &PrinterPanel::find_requested, this, &LabelApp::find_printer);
-    connect(printer_panel_, &PrinterPanel::connection_changed, this, &LabelApp::_disconnect);
+    _wire_printer();
     left_column->addSpacing(10);
     left_column->addWidget(printer_panel_);
 

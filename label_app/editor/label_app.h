@@ -32,7 +32,6 @@
 #include "label_document.h"
 #include "model.h"
 #include "picker_catalogue.h"
-#include "print_worker.h"
 #include "release_check.h"
 #include "update_settings.h"
 
@@ -42,12 +41,18 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
+namespace tapelink {
+struct PrintBatch;
+struct PrintResult;
+}
+
 namespace tagforge {
 
 class CanvasHolder;
 class EmojiPicker;
 class LabelCanvas;
 class PrinterChooser;
+class PrinterLink;
 class PrinterPanel;
 class PropertiesPanel;
 class SizeBox;
@@ -141,12 +146,22 @@ public:
     // ---- Emoji catalogue
     EmojiDb load_emoji_db();
 
-    // ---- Printing and the printer panel
+    // ---- Printing and the printer panel (printing.cpp, printer_search.cpp)
+    void _wire_printer();
     void print_label();
+    // Prints 1-bit label images, one page each, with the panel's model, density and copies,
+    // all over one connection; a label that cannot print stops them all with "Cannot print".
+    void print_labels(const std::vector<Image>& labels);
+    // Starts a job of pages already prepared for the print head.
+    void print_batch(tapelink::PrintBatch batch);
+    void cancel_print();
+    void refresh_printer_status();
     void _disconnect();
-    // Runs on the UI thread with the job's outcome: no error, or the failure that ended it.
-    void _print_done(std::exception_ptr error);
+    // Runs on the UI thread with the job's outcome.
+    void _print_done(const tapelink::PrintResult& result);
     void find_printer();
+    // Runs on the UI thread with what the search found, or the failure that ended it.
+    void _show_devices(std::vector<DeviceRecord> devices, std::exception_ptr failure);
 
     // ---- Design file commands (file_commands.cpp)
     void new_design();
@@ -190,7 +205,7 @@ public:
     QColor sel_color() const { return _sel_color; }
     const QTimer& render_timer() const { return _render_job; }
     const std::optional<ReleaseInfo>& found_update() const { return _update; }
-    PrinterCache& printer_cache() { return *_printer; }
+    PrinterLink& printer_link() const { return *printer_link_; }
     PrinterChooser* printer_chooser() const;
 
     // ---- Settings a caller may change: where releases are looked for and which key signs
@@ -243,9 +258,8 @@ private:
     UpdateSettings update_settings_;
     bool frozen_ = FROZEN;
     std::function<void(const std::string& new_file)> hand_over_;
-    // The printer connection kept between prints; swapped and cleared as one step. Shared
-    // with the print workers, which hold the cache itself and never the window.
-    std::shared_ptr<PrinterCache> _printer = std::make_shared<PrinterCache>();
+    // The printer session: print jobs and status readings off the UI thread.
+    PrinterLink* printer_link_ = nullptr;
     DiscoverySources discovery_sources_;
     QPointer<PrinterChooser> printer_chooser_;
     StringField status_;

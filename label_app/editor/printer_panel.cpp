@@ -1,9 +1,15 @@
 #include "printer_panel.h"
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QFont>
+#include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include "models.h"
@@ -11,6 +17,53 @@
 #include "theme.h"
 
 namespace tagforge {
+namespace {
+
+const QString NOT_REPORTED = QStringLiteral("\u2014");
+
+struct StatusCaption {
+    StatusValue value;
+    const char* caption;
+    int row;
+    int column;  // of the caption; the value sits to its right
+};
+constexpr StatusCaption STATUS_CAPTIONS[] = {
+    {StatusValue::Battery, "Battery", 0, 0},       {StatusValue::LabelType, "Label type", 0, 2},
+    {StatusValue::LabelsLeft, "Labels left", 1, 0}, {StatusValue::SerialNumber, "Serial", 1, 2},
+    {StatusValue::Software, "Software", 2, 0},     {StatusValue::Hardware, "Hardware", 2, 2},
+};
+
+QString number_or_dash(const std::optional<int>& value) { return value ? QString::number(*value) : NOT_REPORTED; }
+QString text_or_dash(const std::optional<std::string>& value) {
+    return value ? QString::fromStdString(*value) : NOT_REPORTED;
+}
+
+}  // namespace
+
+std::array<QString, STATUS_VALUE_COUNT> status_texts(const tapelink::PrinterStatus& status) {
+    std::array<QString, STATUS_VALUE_COUNT> texts;
+    const auto at = [&](StatusValue value) -> QString& { return texts[static_cast<std::size_t>(value)]; };
+    at(StatusValue::Battery) = number_or_dash(status.battery);
+    at(StatusValue::LabelType) = number_or_dash(status.label_type);
+    at(StatusValue::LabelsLeft) = number_or_dash(status.labels_remaining);
+    if (status.labels_remaining && status.labels_total)
+        at(StatusValue::LabelsLeft) = QStringLiteral("%1 of %2").arg(*status.labels_remaining).arg(*status.labels_total);
+    at(StatusValue::SerialNumber) = text_or_dash(status.serial_number);
+    at(StatusValue::Software) = text_or_dash(status.software_version);
+    at(StatusValue::Hardware) = text_or_dash(status.hardware_version);
+    return texts;
+}
+
+QString progress_text(const tapelink::PrintProgress& progress) {
+    QString text;
+    if (progress.pages > 1) text = QStringLiteral("Label %1/%2 \u00b7 ").arg(progress.page).arg(progress.pages);
+    text += QStringLiteral("Copy %1/%2 \u00b7 %3/%4 rows")
+                .arg(progress.copy)
+                .arg(progress.copies)
+                .arg(progress.rows_sent)
+                .arg(progress.rows);
+    return text;
+}
 
 PrinterPanel::PrinterPanel(const QString& model, const QString& conn, const QString& addr, int density, QWidget* parent)
     : QGroupBox(QStringLiteral("Printer"), parent), model_(model), conn_(conn), addr_(addr), density_(density) {
@@ -58,9 +111,107 @@ PrinterPanel::PrinterPanel(const QString& model, const QString& conn, const QStr
     copies_.bind(copies_spin_);
     grid->addWidget(copies_spin_, 2, 3, Qt::AlignLeft);
 
+    // What the printer reports: captions in the secondary tone, values beside them.
+    auto* rule = new QFrame;
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(rule, 3, 0, 1, 4);
+    auto* status_grid = new QGridLayout;
+    status_grid->setContentsMargins(0, 0, 0, 0);
+    status_grid->setHorizontalSpacing(6);
+    status_grid->setVerticalSpacing(2);
+    status_grid->setColumnStretch(1, 1);
+    status_grid->setColumnStretch(3, 1);
+    for (const StatusCaption& c : STATUS_CAPTIONS) {
+        auto* caption = new QLabel(QString::fromUtf8(c.caption));
+        set_text_tone(caption, Tone::Secondary);
+        status_grid->addWidget(caption, c.row, c.column, Qt::AlignLeft);
+        auto* value = new QLabel(NOT_REPORTED);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        status_grid->addWidget(value, c.row, c.column + 1, Qt::AlignLeft);
+        status_labels_[static_cast<std::size_t>(c.value)] = value;
+    }
+    refresh_btn_ = new QPushButton(QStringLiteral("\u27f3"));
+    set_button_look(refresh_btn_, ButtonLook::Link, Tone::Secondary);
+    QFont symbol_font = refresh_btn_->font();
+    symbol_font.setPointSize(13);
+    refresh_btn_->setFont(symbol_font);
+    refresh_btn_->setToolTip(QStringLiteral("Read the printer's status"));
+    connect(refresh_btn_, &QPushButton::clicked, this, &PrinterPanel::refresh_requested);
+    status_grid->addWidget(refresh_btn_, 0, 4, Qt::AlignRight | Qt::AlignTop);
+    grid->addLayout(status_grid, 4, 0, 1, 4);
+
+    // The running job: rows sent of the copy being printed, and the way to stop it.
+    job_row_ = new QWidget;
+    auto* job_layout = new QHBoxLayout(job_row_);
+    job_layout->setContentsMargins(0, 4, 0, 0);
+    job_layout->setSpacing(6);
+    progress_bar_ = new QProgressBar;
+    progress_bar_->setTextVisible(true);
+    progress_bar_->setRange(0, 1);
+    progress_bar_->setValue(0);
+    job_layout->addWidget(progress_bar_, 1);
+    cancel_btn_ = new QPushButton(QStringLiteral("Cancel"));
+    set_button_look(cancel_btn_, ButtonLook::Outlined, Tone::Danger);
+    cancel_btn_->setToolTip(QStringLiteral("Stop printing; the printer stays ready for the next label"));
+    connect(cancel_btn_, &QPushButton::clicked, this, &PrinterPanel::cancel_requested);
+    job_layout->addWidget(cancel_btn_);
+    grid->addWidget(job_row_, 5, 0, 1, 4);
+    job_row_->hide();
+
     for (Field* field : std::initializer_list<Field*>{&model_, &conn_, &addr_}) {
         field->set_watcher([this] { emit connection_changed(); });
     }
 }
+
+void PrinterPanel::show_status(const tapelink::PrinterStatus& status) {
+    const auto texts = status_texts(status);
+    for (std::size_t i = 0; i < texts.size(); ++i) status_labels_[i]->setText(texts[i]);
+}
+
+void PrinterPanel::clear_status() { show_status({}); }
+
+QString PrinterPanel::status_text(StatusValue value) const {
+    return status_labels_[static_cast<std::size_t>(value)]->text();
+}
+
+void PrinterPanel::show_job_started() {
+    job_running_ = true;
+    progress_bar_->setRange(0, 1);
+    progress_bar_->setValue(0);
+    progress_bar_->setFormat(QStringLiteral("Connecting\u2026"));
+    cancel_btn_->setEnabled(true);
+    job_row_->show();
+    update_refresh_button();
+}
+
+void PrinterPanel::show_progress(const tapelink::PrintProgress& progress) {
+    progress_bar_->setRange(0, std::max(1, progress.rows));
+    progress_bar_->setValue(std::clamp(progress.rows_sent, 0, std::max(1, progress.rows)));
+    progress_bar_->setFormat(progress_text(progress));
+}
+
+void PrinterPanel::show_cancelling() {
+    cancel_btn_->setEnabled(false);
+    progress_bar_->setFormat(QStringLiteral("Cancelling\u2026"));
+}
+
+void PrinterPanel::show_job_ended() {
+    job_running_ = false;
+    job_row_->hide();
+    update_refresh_button();
+}
+
+void PrinterPanel::set_reading_status(bool reading) {
+    reading_status_ = reading;
+    update_refresh_button();
+}
+
+void PrinterPanel::set_searching(bool searching) {
+    searching_ = searching;
+    find_btn_->setEnabled(!searching);
+}
+
+void PrinterPanel::update_refresh_button() { refresh_btn_->setEnabled(!job_running_ && !reading_status_); }
 
 }  // namespace tagforge

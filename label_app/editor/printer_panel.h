@@ -1,19 +1,37 @@
 #pragma once
-// The "Printer" panel: model, connection kind, address, density and copies. The window reads
-// its fields when printing and stores four of them in the settings file; the panel reports
-// "Find…" and any write of the model, connection kind or address as signals.
+// The "Printer" panel: model, connection kind, address, density and copies; below them what
+// the printer last said about itself, and while a job runs its progress with a Cancel button.
+// The window reads its fields when printing and stores four of them in the settings file;
+// the panel reports "Find…", "⟳", Cancel and any write of the model, connection kind or
+// address as signals.
+
+#include <array>
 
 #include <QGroupBox>
 
 #include "field.h"
+#include "session.h"
+#include "status.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
+class QWidget;
 
 namespace tagforge {
 
 class SpinBox;
+
+// The values of the status display, in the order shown.
+enum class StatusValue { Battery, LabelType, LabelsLeft, SerialNumber, Software, Hardware };
+inline constexpr int STATUS_VALUE_COUNT = 6;
+
+// What the status display shows for each value of `status`; "—" for those not reported.
+std::array<QString, STATUS_VALUE_COUNT> status_texts(const tapelink::PrinterStatus& status);
+// The text on the progress bar, e.g. "Copy 1/3 · 120/320 rows".
+QString progress_text(const tapelink::PrintProgress& progress);
 
 class PrinterPanel : public QGroupBox {
     Q_OBJECT
@@ -31,24 +49,52 @@ public:
     const IntField& density() const { return density_; }
     const IntField& copies() const { return copies_; }
 
+    // ---- Status display
+    void show_status(const tapelink::PrinterStatus& status);
+    // Every value "—": nothing is known about the printer now chosen.
+    void clear_status();
+    QString status_text(StatusValue value) const;
+
+    // ---- A running job: progress and Cancel are shown only while one runs; "⟳" waits
+    // until it has ended, so nothing is asked of the printer meanwhile.
+    void show_job_started();
+    void show_progress(const tapelink::PrintProgress& progress);
+    void show_cancelling();
+    void show_job_ended();
+    // While a status reading is on its way "⟳" is off, so readings do not pile up.
+    void set_reading_status(bool reading);
+    // While the device search runs "Find…" is off.
+    void set_searching(bool searching);
+    bool searching() const { return searching_; }
+
     QComboBox* model_combo() const { return model_combo_; }
     QComboBox* conn_combo() const { return conn_combo_; }
     QLineEdit* addr_entry() const { return addr_entry_; }
     SpinBox* density_spin() const { return density_spin_; }
     SpinBox* copies_spin() const { return copies_spin_; }
     QPushButton* find_btn() const { return find_btn_; }
+    QPushButton* refresh_btn() const { return refresh_btn_; }
+    QProgressBar* progress_bar() const { return progress_bar_; }
+    QPushButton* cancel_btn() const { return cancel_btn_; }
 
 signals:
     void find_requested();
+    void refresh_requested();
+    void cancel_requested();
     // The model, the connection kind or the address was written: a kept connection is stale.
     void connection_changed();
 
 private:
+    void update_refresh_button();
+
     StringField model_;
     StringField conn_;
     StringField addr_;
     IntField density_;
     IntField copies_{1};
+    bool job_running_ = false;
+    bool reading_status_ = false;
+    bool searching_ = false;
 
     QComboBox* model_combo_ = nullptr;
     QComboBox* conn_combo_ = nullptr;
@@ -56,6 +102,11 @@ private:
     SpinBox* density_spin_ = nullptr;
     SpinBox* copies_spin_ = nullptr;
     QPushButton* find_btn_ = nullptr;
+    QPushButton* refresh_btn_ = nullptr;
+    std::array<QLabel*, STATUS_VALUE_COUNT> status_labels_{};
+    QWidget* job_row_ = nullptr;
+    QProgressBar* progress_bar_ = nullptr;
+    QPushButton* cancel_btn_ = nullptr;
 };
 
 }  // namespace tagforge

@@ -1,41 +1,60 @@
-// LabelApp: finding the printer. Lists the devices the system knows, then lets the user
-// pick one in the "Select printer" dialog, which writes the connection kind and address.
+// LabelApp: finding the printer. The devices the system knows are listed on a thread of
+// their own (the commands may take seconds); the window stays responsive, and the result
+// comes back through the event loop to fill the "Select printer" dialog, which writes the
+// connection kind, the address and, when the device's name tells it, the model.
 
 #include <exception>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
-
-#include <QCoreApplication>
-#include <QEventLoop>
 
 #include "dialogs.h"
 #include "discovery.h"
+#include "error_text.h"
 #include "label_app.h"
-#include "print_worker.h"
+#include "models.h"
 #include "printer_chooser.h"
 #include "printer_panel.h"
 #include "theme.h"
+#include "ui_thread.h"
 
 namespace tagforge {
 
 PrinterChooser* LabelApp::printer_chooser() const { return printer_chooser_; }
 
 void LabelApp::find_printer() {
+    if (printer_panel_->searching()) return;  // one search at a time
+    printer_panel_->set_searching(true);
     status_.set(QStringLiteral("Searching for devices\u2026"));
-    // Show the text before the search blocks the loop; no clicks are taken meanwhile.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-
-    std::vector<DeviceRecord> devices;
     try {
-        devices = find_devices(discovery_sources_);
-    } catch (...) {
-        status_.set(QStringLiteral("Ready"));
-        const ErrorText text = describe_error(std::current_exception());
+        // Detached: a search still running when the window closes must not hold the program.
+        std::thread([sources = discovery_sources_, window = self_] {
+            std::vector<DeviceRecord> devices;
+            std::exception_ptr failure;
+            try {
+                devices = find_devices(sources);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            post_to_ui_thread([window, devices = std::move(devices), failure] {
+                if (window) window->_show_devices(devices, failure);
+            });
+        }).detach();
+    } catch (const std::system_error&) {
+        _show_devices({}, std::current_exception());
+    }
+}
+
+void LabelApp::_show_devices(std::vector<DeviceRecord> devices, std::exception_ptr failure) {
+    printer_panel_->set_searching(false);
+    status_.set(QStringLiteral("Ready"));
+    if (failure) {
+        const ErrorText text = describe_error(failure);
         dialogs().show_warning(this, QStringLiteral("Find printer"),
                                QStringLiteral("Could not list the devices: %1").arg(QString::fromStdString(text.message)));
         return;
     }
-    status_.set(QStringLiteral("Ready"));
-
     if (devices.empty()) {
         dialogs().show_info(this, QStringLiteral("Find printer"),
                             QStringLiteral("No serial ports or paired Bluetooth devices found.\n\n"
@@ -49,6 +68,9 @@ void LabelApp::find_printer() {
         const QString address = QString::fromStdString(device.address);
         printer_panel_->conn().set(QString::fromStdString(device.kind));
         printer_panel_->addr().set(address);
+        // "D110-A1B2" is a d110: the model follows, so the print fits the printer chosen.
+        if (const auto model = tapelink::model_from_device_name(device.description))
+            printer_panel_->model().set(QString::fromStdString(model->name));
         status_.set(QStringLiteral("Printer set to %1").arg(address));
     });
     printer_chooser_->setAttribute(Qt::WA_DeleteOnClose);

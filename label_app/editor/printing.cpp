@@ -1,92 +1,155 @@
-// LabelApp: printing. The command checks and prepares everything on the UI thread, then a
-// worker thread of its own connects and prints; the worker reports only by posting.
+// LabelApp: printing. The commands check and prepare everything on the UI thread; the printer
+// session does the talking on its own worker thread and reports through the PrinterLink,
+// whose signals arrive here on the UI thread.
 
 #include <algorithm>
 #include <exception>
-#include <system_error>
-#include <thread>
 #include <utility>
 
-#include <QPointer>
 #include <QAction>
 
 #include "dialogs.h"
-#include "errors.h"
+#include "error_text.h"
 #include "label_app.h"
 #include "models.h"
-#include "print_worker.h"
+#include "printer_link.h"
 #include "printer_panel.h"
-#include "ui_thread.h"
 
 namespace tagforge {
 namespace {
 
 QString qtext(const std::string& text) { return QString::fromStdString(text); }
 
-// Reports of a job, posted to the window's event loop in order and dropped once the window
-// is gone. They hold a guarded pointer only, never a reference into the window itself.
-PrintReports window_reports(QPointer<LabelApp> window) {
-    PrintReports reports;
-    reports.progress = [window](int copy, int copies) {
-        post_to_ui_thread([window, copy, copies] {
-            if (window) window->status().set(QStringLiteral("Printing %1/%2\u2026").arg(copy).arg(copies));
-        });
-    };
-    reports.done = [window](std::exception_ptr error) {
-        post_to_ui_thread([window, error] {
-            if (window) window->_print_done(error);
-        });
-    };
-    return reports;
+// "Printing 1/3…" for the copies of one label; the label's place first in a batch.
+QString printing_text(const tapelink::PrintProgress& progress) {
+    if (progress.pages <= 1) return QStringLiteral("Printing %1/%2\u2026").arg(progress.copy).arg(progress.copies);
+    if (progress.copies <= 1) return QStringLiteral("Printing %1/%2\u2026").arg(progress.page).arg(progress.pages);
+    return QStringLiteral("Printing %1/%2, copy %3/%4\u2026")
+        .arg(progress.page)
+        .arg(progress.pages)
+        .arg(progress.copy)
+        .arg(progress.copies);
 }
 
 }  // namespace
 
+void LabelApp::_wire_printer() {
+    printer_link_ = new PrinterLink(this);
+    printer_link_->set_connection(printer_panel_->conn().get(), printer_panel_->addr().get());
+    connect(printer_link_, &PrinterLink::copy_started, this,
+            [this](const tapelink::PrintProgress& progress) { status_.set(printing_text(progress)); });
+    connect(printer_link_, &PrinterLink::progress, printer_panel_, &PrinterPanel::show_progress);
+    connect(printer_link_, &PrinterLink::print_finished, this, &LabelApp::_print_done);
+    connect(printer_panel_, &PrinterPanel::find_requested, this, &LabelApp::find_printer);
+    connect(printer_panel_, &PrinterPanel::connection_changed, this, &LabelApp::_disconnect);
+    connect(printer_panel_, &PrinterPanel::cancel_requested, this, &LabelApp::cancel_print);
+    connect(printer_panel_, &PrinterPanel::refresh_requested, this, &LabelApp::refresh_printer_status);
+}
+
 void LabelApp::print_label() {
-    const PrinterPanel& printer = *printer_panel_;
-    tapelink::PreparedPrint prepared;
-    int copy_count = 1;
+    Image label;
     try {
-        const Image label = to_1bit(design().render().image);
-        prepared = tapelink::prepare_print(printer.model().get().toStdString(), label, printer.density().get(), 90);
-        copy_count = std::max(1, printer.copies().get());
+        label = to_1bit(design().render().image);
     } catch (const std::exception&) {
-        // Invalid values and unreadable fields, and any other failure to render or prepare:
-        // no job starts and nothing else changes.
-        dialogs().show_error(this, QStringLiteral("Cannot print"), qtext(describe_error(std::current_exception()).message));
+        dialogs().show_error(this, QStringLiteral("Cannot print"),
+                             qtext(describe_error_with_advice(std::current_exception()).message));
         return;
     }
+    print_labels({label});
+}
 
-    // One job at a time: the command is off until the job's outcome is in.
+void LabelApp::print_labels(const std::vector<Image>& labels) {
+    if (printer_link_->printing()) return;  // one job at a time
+    const PrinterPanel& printer = *printer_panel_;
+    tapelink::PrintBatch batch;
+    try {
+        const std::string model = printer.model().get().toStdString();
+        const int density = printer.density().get();
+        for (const Image& label : labels) {
+            tapelink::PreparedPrint prepared = tapelink::prepare_print(model, label, density, 90);
+            batch.pages.push_back(std::move(prepared.image));
+            batch.density = prepared.density;
+        }
+        batch.copies = std::max(1, printer.copies().get());
+        batch.model = model;
+    } catch (const std::exception&) {
+        // Invalid values and unreadable fields: no job starts and nothing else changes.
+        dialogs().show_error(this, QStringLiteral("Cannot print"),
+                             qtext(describe_error_with_advice(std::current_exception()).message));
+        return;
+    }
+    print_batch(std::move(batch));
+}
+
+void LabelApp::print_batch(tapelink::PrintBatch batch) {
+    if (printer_link_->printing()) return;
+    // The command is off until the job's outcome is in; Cancel is on meanwhile.
     actions_.print->setEnabled(false);
     status_.set(QStringLiteral("Connecting\u2026"));
     _save_settings();
-
-    PrintJob job{std::move(prepared.image), prepared.density, copy_count,
-                 printer.model().get().toStdString(), printer.conn().get().toStdString(),
-                 printer.addr().get().toStdString()};
-    try {
-        // Detached: a job still running when the window closes must not hold the program.
-        std::thread([job = std::move(job), cache = _printer, reports = window_reports(this)] {
-            run_print_job(job, *cache, reports);
-        }).detach();
-    } catch (const std::system_error&) {
-        // No thread to be had: the job ends here, the button comes back.
-        _print_done(std::current_exception());
-    }
+    printer_panel_->show_job_started();
+    printer_link_->print(std::move(batch));
 }
 
-void LabelApp::_disconnect() { _printer->clear(); }
+void LabelApp::cancel_print() {
+    if (!printer_link_->printing()) return;
+    printer_link_->cancel();
+    printer_panel_->show_cancelling();
+    status_.set(QStringLiteral("Cancelling\u2026"));
+}
 
-void LabelApp::_print_done(std::exception_ptr error) {
+void LabelApp::_disconnect() {
+    printer_link_->set_connection(printer_panel_->conn().get(), printer_panel_->addr().get());
+    // What was read belongs to the printer chosen before.
+    printer_panel_->clear_status();
+}
+
+void LabelApp::_print_done(const tapelink::PrintResult& result) {
     actions_.print->setEnabled(true);
-    if (!error) {
+    printer_panel_->show_job_ended();
+    switch (result.outcome) {
+    case tapelink::PrintResult::Outcome::Printed:
         status_.set(QStringLiteral("Printed"));
+        break;
+    case tapelink::PrintResult::Outcome::Cancelled:
+        status_.set(QStringLiteral("Print cancelled"));
+        break;
+    case tapelink::PrintResult::Outcome::Failed: {
+        status_.set(QStringLiteral("Print failed"));
+        const ErrorText text = describe_error_with_advice(result.error);
+        dialogs().show_error(this, qtext(text.title), qtext(text.message));
         return;
     }
-    status_.set(QStringLiteral("Print failed"));
-    const ErrorText text = describe_error(error);
-    dialogs().show_error(this, qtext(text.title), qtext(text.message));
+    }
+    // The connection is open and the job is over: a good moment to see what the printer
+    // says, labels left included. A reading that fails here stays quiet; the next print
+    // reports the trouble.
+    printer_panel_->set_reading_status(true);
+    printer_link_->query_status([this](const tapelink::StatusResult& reading) {
+        printer_panel_->set_reading_status(printer_link_->reading_status());
+        if (reading.status)
+            printer_panel_->show_status(*reading.status);
+        else
+            printer_panel_->clear_status();
+    });
+}
+
+void LabelApp::refresh_printer_status() {
+    if (printer_link_->printing() || printer_link_->reading_status()) return;
+    printer_panel_->set_reading_status(true);
+    status_.set(QStringLiteral("Reading the printer's status\u2026"));
+    printer_link_->query_status([this](const tapelink::StatusResult& reading) {
+        printer_panel_->set_reading_status(printer_link_->reading_status());
+        if (reading.status) {
+            printer_panel_->show_status(*reading.status);
+            status_.set(QStringLiteral("Ready"));
+            return;
+        }
+        printer_panel_->clear_status();
+        status_.set(QStringLiteral("Printer status unavailable"));
+        const ErrorText text = describe_error_with_advice(reading.error);
+        dialogs().show_error(this, qtext(text.title), qtext(text.message));
+    });
 }
 
 }  // namespace tagforge

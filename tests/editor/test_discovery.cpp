@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 
@@ -75,6 +77,19 @@ TEST(Discovery, BluetoothctlLinesBecomeRecords) {
         {"bluetooth", "12:34:56:78:9A:BC", "b21 label printer"},
     };
     EXPECT_EQ(devices, expected);
+}
+
+// The window searches on a thread of its own; the commands must run there just the same,
+// time-out included.
+TEST(Discovery, CommandsRunOnAWorkerThread) {
+    StandInCommand command("printf 'Device AA:BB:CC:DD:EE:FF D110_ABC123\\n'\n");
+    std::vector<DeviceRecord> found;
+    std::thread([&] { found = tagforge::find_devices(linux_without_serial()); }).join();
+    EXPECT_EQ(found, (std::vector<DeviceRecord>{{"bluetooth", "AA:BB:CC:DD:EE:FF", "D110_ABC123"}}));
+
+    StandInCommand hanging("echo 'Device AA:BB:CC:DD:EE:FF D11'\nsleep 30\n");
+    std::thread([&] { found = tagforge::find_devices(linux_without_serial(0.5)); }).join();
+    EXPECT_TRUE(found.empty());
 }
 
 TEST(Discovery, SerialPortsWithoutDescriptionAreSkippedAndComeFirst) {

@@ -1,18 +1,25 @@
 // Printing from the editor end to end: the main window's Print command against the fake
-// printer on a pseudo-terminal (connection "usb"), and the printer search with its chooser.
+// printer on a pseudo-terminal (connection "usb"), cancel and progress, the printer's status
+// in the panel, and the printer search with its chooser.
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "dialogs.h"
@@ -22,20 +29,44 @@
 #include "image.h"
 #include "label_app.h"
 #include "model.h"
-#include "print_worker.h"
+#include "error_text.h"
 #include "printer.h"
 #include "printer_chooser.h"
+#include "printer_link.h"
+#include "printer_panel.h"
+#include "session.h"
 #include "theme.h"
 
 namespace fs = std::filesystem;
 using tagforge::DeviceRecord;
 using tagforge::LabelApp;
 using tagforge::ScriptedDialogs;
+using tagforge::StatusValue;
 using tapelink::testing::FakePrinter;
 
 namespace {
 
 constexpr int OUTCOME_WAIT_MS = 60000;
+const QString DASH = QStringLiteral("\u2014");
+constexpr StatusValue STATUS_VALUES[] = {StatusValue::Battery,      StatusValue::LabelType, StatusValue::LabelsLeft,
+                                         StatusValue::SerialNumber, StatusValue::Software,  StatusValue::Hardware};
+
+std::vector<QString> shown_status(const tagforge::PrinterPanel& panel) {
+    std::vector<QString> texts;
+    for (StatusValue value : STATUS_VALUES) texts.push_back(panel.status_text(value));
+    return texts;
+}
+
+// Saves a picture of `widget` for a look by eye when TAGFORGE_SHOTS_DIR names a directory.
+void save_shot(QWidget& widget, const char* name) {
+    const char* dir = std::getenv("TAGFORGE_SHOTS_DIR");
+    if (dir == nullptr || *dir == '\0') return;
+    if (!widget.window()->isVisible()) {
+        widget.window()->show();
+        QCoreApplication::processEvents();
+    }
+    widget.grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromUtf8(name));
+}
 
 // The label as the printer should receive it: 1-bit, turned a quarter turn clockwise.
 tagforge::Image expected_page(const LabelApp& app) {
@@ -74,15 +105,25 @@ protected:
         const std::size_t before = statuses.size();
         app->print_btn()->click();
         ASSERT_FALSE(app->print_btn()->isEnabled());
+        wait_for_outcome(before);
+    }
+
+    void wait_for_outcome(std::size_t before) {
         const bool finished = QTest::qWaitFor(
             [&] {
                 for (std::size_t i = before; i < statuses.size(); ++i)
-                    if (statuses[i] == "Printed" || statuses[i] == "Print failed") return true;
+                    if (statuses[i] == "Printed" || statuses[i] == "Print failed" || statuses[i] == "Print cancelled")
+                        return true;
                 return false;
             },
             OUTCOME_WAIT_MS);
         ASSERT_TRUE(finished) << "no outcome was posted";
         EXPECT_TRUE(app->print_btn()->isEnabled());
+    }
+
+    // Waits until no status reading is on its way.
+    void wait_for_status_reading() {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !app->printer_link().reading_status(); }, OUTCOME_WAIT_MS));
     }
 
     std::vector<std::string> statuses_since(std::size_t index) const {
@@ -144,11 +185,9 @@ TEST_F(PrintTest, TheConnectionIsKeptUntilAPrinterFieldIsWritten) {
     print_and_wait();
     print_and_wait();
     EXPECT_EQ(printer.open_count(), 1);
-    ASSERT_NE(app->printer_cache().client(), nullptr);
 
     // The same address written again still drops the connection.
     app->printer_panel().addr().set(app->printer_panel().addr().get());
-    EXPECT_EQ(app->printer_cache().client(), nullptr);
     print_and_wait();
     EXPECT_EQ(printer.open_count(), 2);
 
@@ -177,8 +216,9 @@ TEST_F(PrintTest, AFailureStopsTheCopiesAndDropsTheConnection) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, ScriptedDialogs::Kind::Error);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Printer error"));
-    EXPECT_FALSE(dialogs.shown[0].text.isEmpty());
-    EXPECT_EQ(app->printer_cache().client(), nullptr);
+    // The library's text, then what to do about it.
+    EXPECT_EQ(dialogs.shown[0].text,
+              QStringLiteral("Printer reported an error during printing\nCheck the label roll and the lid."));
 
     // The next print connects afresh.
     printer.set_behaviour(FakePrinter::default_behaviour());
@@ -208,7 +248,12 @@ TEST_F(PrintTest, DensityZeroFailsWithTheKindNameForItsEmptyText) {
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Invalid value"));
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Invalid value()"));
     EXPECT_TRUE(printer.pages().empty());
-    EXPECT_EQ(app->printer_cache().client(), nullptr);
+
+    // The failure dropped the connection: the next print opens it again.
+    app->printer_panel().density().set(3);
+    print_and_wait();
+    EXPECT_EQ(statuses.back(), "Printed");
+    EXPECT_EQ(printer.open_count(), 2);
 }
 
 TEST_F(PrintTest, ValuesThatCannotPrintStopBeforeAnyJob) {
@@ -221,7 +266,7 @@ TEST_F(PrintTest, ValuesThatCannotPrintStopBeforeAnyJob) {
     };
     const std::vector<Case> cases = {
         {"unknown model", QStringLiteral("x9"), QStringLiteral("3"), QStringLiteral("1"),
-         QStringLiteral("Unknown printer model: 'x9'")},
+         QStringLiteral("Unknown printer model: 'x9'\nChoose one of b1, b18, b21, d11, d101 or d110.")},
         {"density not a number", QStringLiteral("d101"), QStringLiteral("3a"), QStringLiteral("1"), {}},
         {"copies not a number", QStringLiteral("d101"), QStringLiteral("3"), QStringLiteral(""), {}},
     };
@@ -264,45 +309,107 @@ TEST_F(PrintTest, AMalformedBluetoothAddressFailsInTheWorker) {
     }
 }
 
-// ---- The cached connection shared by the UI thread and the workers
+TEST_F(PrintTest, CancelStopsTheJobAndTheNextPrintNeedsNoReconnect) {
+    auto behaviour = FakePrinter::default_behaviour();
+    behaviour.busy_until_end_print = true;  // a print left open would refuse the next one
+    printer.set_behaviour(behaviour);
+    tagforge::PrinterPanel& panel = app->printer_panel();
+    panel.copies().set(5);
+    EXPECT_FALSE(panel.progress_bar()->isVisibleTo(&panel));
+    const std::size_t start = statuses.size();
+    app->print_btn()->click();
 
-// A printer that never answers; enough for a client that only sits in the cache.
-class IdleTransport : public tapelink::BaseTransport {
-public:
-    tapelink::Bytes read(std::size_t) override { return {}; }
-    std::size_t write(std::span<const std::uint8_t> data) override { return data.size(); }
-};
+    // While rows go out: progress with the copy, Cancel, and no status reading to be had.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.progress_bar()->value() > 0; }, OUTCOME_WAIT_MS));
+    EXPECT_TRUE(panel.progress_bar()->isVisibleTo(&panel));
+    EXPECT_TRUE(panel.progress_bar()->text().contains(QStringLiteral("/5 \u00b7 "))) << panel.progress_bar()->text().toStdString();
+    EXPECT_TRUE(panel.cancel_btn()->isVisibleTo(&panel));
+    EXPECT_TRUE(panel.cancel_btn()->isEnabled());
+    EXPECT_FALSE(panel.refresh_btn()->isEnabled());
+    EXPECT_FALSE(app->print_btn()->isEnabled());
+    save_shot(*app, "printing.png");
 
-std::shared_ptr<tapelink::PrinterClient> idle_client() {
-    return std::make_shared<tapelink::PrinterClient>(std::make_unique<IdleTransport>());
+    panel.cancel_btn()->click();
+    wait_for_outcome(start);
+    EXPECT_EQ(statuses.back(), "Print cancelled");
+    EXPECT_LT(printer.pages().size(), 5u);
+    EXPECT_FALSE(panel.progress_bar()->isVisibleTo(&panel));
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    const std::size_t pages_before = printer.pages().size();
+    panel.copies().set(1);
+    print_and_wait();
+    EXPECT_EQ(statuses.back(), "Printed");
+    ASSERT_EQ(printer.pages().size(), pages_before + 1);
+    EXPECT_EQ(printer.pages().back(), expected_page(*app));
+    EXPECT_EQ(printer.open_count(), 1);
+    EXPECT_EQ(printer.damaged_input_count(), 0);
 }
 
-TEST(PrinterCache, AClearWhileConnectingKeepsTheNewClientOutOfTheCache) {
-    tagforge::PrinterCache cache;
-    const auto made = idle_client();
-    const auto got = cache.get_or_open([&] {
-        cache.clear();  // the user edits the address while the job connects
-        return made;
-    });
-    EXPECT_EQ(got, made);  // the job still prints on the connection it made
-    EXPECT_EQ(cache.client(), nullptr);
+TEST_F(PrintTest, ThePanelShowsWhatThePrinterReports) {
+    tagforge::PrinterPanel& panel = app->printer_panel();
+    EXPECT_EQ(shown_status(panel), std::vector<QString>(std::size(STATUS_VALUES), DASH));
 
-    const auto next = cache.get_or_open(idle_client);
-    EXPECT_NE(next, nullptr);
-    EXPECT_EQ(cache.client(), next);
+    // Read on the connection of the print, once the job is over.
+    print_and_wait();
+    wait_for_status_reading();
+    EXPECT_EQ(shown_status(panel), (std::vector<QString>{"4", "1", "158 of 200", "01ab5c7f", "2.1", "3.0"}));
+    EXPECT_TRUE(panel.refresh_btn()->isEnabled());
+    save_shot(panel, "printer-panel.png");
+
+    // A printer that reports less: what it leaves out shows "—".
+    auto terse = FakePrinter::default_behaviour();
+    terse.info.erase(tapelink::InfoEnum::DEVICESERIAL);
+    terse.answers[tapelink::RequestCodeEnum::GET_RFID] = FakePrinter::Answer::NotSupported;
+    printer.set_behaviour(terse);
+    panel.refresh_btn()->click();
+    EXPECT_FALSE(panel.refresh_btn()->isEnabled());
+    wait_for_status_reading();
+    EXPECT_EQ(shown_status(panel), (std::vector<QString>{"4", "1", DASH, DASH, "2.1", "3.0"}));
+    EXPECT_EQ(statuses.back(), "Ready");
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(printer.open_count(), 1);
+
+    // Another printer chosen: nothing is known about it yet.
+    app->printer_panel().addr().set(app->printer_panel().addr().get());
+    EXPECT_EQ(shown_status(panel), std::vector<QString>(std::size(STATUS_VALUES), DASH));
 }
 
-TEST(PrinterCache, AFailedJobDropsOnlyTheClientItUsed) {
-    tagforge::PrinterCache cache;
-    const auto old_client = cache.get_or_open(idle_client);
-    cache.clear();
-    const auto new_client = cache.get_or_open(idle_client);
-    cache.drop(old_client);
-    EXPECT_EQ(cache.client(), new_client);
-    cache.drop(nullptr);
-    EXPECT_EQ(cache.client(), new_client);
-    cache.drop(new_client);
-    EXPECT_EQ(cache.client(), nullptr);
+TEST_F(PrintTest, ARefreshThatFailsSaysWhatToDo) {
+    auto silent = FakePrinter::default_behaviour();
+    silent.answers[tapelink::RequestCodeEnum::HEARTBEAT] = FakePrinter::Answer::Silent;
+    printer.set_behaviour(silent);
+    app->printer_panel().refresh_btn()->click();
+    wait_for_status_reading();
+
+    EXPECT_EQ(statuses.back(), "Printer status unavailable");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Printer error"));
+    const QStringList lines = dialogs.shown[0].text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("No response to request"))) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("Is the printer switched on and is this its address?"));
+    EXPECT_EQ(shown_status(app->printer_panel()), std::vector<QString>(std::size(STATUS_VALUES), DASH));
+}
+
+TEST_F(PrintTest, ABatchPrintsEveryLabelOverOneConnection) {
+    const tagforge::Image first = tagforge::to_1bit(app->design().render().image);
+    tagforge::Image second = first;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 30; ++x) second.at(x, y) = 0;
+    app->printer_panel().copies().set(2);
+    const std::size_t start = statuses.size();
+    app->print_labels({first, second});
+    wait_for_outcome(start);
+
+    EXPECT_EQ(statuses_since(start),
+              (std::vector<std::string>{"Connecting\u2026", "Printing 1/2, copy 1/2\u2026", "Printing 1/2, copy 2/2\u2026",
+                                        "Printing 2/2, copy 1/2\u2026", "Printing 2/2, copy 2/2\u2026", "Printed"}));
+    const auto turned = [](const tagforge::Image& label) {
+        return tagforge::rotate(label, 90, tagforge::Resample::Nearest, 255);
+    };
+    EXPECT_EQ(printer.pages(), (std::vector<tagforge::Image>{turned(first), turned(first), turned(second), turned(second)}));
+    EXPECT_EQ(printer.open_count(), 1);
 }
 
 TEST(ErrorText, KindNamesAndEmptyTexts) {
@@ -329,6 +436,30 @@ TEST(ErrorText, KindNamesAndEmptyTexts) {
     }
 }
 
+TEST(ErrorText, AdviceFollowsTheFirstLine) {
+    struct Case {
+        std::exception_ptr error;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {std::make_exception_ptr(tapelink::NoResponseError("No response to request 0x01")),
+         "No response to request 0x01\nIs the printer switched on and is this its address?"},
+        {std::make_exception_ptr(tagforge::IOError("could not open port /dev/ttyACM0: Permission denied")),
+         "could not open port /dev/ttyACM0: Permission denied\nAdd your user to the 'dialout' group, then log in again."},
+        {std::make_exception_ptr(tapelink::PrinterError("Printer reported an error during printing")),
+         "Printer reported an error during printing\nCheck the label roll and the lid."},
+        // Nothing to add: the error already says what to do, or it is empty.
+        {std::make_exception_ptr(tagforge::InvalidValueError("Enter the printer's Bluetooth MAC address")),
+         "Enter the printer's Bluetooth MAC address"},
+        {std::make_exception_ptr(tagforge::InvalidValueError("")), "Invalid value()"},
+    };
+    for (const Case& c : cases) {
+        const tagforge::ErrorText text = tagforge::describe_error_with_advice(c.error);
+        EXPECT_EQ(text.title, tagforge::describe_error(c.error).title);
+        EXPECT_EQ(text.message, c.message);
+    }
+}
+
 // ---- Finding the printer
 
 tagforge::DiscoverySources serial_only(std::vector<tagforge::SerialPortEntry> ports) {
@@ -347,11 +478,90 @@ std::vector<std::vector<QString>> rows_of(const QTreeWidget& list) {
     return rows;
 }
 
-class FindPrinterTest : public EditorTest {};
+class FindPrinterTest : public EditorTest {
+protected:
+    // Starts the search and spins the event loop until its result has been shown.
+    void find_and_wait() {
+        app->find_printer();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !app->printer_panel().searching(); }, OUTCOME_WAIT_MS));
+    }
+    // Lets a closed dialog finish deleting itself.
+    void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+// Releases a waiting search at the end of the test whatever happens, so no thread is left
+// waiting for ever.
+class Gate {
+public:
+    Gate() : opened_(promise_.get_future().share()) {}
+    ~Gate() { open(); }
+    void open() {
+        if (!open_) promise_.set_value();
+        open_ = true;
+    }
+    std::shared_future<void> opened() const { return opened_; }
+
+private:
+    std::promise<void> promise_;
+    std::shared_future<void> opened_;
+    bool open_ = false;
+};
+
+TEST_F(FindPrinterTest, TheSearchRunsOffTheWindowsThread) {
+    Gate gate;
+    auto searches = std::make_shared<std::atomic<int>>(0);
+    auto search_thread = std::make_shared<std::thread::id>();
+    app->discovery_sources() = serial_only({});
+    app->discovery_sources().serial_ports = [opened = gate.opened(), searches, search_thread] {
+        ++*searches;
+        *search_thread = std::this_thread::get_id();
+        opened.wait();
+        return std::vector<tagforge::SerialPortEntry>{{"/dev/ttyACM0", "D110-A1B2"}};
+    };
+    app->find_printer();
+
+    // The command has returned while the search waits: the window goes on handling events.
+    EXPECT_EQ(statuses.back(), "Searching for devices\u2026");
+    EXPECT_FALSE(app->printer_panel().find_btn()->isEnabled());
+    bool timer_ran = false;
+    QTimer::singleShot(0, app, [&] { timer_ran = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timer_ran; }, OUTCOME_WAIT_MS));
+    EXPECT_EQ(app->printer_chooser(), nullptr);
+    app->find_printer();  // pressed again meanwhile: still the one search
+
+    gate.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->printer_chooser() != nullptr; }, OUTCOME_WAIT_MS));
+    EXPECT_NE(*search_thread, std::this_thread::get_id());
+    EXPECT_EQ(searches->load(), 1);
+    EXPECT_EQ(statuses.back(), "Ready");
+    EXPECT_TRUE(app->printer_panel().find_btn()->isEnabled());
+    EXPECT_EQ(rows_of(*app->printer_chooser()->device_list()),
+              (std::vector<std::vector<QString>>{{"usb", "/dev/ttyACM0", "D110-A1B2"}}));
+}
+
+TEST_F(FindPrinterTest, ADeviceNameThatRevealsTheModelSetsIt) {
+    struct Case {
+        const char* name;
+        const char* model;  // after choosing; every case starts from d101
+    };
+    for (const Case& c : std::vector<Case>{
+             {"D110-A1B2", "d110"}, {"B21_4F2A", "b21"}, {"NIIMBOT B21", "d101"}, {"CP2102 bridge", "d101"}}) {
+        SCOPED_TRACE(c.name);
+        app->printer_panel().model().set(QStringLiteral("d101"));
+        app->discovery_sources() = serial_only({{"/dev/ttyACM0", c.name}});
+        find_and_wait();
+        ASSERT_NE(app->printer_chooser(), nullptr);
+        app->printer_chooser()->use_button()->click();
+        settle();
+        EXPECT_EQ(app->printer_panel().model().get(), QString::fromUtf8(c.model));
+        EXPECT_EQ(app->printer_panel().addr().get(), QStringLiteral("/dev/ttyACM0"));
+        EXPECT_EQ(statuses.back(), "Printer set to /dev/ttyACM0");
+    }
+}
 
 TEST_F(FindPrinterTest, NothingFoundExplainsWhatToDo) {
     app->discovery_sources() = serial_only({{"/dev/ttyS0", "n/a"}, {"/dev/ttyS1", ""}});
-    app->find_printer();
+    find_and_wait();
 
     EXPECT_EQ(statuses, (std::vector<std::string>{"Searching for devices\u2026", "Ready"}));
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -366,31 +576,28 @@ TEST_F(FindPrinterTest, AFailingSearchStillEndsReady) {
     app->discovery_sources().serial_ports = []() -> std::vector<tagforge::SerialPortEntry> {
         throw std::runtime_error("enumeration failed");
     };
-    app->find_printer();
+    find_and_wait();
     EXPECT_EQ(statuses.back(), "Ready");
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Find printer"));
     EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("enumeration failed")));
 }
 
-class ChooserTest : public EditorTest {
+class ChooserTest : public FindPrinterTest {
 protected:
     void SetUp() override {
-        EditorTest::SetUp();
+        FindPrinterTest::SetUp();
         app->discovery_sources() = serial_only({
             {"/dev/ttyS0", "Generic UART"},
             {"/dev/ttyACM1", "niimbot d110"},
             {"/dev/ttyUSB0", "CP2102 bridge"},
             {"/dev/ttyACM0", "NIIMBOT B21"},
         });
-        app->find_printer();
+        find_and_wait();
         ASSERT_NE(app->printer_chooser(), nullptr);
         chooser = app->printer_chooser();
         list = chooser->device_list();
     }
-
-    // Lets a closed dialog finish deleting itself.
-    void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     QPointer<tagforge::PrinterChooser> chooser;
     QTreeWidget* list = nullptr;
@@ -419,7 +626,6 @@ TEST_F(ChooserTest, ShowsPrintersFirstInColourWithTheFirstRowSelected) {
 TEST_F(ChooserTest, ChoosingWritesConnThenAddrAndDropsTheConnection) {
     app->printer_panel().conn().set(QStringLiteral("bluetooth"));
     app->printer_panel().addr().set(QStringLiteral("AA:BB:CC:DD:EE:FF"));
-    app->printer_cache().get_or_open(idle_client);  // a connection kept from an earlier print
 
     std::vector<std::string> writes;
     app->printer_panel().conn().set_watcher([&] { writes.push_back("conn=" + app->printer_panel().conn().get().toStdString()); app->_disconnect(); });
@@ -431,7 +637,6 @@ TEST_F(ChooserTest, ChoosingWritesConnThenAddrAndDropsTheConnection) {
 
     EXPECT_EQ(writes, (std::vector<std::string>{"conn=usb", "addr=/dev/ttyACM1"}));
     EXPECT_EQ(statuses.back(), "Printer set to /dev/ttyACM1");
-    EXPECT_EQ(app->printer_cache().client(), nullptr);
     EXPECT_EQ(chooser, nullptr);  // closed and gone
 }
 
@@ -464,6 +669,28 @@ TEST_F(ChooserTest, CancelChangesNothing) {
     settle();
     EXPECT_EQ(app->printer_panel().addr().get(), addr_before);
     EXPECT_EQ(chooser, nullptr);
+}
+
+// Choosing the printer again, even at the same address, starts from a new connection and
+// forgets what the old one reported.
+class ChooseAndPrintTest : public PrintTest {};
+
+TEST_F(ChooseAndPrintTest, ChoosingTheSamePrinterAgainReconnects) {
+    print_and_wait();
+    wait_for_status_reading();
+    EXPECT_EQ(app->printer_panel().status_text(StatusValue::Battery), QStringLiteral("4"));
+
+    app->discovery_sources() = serial_only({{printer.device_path(), "D110-A1B2"}});
+    app->find_printer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->printer_chooser() != nullptr; }, OUTCOME_WAIT_MS));
+    app->printer_chooser()->use_button()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app->printer_panel().model().get(), QStringLiteral("d110"));
+    EXPECT_EQ(app->printer_panel().status_text(StatusValue::Battery), DASH);
+
+    print_and_wait();
+    EXPECT_EQ(statuses.back(), "Printed");
+    EXPECT_EQ(printer.open_count(), 2);
 }
 
 }  // namespace

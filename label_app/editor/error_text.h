@@ -1,0 +1,22 @@
+#pragma once
+// The title and message of the error box for a failure of printing or of its preparation.
+
+#include <exception>
+#include <string>
+
+namespace tagforge {
+
+struct ErrorText {
+    std::string title;
+    std::string message;
+};
+
+// The title is the error's kind name ("Printer error" for PrinterError); an empty text shows
+// as the kind name followed by "()".
+ErrorText describe_error(std::exception_ptr error);
+
+// As describe_error, with a second line of advice under the message when there is one that
+// a person can act on.
+ErrorText describe_error_with_advice(std::exception_ptr error);
+
+}  // namespace tagforge
