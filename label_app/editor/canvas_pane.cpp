@@ -14,12 +14,15 @@
 #include "models.h"
 #include "printer_panel.h"
 #include "size_box.h"
+#include "status_lines.h"
 #include "theme.h"
 
 Q_LOGGING_CATEGORY(lcStartup, "tagforge.startup", QtWarningMsg)
 
 namespace tagforge {
 namespace {
+
+constexpr const char* RENDER_ERROR_PREFIX = "Render error: ";
 
 QImage to_qimage(const Image& grey) {
     QImage picture(grey.width(), grey.height(), QImage::Format_Grayscale8);
@@ -69,7 +72,7 @@ void LabelApp::_build_canvas(QGridLayout* column) {
     connect(canvas_, &LabelCanvas::nudge_requested, this, &LabelApp::nudge);
     connect(canvas_, &LabelCanvas::context_menu_requested, this, &LabelApp::_canvas_context_menu);
 
-    size_label_ = new QLabel;
+    size_label_ = new SizeLine;
     set_text_tone(size_label_, Tone::Secondary);
     size_label_->setContentsMargins(0, 4, 0, 0);
     column->addWidget(size_label_, 3, 0, Qt::AlignLeft);
@@ -101,9 +104,11 @@ void LabelApp::render_canvas() {
         picture = to_qimage(to_1bit(result.image));
     } catch (const std::exception& error) {
         // The canvas keeps its last picture, frames, boxes and size line.
-        status_.set(QStringLiteral("Render error: %1").arg(QString::fromUtf8(error.what())));
+        status_.set(QString::fromLatin1(RENDER_ERROR_PREFIX) + QString::fromUtf8(error.what()));
         return;
     }
+    // A render error shown from before no longer holds.
+    if (status_.get().startsWith(QLatin1String(RENDER_ERROR_PREFIX))) status_.set(QStringLiteral("Ready"));
     _boxes = std::move(result.boxes);
     _photo = picture;
     canvas_->show_picture(_photo, zoom_);

@@ -7,8 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <iostream>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,8 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QStyle>
+#include <QStringList>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,13 +28,14 @@
 #include "printer_panel.h"
 #include "properties_panel.h"
 #include "size_box.h"
+#include "status_lines.h"
 #include "update_bar.h"
 #include "build_settings.h"
 #include "fonts.h"
 #include "editor_actions.h"
+#include "errors.h"
 #include "theme.h"
 #include "ui_thread.h"
-#include "web_browser.h"
 
 namespace tagforge {
 namespace {
@@ -72,21 +71,9 @@ std::string legacy_text(const ordered_json& value) {
     return value.dump();
 }
 
-Design design_from_settings(const ordered_json& settings) {
-    const auto it = settings.find("design");
-    if (it != settings.end() && it->is_object()) {
-        try {
-            return Design::from_dict(*it);
-        } catch (const std::exception&) {
-            // An unreadable stored design gives the default one; the next save replaces it.
-        }
-    }
-    return Design::from_dict(ordered_json::object());
-}
-
 // The stored design, with the text of settings written before designs were stored.
-Design initial_design(const ordered_json& settings) {
-    Design design = design_from_settings(settings);
+Design initial_design(const StoredDesign& stored, const ordered_json& settings) {
+    Design design = stored.design;
     if (design.items.empty() && settings.contains("text")) {
         const auto [w, h] = design.size_px();
         design.items.emplace_back("text", legacy_text(settings.at("text")), w / 2, h / 2);
@@ -103,22 +90,6 @@ void register_ui_fonts() {
     for (const auto& [style, path] : TEXT_FONTS) QFontDatabase::addApplicationFont(QString::fromStdString(path));
 }
 
-// The status line: right-aligned next to the file buttons; a message longer than the room
-// left is cut at its end with an ellipsis, so its beginning stays readable.
-class StatusLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const QRect area = contentsRect();
-        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
-        style()->drawItemText(&painter, area, int(Qt::AlignRight | Qt::AlignVCenter), palette(), isEnabled(), shown,
-                              foregroundRole());
-    }
-};
-
 QWidget* with_margins(QWidget* widget, int left, int top, int right, int bottom) {
     auto* wrapper = new QWidget;
     auto* layout = new QVBoxLayout(wrapper);
@@ -134,10 +105,14 @@ std::string settings_path() {
     return QDir(QDir::homePath()).filePath(QStringLiteral(".config/tapelink-label/settings.json")).toStdString();
 }
 
+LabelApp::LabelApp() : LabelApp(_load_settings()) {}
+
 // 1-2 and 5-6: the settings, the theme mode, and the design the document starts with.
-LabelApp::LabelApp()
-    : settings_(_load_settings()), theme_mode_(text_setting(settings_, "theme", QStringLiteral("light")).toStdString()),
-      document_(initial_design(settings_)) {
+LabelApp::LabelApp(LoadedSettings loaded)
+    : settings_(std::move(loaded.values)),
+      theme_mode_(text_setting(settings_, "theme", QStringLiteral("light")).toStdString()),
+      stored_(read_stored_design(settings_)), keep_settings_file_(loaded.keep_file_in_place),
+      document_(initial_design(stored_, settings_)) {
     self_ = this;
 
     // 3. Title, theme, minimum size.
@@ -168,6 +143,15 @@ LabelApp::LabelApp()
     _select(design().items.size() - 1);
     // Undo history starts with the window as it opens.
     document_.forget_history();
+    stored_.design = design();
+
+    // Said once, at start; the next message replaces it.
+    const std::vector<std::string> notes = _start_notes(loaded);
+    if (!notes.empty()) {
+        QStringList lines;
+        for (const std::string& note : notes) lines << QString::fromStdString(note);
+        status_.set(lines.join(QStringLiteral(" \u00b7 ")));
+    }
     // 16. Closing runs _on_close through closeEvent.
 }
 
@@ -183,45 +167,72 @@ void LabelApp::post(std::function<void()> callback) {
 
 // ---- Settings file
 
-ordered_json LabelApp::_load_settings() {
-    std::ifstream in(settings_path(), std::ios::binary);
-    if (!in) return ordered_json::object();
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return ordered_json::object();
-    try {
-        ordered_json value = ordered_json::parse(text);
-        if (value.is_object()) return value;
-    } catch (const std::exception&) {
-        // Not JSON: the same as no settings at all.
+LoadedSettings LabelApp::_load_settings() { return load_settings_file(settings_path()); }
+
+std::vector<std::string> LabelApp::_start_notes(const LoadedSettings& loaded) {
+    std::vector<std::string> notes;
+    if (loaded.note) notes.push_back(*loaded.note);
+    if (stored_.problem) {
+        std::string note = *stored_.problem;
+        try {
+            note += "; the settings file is kept as " + keep_copy_of(settings_path());
+        } catch (const std::exception&) {
+            note += "; it stays in the settings file until the design is changed";
+        }
+        notes.push_back(std::move(note));
     }
-    return ordered_json::object();
+    if (const std::optional<std::string> update_note = _take_update_note()) notes.push_back(*update_note);
+    return notes;
 }
 
-void LabelApp::_save_settings() {
-    try {
-        const PrinterPanel& printer = *printer_panel_;
-        ordered_json document = ordered_json::object();
-        document["model"] = printer.model().get().toStdString();
-        document["conn"] = printer.conn().get().toStdString();
-        document["addr"] = printer.addr().get().toStdString();
-        document["density"] = printer.density().get();
-        document["theme"] = theme_mode_;
-        const auto skip = settings_.find("skip_version");
-        document["skip_version"] = (skip != settings_.end() && skip->is_string()) ? *skip : ordered_json(nullptr);
-        document["design"] = design().to_dict();
+void LabelApp::_write_settings() {
+    const PrinterPanel& printer = *printer_panel_;
+    ordered_json document = ordered_json::object();
+    document["model"] = printer.model().get().toStdString();
+    document["conn"] = printer.conn().get().toStdString();
+    document["addr"] = printer.addr().get().toStdString();
+    document["density"] = printer.density().get();
+    document["theme"] = theme_mode_;
+    const auto skip = settings_.find("skip_version");
+    document["skip_version"] = (skip != settings_.end() && skip->is_string()) ? *skip : ordered_json(nullptr);
+    // A stored design this version could not read whole goes back as it was found until
+    // the user edits the design.
+    const bool unedited = stored_.original && design() == stored_.design;
+    document["design"] = unedited ? *stored_.original : design().to_dict();
 
-        const std::filesystem::path path = settings_path();
-        std::filesystem::create_directories(path.parent_path());
-        // A new file renamed over the old one: a failed write never loses the stored settings.
-        write_text_atomically(path.string(), json_text(document));
-    } catch (const std::exception&) {
-        // Saving is best effort: callers go on whether or not it worked.
+    const std::filesystem::path path = settings_path();
+    std::filesystem::create_directories(path.parent_path());
+    // A new file renamed over the old one: a failed write never loses the stored settings.
+    write_text_atomically(path.string(), json_text(document));
+}
+
+std::optional<std::string> LabelApp::_save_settings() {
+    std::optional<std::string> failure;
+    if (keep_settings_file_) {
+        failure = "the unreadable settings file is left as it is";
+    } else {
+        try {
+            _write_settings();
+        } catch (const FieldValueError&) {
+            failure = "the density is not a whole number";
+        } catch (const std::filesystem::filesystem_error& error) {
+            failure = "Cannot create " + error.path1().string() + ": " + error.code().message();
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
     }
+    // Callers go on either way; the user is told.
+    if (failure) status_.set(QStringLiteral("Settings not saved: %1").arg(QString::fromStdString(*failure)));
+    return failure;
 }
 
 // ---- Closing
 
-void LabelApp::_on_close() { _save_settings(); }
+void LabelApp::_on_close() {
+    // The window is going: the status line would not be seen.
+    if (const std::optional<std::string> failure = _save_settings())
+        std::cerr << "Tagforge: settings not saved: " << *failure << '\n';
+}
 
 void LabelApp::closeEvent(QCloseEvent* event) {
     _on_close();
@@ -244,11 +255,10 @@ void LabelApp::_build_ui() {
         if (can_self_update(*_update, frozen_)) {
             apply_update();
         } else {
-            open_in_browser(QString::fromStdString(_update->url));
+            _open_release_page();
         }
     });
-    connect(update_bar_, &UpdateBar::notes_clicked, this,
-            [this] { open_in_browser(_update ? QString::fromStdString(_update->url) : QString()); });
+    connect(update_bar_, &UpdateBar::notes_clicked, this, [this] { _open_release_page(); });
     connect(update_bar_, &UpdateBar::later_clicked, this, [this] { _dismiss_update(false); });
     connect(update_bar_, &UpdateBar::skip_clicked, this, [this] { _dismiss_update(true); });
 
@@ -324,7 +334,7 @@ void LabelApp::_build_actions(QGridLayout* column) {
 
     // The status line takes the free middle of the bar, so a long message never widens the
     // window; it reads from the right, next to the file buttons.
-    status_label_ = new StatusLabel;
+    status_label_ = new StatusLine;
     set_text_tone(status_label_, Tone::Secondary);
     status_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     status_.bind(status_label_);

@@ -33,6 +33,8 @@
 #include "model.h"
 #include "picker_catalogue.h"
 #include "release_check.h"
+#include "settings_file.h"
+#include "status_lines.h"
 #include "update_settings.h"
 
 class QAction;
@@ -60,6 +62,21 @@ class UpdateBar;
 
 // "settings.json" in ".config/tapelink-label" under the user's home directory.
 std::string settings_path();
+
+// Where start-up looks for the note a failed update left behind (take_update_failure_note),
+// unless a replacement is installed: for the lifetime of this object, `replacement` is asked
+// instead.
+using UpdateNoteSource = std::function<std::optional<std::string>()>;
+class UpdateNoteOverride {
+public:
+    explicit UpdateNoteOverride(UpdateNoteSource replacement);
+    ~UpdateNoteOverride();
+    UpdateNoteOverride(const UpdateNoteOverride&) = delete;
+    UpdateNoteOverride& operator=(const UpdateNoteOverride&) = delete;
+
+private:
+    UpdateNoteSource previous_;
+};
 
 // The window's commands as actions: each carries its shortcuts and a tooltip naming them.
 struct EditorActions {
@@ -94,8 +111,11 @@ public:
     ~LabelApp() override;
 
     // ---- Start-up, settings and closing (label_app.cpp)
-    ordered_json _load_settings();
-    void _save_settings();
+    // The settings file, an unusable one set aside (settings_file.h).
+    static LoadedSettings _load_settings();
+    // Writes the settings file; on failure the status line says "Settings not saved: {reason}"
+    // and the reason is returned.
+    std::optional<std::string> _save_settings();
     void _on_close();
     // Runs `callback` on the UI thread after everything posted before it, unless the window
     // is gone by then. Callable from any thread.
@@ -192,8 +212,8 @@ public:
     LabelCanvas* canvas() const { return canvas_; }
     CanvasHolder* holder() const { return holder_; }
     QLabel* hint_label() const { return hint_label_; }
-    QLabel* size_label() const { return size_label_; }
-    QLabel* status_label() const { return status_label_; }
+    SizeLine* size_label() const { return size_label_; }
+    StatusLine* status_label() const { return status_label_; }
     QPushButton* print_btn() const { return print_btn_; }
     QPushButton* version_btn() const { return version_btn_; }
     QPushButton* theme_btn() const { return theme_btn_; }
@@ -221,6 +241,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    explicit LabelApp(LoadedSettings loaded);
+    // The settings file from the current state; throws on any failure.
+    void _write_settings();
+    // What start-up has to tell: the settings file set aside, a stored design read in part,
+    // an update that failed since the last run. Joined on the status line.
+    std::vector<std::string> _start_notes(const LoadedSettings& loaded);
+    // The note of a failed update, from the installed UpdateNoteSource (update_notice.cpp).
+    static std::optional<std::string> _take_update_note();
+    // Opens the found release's page in the browser, when it is a web address.
+    void _open_release_page();
     void _build_ui();
     void _build_toolbar(QGridLayout* column);
     void _build_canvas(QGridLayout* column);
@@ -236,6 +266,12 @@ private:
     // ==== State
     ordered_json settings_ = ordered_json::object();
     std::string theme_mode_ = "light";
+    // The stored design as read. Once the window is open, its `design` is the design as the
+    // window opened, so that an `original` that could not be read whole is written back
+    // unchanged until the design is edited.
+    StoredDesign stored_;
+    // The settings file could not be read nor set aside: saves leave it alone.
+    bool keep_settings_file_ = false;
     LabelDocument document_;
     std::vector<Box> _boxes;
     QTimer _render_job;  // active while a render is pending
@@ -274,11 +310,11 @@ private:
     CanvasHolder* holder_ = nullptr;
     LabelCanvas* canvas_ = nullptr;
     QLabel* hint_label_ = nullptr;
-    QLabel* size_label_ = nullptr;
+    SizeLine* size_label_ = nullptr;
     QPushButton* print_btn_ = nullptr;
     QPushButton* save_png_btn_ = nullptr;
     QPushButton* version_btn_ = nullptr;
-    QLabel* status_label_ = nullptr;
+    StatusLine* status_label_ = nullptr;
     QPushButton* theme_btn_ = nullptr;
     QPointer<LabelApp> self_;  // made on the UI thread; copied by posts from any thread
 };

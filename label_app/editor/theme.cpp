@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -20,6 +21,7 @@ ThemeColors make_light() {
     c.success = QColor(0x1f, 0x88, 0x3d);
     c.info = QColor(0x0b, 0x84, 0xc3);
     c.danger = QColor(0xcf, 0x22, 0x2e);
+    c.warning = QColor(0x9a, 0x67, 0x00);
     c.light = QColor(0xe9, 0xec, 0xf0);
     c.dark = QColor(0x24, 0x29, 0x2f);
     c.input_background = QColor(0xff, 0xff, 0xff);
@@ -37,6 +39,7 @@ ThemeColors make_dark() {
     c.success = QColor(0x2e, 0xa0, 0x43);
     c.info = QColor(0x3a, 0xa3, 0xe3);
     c.danger = QColor(0xf0, 0x52, 0x4f);
+    c.warning = QColor(0xd2, 0x99, 0x22);
     c.light = QColor(0xad, 0xb5, 0xbd);
     c.dark = QColor(0x14, 0x17, 0x1b);
     c.input_background = QColor(0x2a, 0x2f, 0x36);
@@ -206,6 +209,10 @@ void colour_text_area(QWidget* area, const ThemeColors& colors) {
     }
     palette.setColor(QPalette::Disabled, QPalette::Base, colors.input_background);
     area->setPalette(palette);
+    // A scroll area's viewport paints the background. Every theme switch re-polishes all
+    // widgets under the new style sheet, which pins the viewport's palette as it stands at
+    // that moment, so a change made to the area afterwards would not reach it.
+    if (auto* scroll = qobject_cast<QAbstractScrollArea*>(area)) scroll->viewport()->setPalette(palette);
 }
 
 }  // namespace tagforge

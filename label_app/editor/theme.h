@@ -20,6 +20,7 @@ struct ThemeColors {
     QColor success;
     QColor info;
     QColor danger;
+    QColor warning;
     QColor light;
     QColor dark;
     QColor input_background;

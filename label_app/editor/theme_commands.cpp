@@ -6,6 +6,7 @@
 #include "emoji_picker.h"
 #include "label_app.h"
 #include "properties_panel.h"
+#include "status_lines.h"
 #include "theme.h"
 #include "update_bar.h"
 
@@ -29,6 +30,7 @@ void LabelApp::_apply_theme_colors() {
     properties_->apply_colors(colors);
     picker_->apply_colors(colors);
     update_bar_->apply_colors(colors);
+    size_label_->set_warning_color(colors.warning);
     _sel_color = colors.info;
 }
 

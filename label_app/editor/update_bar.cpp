@@ -15,7 +15,9 @@ UpdateBar::UpdateBar(QWidget* parent) : QFrame(parent) {
     row->setContentsMargins(12, 6, 12, 6);
     row->setSpacing(0);
 
+    // The version in it comes from the release service: never read as markup.
     update_label_ = new QLabel;
+    update_label_->setTextFormat(Qt::PlainText);
     row->addWidget(update_label_, 1);
 
     // On the info-coloured strip the buttons use the light tone: info-coloured text or

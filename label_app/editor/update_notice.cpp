@@ -16,9 +16,11 @@
 #include "download.h"
 #include "hand_over.h"
 #include "label_app.h"
+#include "release_text.h"
 #include "update_bar.h"
 #include "ui_thread.h"
 #include "verified_download.h"
+#include "web_browser.h"
 
 namespace tagforge {
 namespace {
@@ -36,7 +38,19 @@ std::string failure_text(const std::exception_ptr& failure) {
     }
 }
 
+UpdateNoteSource& update_note_source() {
+    static UpdateNoteSource source = [] { return take_update_failure_note(); };
+    return source;
+}
+
 }  // namespace
+
+UpdateNoteOverride::UpdateNoteOverride(UpdateNoteSource replacement)
+    : previous_(std::exchange(update_note_source(), std::move(replacement))) {}
+
+UpdateNoteOverride::~UpdateNoteOverride() { update_note_source() = std::move(previous_); }
+
+std::optional<std::string> LabelApp::_take_update_note() { return update_note_source()(); }
 
 // ---- Release check
 
@@ -82,11 +96,23 @@ void LabelApp::_update_checked(const std::optional<ReleaseInfo>& release, bool m
     }
 
     _update = *release;
-    const QString version = qtext(release->version);
+    // The version comes from the release service: shown as one line of plain text.
+    const QString version = qtext(release_version_text(release->version));
     status_.set(QStringLiteral("Update available: v%1").arg(version));
     update_bar_->update_label()->setText(QStringLiteral("Version %1 is available (you have %2).").arg(version, qtext(APP_VERSION)));
-    update_bar_->update_btn()->setText(can_self_update(*release, frozen_) ? QStringLiteral("Update now") : QStringLiteral("Download"));
+    const bool installs = can_self_update(*release, frozen_);
+    const bool has_page = is_openable_release_page(release->url);
+    update_bar_->update_btn()->setText(installs ? QStringLiteral("Update now") : QStringLiteral("Download"));
+    // Without a web page to open, "Download" and "Release notes" have nothing to do. ("Update
+    // now" keeps its state: off while a download runs.)
+    if (!installs) update_bar_->update_btn()->setEnabled(has_page);
+    update_bar_->update_notes_btn()->setEnabled(has_page);
     update_bar_->show();
+}
+
+void LabelApp::_open_release_page() {
+    // Anything but an http(s) address (file:, a custom scheme) is never handed to the desktop.
+    if (_update && is_openable_release_page(_update->url)) open_in_browser(qtext(_update->url));
 }
 
 void LabelApp::_dismiss_update(bool skip) {

@@ -3,10 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <string>
 
 #include "errors.h"
 #include "http.h"
-#include "json_depth.h"
+#include "json_limits.h"
 #include "version.h"
 
 namespace tagforge {
@@ -41,11 +42,13 @@ std::optional<std::string> asset_address(const json& asset, std::size_t index) {
 std::optional<ReleaseInfo> _parse_latest_release(std::string_view body) {
     json answer;
     try {
-        answer = update_detail::parse_json_limited(body);
-    } catch (const update_detail::JsonTooDeepError& e) {
-        bad_answer(std::string("it is ") + e.what());
+        answer = parse_json_limited<json>(body);
+    } catch (const json::exception&) {
+        bad_answer("it is not JSON");
+    } catch (const InvalidValueError&) {
+        // The only refusal besides malformed text: too deep a nesting.
+        bad_answer("it is nested too deeply (more than " + std::to_string(MAX_JSON_NESTING) + " levels)");
     }
-    if (answer.is_discarded()) bad_answer("it is not JSON");
     if (!answer.is_object()) bad_answer("it is not a JSON object");
 
     std::string version = text_field(answer, "tag_name");

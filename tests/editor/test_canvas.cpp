@@ -226,7 +226,7 @@ TEST_F(EditorTest, RenderErrorKeepsThePreviousPictureAndTheProgramUsable) {
     type_into(app.size_box().length_spin(), "30");
     flush_render();
     EXPECT_TRUE(app.size_label()->text().startsWith("240 x 96 px"));
-    EXPECT_TRUE(app.status().get().startsWith("Render error: ")) << "the message stays until replaced";
+    EXPECT_EQ(app.status().get(), "Ready") << "a render that succeeds clears the render error";
 }
 
 TEST_F(EditorTest, ABurstOfChangesRendersOnce) {

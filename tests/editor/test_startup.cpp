@@ -135,6 +135,31 @@ TEST_F(EditorTest, DarkThemeColoursTheCanvasAndTheFrame) {
     EXPECT_EQ(app.properties().prop_text()->palette().color(QPalette::Text), light_theme().input_foreground);
 }
 
+TEST_F(EditorTest, EveryThemeSwitchGivesTheItemTextBoxTheInputColours) {
+    for (const char* first : {"light", "dark"}) {
+        SCOPED_TRACE(first);
+        write_settings(std::string(R"({"theme": ")") + first + "\"}");
+        LabelApp& app = start();
+        app.show();
+        QCoreApplication::processEvents();
+        QPlainTextEdit* box = app.properties().prop_text();
+        for (int switches = 0; switches < 3; ++switches) {
+            SCOPED_TRACE(app.theme_mode());
+            const ThemeColors& colors = theme_for_mode(app.theme_mode());
+            // The viewport paints the background, the box itself the text.
+            for (const QWidget* part : {static_cast<QWidget*>(box), box->viewport()}) {
+                EXPECT_EQ(part->palette().color(QPalette::Base), colors.input_background);
+                EXPECT_EQ(part->palette().color(QPalette::Text), colors.input_foreground);
+                EXPECT_EQ(part->palette().color(QPalette::Highlight), colors.primary);
+            }
+            const QImage drawn = box->viewport()->grab().toImage();
+            EXPECT_EQ(drawn.pixelColor(drawn.width() - 3, drawn.height() - 3), colors.input_background);
+            app.toggle_theme();
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
 TEST_F(EditorTest, UnknownThemeValueShowsLightAndIsKeptUntilToggled) {
     write_settings(R"({"theme": "solarized"})");
     LabelApp& app = start();

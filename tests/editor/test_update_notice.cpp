@@ -178,6 +178,59 @@ TEST_F(UpdateNoticeTest, TheMainButtonInstallsOnlyThePackagedBuildWithTheAsset) 
     EXPECT_EQ(opened_urls, (std::vector<QString>{"https://example.org/releases/v0.3.0", "https://example.org/releases/v0.3.0"}));
 }
 
+TEST_F(UpdateNoticeTest, ReleaseDetailsAreShownAsPlainTextAndOnlyWebPagesAreOpened) {
+    struct Case {
+        const char* name;
+        std::string version;
+        std::string url;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"markup in the tag", "9.9.9 <h1>big</h1><img src=x>", "https://example.org/releases/9.9.9", true},
+        {"plain http", "9.9.9", "HTTP://example.org/releases/9.9.9", true},
+        {"line break in the tag", "9.9.9\nInstall at once!", "https://example.org/r", true},
+        {"file address", "9.9.9", "file:///etc/passwd", false},
+        {"script", "9.9.9", "javascript:alert(1)", false},
+        {"custom scheme", "9.9.9", "tagforge-helper://run", false},
+        {"no page", "9.9.9", "", false},
+    };
+    LabelApp& app = open_window();
+    QLabel* label = app.update_bar()->update_label();
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened_urls.clear();
+        app._update_checked(ReleaseInfo{c.version, c.url, std::nullopt, std::nullopt}, true, std::nullopt);
+
+        const QString text = label->text();
+        EXPECT_TRUE(text.startsWith("Version 9.9.9")) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(" is available (you have 0.2.1).")) << text.toStdString();
+        EXPECT_FALSE(text.contains('\n'));
+        if (c.version.find('<') != std::string::npos) EXPECT_TRUE(text.contains("<h1>big</h1>")) << "shown, not obeyed";
+        EXPECT_TRUE(app.status().get().startsWith("Update available: v9.9.9"));
+
+        EXPECT_EQ(app.update_bar()->update_btn()->text(), "Download");
+        EXPECT_EQ(app.update_bar()->update_btn()->isEnabled(), c.opens);
+        EXPECT_EQ(app.update_bar()->update_notes_btn()->isEnabled(), c.opens);
+        // Even when asked directly, only a web page is handed to the browser.
+        emit app.update_bar()->update_clicked();
+        emit app.update_bar()->notes_clicked();
+        const QString url = QString::fromStdString(c.url);
+        EXPECT_EQ(opened_urls, c.opens ? std::vector<QString>{url, url} : std::vector<QString>{});
+    }
+}
+
+TEST_F(UpdateNoticeTest, TheNoteOfAFailedUpdateIsShownOnceAtStart) {
+    int asked = 0;
+    UpdateNoteOverride note([&asked] {
+        ++asked;
+        return std::optional<std::string>(UPDATE_FAILED_NOTE);
+    });
+    LabelApp& app = open_window();
+    EXPECT_EQ(app.status().get().toStdString(), UPDATE_FAILED_NOTE);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(UpdateNoticeTest, ManualCheckReportsEveryOutcome) {
     struct Case {
         const char* name;

@@ -1,0 +1,42 @@
+#pragma once
+// The two one-line labels under the canvas and in the action bar that show program texts.
+
+#include <QColor>
+#include <QLabel>
+
+namespace tagforge {
+
+// The status line: right-aligned, a message longer than the room left is cut at its end with
+// an ellipsis so that its beginning stays readable, and then shows whole in its tooltip.
+// Messages are plain text, in the line and in the tooltip alike.
+class StatusLine : public QLabel {
+public:
+    explicit StatusLine(QWidget* parent = nullptr);
+
+    // Whether the text does not fit and is shown cut.
+    bool is_cut() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The size line: its "⚠ too wide" warning, when there is one, is drawn in the warning colour;
+// text() stays the whole line as plain text.
+class SizeLine : public QLabel {
+public:
+    explicit SizeLine(QWidget* parent = nullptr);
+
+    void set_warning_color(const QColor& color);
+    QColor warning_color() const { return warning_color_; }
+    // Where the warning starts in text(), or -1.
+    qsizetype warning_start() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor warning_color_;
+};
+
+}  // namespace tagforge
