@@ -104,6 +104,7 @@ void LabelApp::render_canvas() {
         status_.set(QStringLiteral("Render error: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
+    if (!result.problems.empty()) status_.set(QStringLiteral("Render error: %1").arg(QString::fromStdString(result.problems.front())));
     _boxes = std::move(result.boxes);
     _photo = picture;
     canvas_->show_picture(_photo, zoom_);
