@@ -25,7 +25,6 @@ namespace tagforge {
 class SpinBox;
 
 class KindControls : public QWidget {
-    Q_OBJECT
 public:
     // One key's new value, already accepted by the kind's reader; the name of the undo step
     // and the merge key under which consecutive edits form one step (empty: no merging).

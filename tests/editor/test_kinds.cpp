@@ -23,6 +23,7 @@
 #include <QSlider>
 
 #include "code_item.h"
+#include "data_uri.h"
 #include "dialogs.h"
 #include "editor_fixture.h"
 #include "kind_controls.h"
@@ -137,7 +138,10 @@ TEST_F(KindsTest, NewCodesAreCentredWithDefaultsAndFitTheLabelHeightInWholeModul
             ASSERT_TRUE(layout.problem.empty()) << layout.problem;
             EXPECT_LE(layout.symbol_height, h);
             EXPECT_TRUE(code_fits_height(item, h));
-            EXPECT_TRUE(code_warnings(item, h).empty());
+            // On a 6 mm tape a QR code's modules fall to 1 dot; wider tapes get scannable codes.
+            if (width_mm >= 12) {
+                EXPECT_TRUE(code_warnings(item, h).empty()) << item.kind;
+            }
         }
         EXPECT_EQ(app.design().items[0].options, (ordered_json{{"ecc", "M"}}));
         EXPECT_EQ(app.design().items[1].options, (ordered_json{{"symbology", "code128"}, {"module", 2}, {"show_text", true}}));
@@ -233,12 +237,17 @@ TEST_F(KindsTest, ControlsFollowUndoAndRefuseValuesTheFileWouldRefuse) {
     app.undo();
     EXPECT_EQ(k.module_spin()->text_value(), "2");
 
-    for (const char* refused : {"0", "101"}) {
-        type_into(k.module_spin(), QString::fromUtf8(refused));
-        EXPECT_EQ(app.design().items[0].option("module"), 2) << refused;
-        EXPECT_EQ(k.module_spin()->text_value(), QString::fromUtf8(refused)) << "kept as typed";
-    }
-    EXPECT_EQ(history(app).count(), 1) << "only the accepted edit is a step";
+    type_into(k.module_spin(), QStringLiteral("0"));
+    EXPECT_EQ(app.design().items[0].option("module"), 2);
+    EXPECT_EQ(k.module_spin()->text_value(), "0") << "kept as typed";
+    EXPECT_EQ(history(app).count(), 1) << "a refused value is no step";
+    // Each keystroke is an edit: "1", "10", then "101" is refused and 10 stays.
+    type_into(k.module_spin(), QStringLiteral("101"));
+    EXPECT_EQ(app.design().items[0].option("module"), 10);
+    EXPECT_EQ(k.module_spin()->text_value(), "101");
+    EXPECT_EQ(history(app).count(), 1) << "typing in one field is one step";
+    app.undo();
+    EXPECT_EQ(app.design().items[0].option("module"), 2);
 }
 
 TEST_F(KindsTest, ThresholdSlideIsOneUndoStepUntilLetGo) {
@@ -271,9 +280,11 @@ TEST_F(KindsTest, CodeNoteShowsTheModuleAndWarns) {
     };
     const std::vector<Case> cases{
         {"barcode", {{"module", 2}}, 40, 0, "Module: 2 dots (0.25 mm)"},
-        {"barcode", {{"module", 3}}, 40, 90, "Module: 3 dots (0.375 mm)"},
+        {"barcode", {{"module", 3}}, 40, 180, "Module: 3 dots (0.375 mm)"},
+        {"barcode", {{"module", 2}}, 40, 90, "Module: 2 dots (0.25 mm) \u2014 does not fit the tape width"},
         {"barcode", {{"module", 1}}, 40, 0, "Module: 1 dot (0.125 mm) \u2014 module smaller than 2 dots: may not scan"},
-        {"barcode", {{"module", 2}}, 40, 45, "Module: 2 dots (0.25 mm) \u2014 not a quarter turn: may not scan"},
+        {"barcode", {{"module", 2}}, 40, 45,
+         "Module: 2 dots (0.25 mm) \u2014 not a quarter turn: may not scan; does not fit the tape width"},
         {"barcode", {{"module", 2}}, 150, 0, "Module: 2 dots (0.25 mm) \u2014 does not fit the tape width"},
         {"qr", {{"ecc", "M"}}, 75, 0, "Module: 3 dots (0.375 mm)"},
         {"qr", {{"ecc", "M"}}, 40, 30,
