@@ -107,8 +107,13 @@ void LabelApp::render_canvas() {
         status_.set(QString::fromLatin1(RENDER_ERROR_PREFIX) + QString::fromUtf8(error.what()));
         return;
     }
-    // A render error shown from before no longer holds.
-    if (status_.get().startsWith(QLatin1String(RENDER_ERROR_PREFIX))) status_.set(QStringLiteral("Ready"));
+    // Items drawn as placeholders report why; otherwise a render error shown from before no
+    // longer holds.
+    if (!result.problems.empty()) {
+        status_.set(QLatin1String(RENDER_ERROR_PREFIX) + QString::fromStdString(result.problems.front()));
+    } else if (status_.get().startsWith(QLatin1String(RENDER_ERROR_PREFIX))) {
+        status_.set(QStringLiteral("Ready"));
+    }
     _boxes = std::move(result.boxes);
     _photo = picture;
     canvas_->show_picture(_photo, zoom_);

@@ -9,6 +9,7 @@
 #include <QStyle>
 
 #include "label_app.h"
+#include "shape_items.h"
 
 namespace tagforge {
 
@@ -70,6 +71,18 @@ void LabelApp::_make_actions() {
     a.send_backward = make_action(this, QStringLiteral("Send Backward"), {K(QStringLiteral("Ctrl+["))}, [this] { send_backward(); });
     a.select_all = make_action(this, QStringLiteral("Select All"), {K(QStringLiteral("Ctrl+A"))}, [this] { select_all(); });
     a.clear_selection = make_action(this, QStringLiteral("Select None"), {K(Qt::Key_Escape)}, [this] { clear_selection(); });
+
+    a.add_qr = make_action(this, QStringLiteral("+ QR"), {}, [this] { add_code("qr"); });
+    a.add_barcode = make_action(this, QStringLiteral("+ Barcode"), {}, [this] { add_code("barcode"); });
+    a.add_picture = make_action(this, QStringLiteral("+ Picture\u2026"), {}, [this] { add_picture(); });
+    // The text box and the spin boxes keep Ctrl+V for themselves while they have the focus.
+    a.paste_picture = make_action(this, QStringLiteral("Paste Picture"), {K(QKeySequence::Paste)}, [this] { paste_picture(); });
+    a.add_line = make_action(this, QStringLiteral("Line"), {}, [this] { add_shape(ShapeChoice::Line); });
+    a.add_box = make_action(this, QStringLiteral("Box"), {}, [this] { add_shape(ShapeChoice::Box); });
+    a.add_rounded_box = make_action(this, QStringLiteral("Rounded Box"), {}, [this] { add_shape(ShapeChoice::RoundedBox); });
+    a.add_ellipse = make_action(this, QStringLiteral("Ellipse"), {}, [this] { add_shape(ShapeChoice::Ellipse); });
+    a.add_frame = make_action(this, QStringLiteral("Frame"), {}, [this] { add_frame(); });
+    a.add_frame->setToolTip(QStringLiteral("Add a box around the whole label"));
 
     a.undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
     a.redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));

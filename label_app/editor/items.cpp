@@ -7,12 +7,14 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QMenu>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
 
 #include "canvas.h"
+#include "code_item.h"
 #include "editor_actions.h"
 #include "errors.h"
 #include "label_app.h"
@@ -54,6 +56,22 @@ void LabelApp::_build_toolbar(QGridLayout* column) {
     };
 
     add_button(actions_.add_text, ButtonLook::Filled, Tone::Primary);
+    add_button(actions_.add_qr, ButtonLook::Outlined, Tone::Primary);
+    add_button(actions_.add_barcode, ButtonLook::Outlined, Tone::Primary);
+    add_button(actions_.add_picture, ButtonLook::Outlined, Tone::Primary);
+    {
+        auto* shapes = new QPushButton(QStringLiteral("+ Shape"));
+        set_button_look(shapes, ButtonLook::Outlined, Tone::Primary);
+        auto* menu = new QMenu(shapes);
+        for (QAction* action : {actions_.add_line, actions_.add_box, actions_.add_rounded_box, actions_.add_ellipse}) {
+            menu->addAction(action);
+        }
+        shapes->setMenu(menu);
+        row->addWidget(shapes);
+        row->addSpacing(4);
+    }
+    add_button(actions_.add_frame, ButtonLook::Outlined, Tone::Primary);
+    add_separator();
     add_button(actions_.duplicate, ButtonLook::Outlined, Tone::Secondary);
     add_button(actions_.remove, ButtonLook::Outlined, Tone::Danger);
     add_separator();
@@ -179,6 +197,14 @@ void LabelApp::fit_selected() {
     if (selected == nullptr) return;
     const auto [w, h] = design().size_px();
     Item item = *selected;
+    if (is_code_item(item)) {
+        // As large as the tape allows in whole modules: a code scaled by a fraction would not scan.
+        item = code_sized_to_fit(item, h);
+        item.x = w / 2;
+        item.y = h / 2;
+        document_.change_items({{*document_.primary(), std::move(item)}}, QStringLiteral("Fit"));
+        return;
+    }
     try {
         for (int size = 300; size > 8; size -= std::max(1, size / 20)) {
             item.size = size;

@@ -59,6 +59,7 @@ class PrinterPanel;
 class PropertiesPanel;
 class SizeBox;
 class UpdateBar;
+enum class ShapeChoice;
 
 // "settings.json" in ".config/tapelink-label" under the user's home directory.
 std::string settings_path();
@@ -102,6 +103,16 @@ struct EditorActions {
     QAction* send_backward = nullptr;
     QAction* select_all = nullptr;
     QAction* clear_selection = nullptr;
+    // Codes, pictures and shapes (kind_commands.cpp).
+    QAction* add_qr = nullptr;
+    QAction* add_barcode = nullptr;
+    QAction* add_picture = nullptr;
+    QAction* paste_picture = nullptr;
+    QAction* add_line = nullptr;
+    QAction* add_box = nullptr;
+    QAction* add_rounded_box = nullptr;
+    QAction* add_ellipse = nullptr;
+    QAction* add_frame = nullptr;
 };
 
 class LabelApp : public QMainWindow {
@@ -135,6 +146,17 @@ public:
     void _prop_text_modified();
     void add_text(const std::string& text);
     void add_emoji(const std::string& emoji);
+    // Codes, pictures and shapes (kind_commands.cpp): each adds one item, selected.
+    // A "qr" or "barcode" item with sample data, centred and sized to the label's height.
+    void add_code(const std::string& kind);
+    // Asks for a PNG or JPEG file and embeds it; add_picture_file embeds the given one.
+    void add_picture();
+    void add_picture_file(const QString& path);
+    // A picture from the clipboard, placed as a picture file would be.
+    void paste_picture();
+    void add_shape(ShapeChoice choice);
+    // A box around the whole label.
+    void add_frame();
     void duplicate_selected();
     void delete_selected();
     void rotate(int delta);

@@ -9,7 +9,10 @@
 #include <QRadioButton>
 #include <QTextDocument>
 
+#include "code_item.h"
 #include "errors.h"
+#include "item_kinds.h"
+#include "kind_controls.h"
 #include "scoped_flag.h"
 #include "spin_box.h"
 #include "theme.h"
@@ -52,6 +55,11 @@ QString step_name(const Item& before, const Item& after) {
     if (sized) return QStringLiteral("Change Size");
     return QStringLiteral("Change Style");
 }
+
+// Whether the text box edits the item's text: text items, and codes (their data). A
+// picture's text is its data URI and a shape has none, so they show an empty, idle box.
+bool text_is_editable(const Item& item) { return item.kind == "text" || is_code_item(item); }
+bool text_is_shown(const Item& item) { return find_item_kind(item.kind) == nullptr || is_code_item(item); }
 
 // Writes `value` unless the field already reads as it, so typed text ("+4", " 7") stays.
 void show_number(IntField& field, int value) {
@@ -114,6 +122,13 @@ PropertiesPanel::PropertiesPanel(LabelDocument& document, QWidget* parent)
     style_row->addStretch(1);
     controls->addLayout(style_row, 2, 0, 1, 4);
 
+    kind_controls_ = new KindControls;
+    kind_controls_->set_editor([this](const std::string& key, ordered_json value, const QString& step, const QString& merge) {
+        send_option(key, std::move(value), step, merge);
+    });
+    kind_controls_->set_gesture_end([this] { document_.end_merge(); });
+    controls->addWidget(kind_controls_, 3, 0, 1, 4);
+
     for (Field* field : std::initializer_list<Field*>{&p_size_, &p_angle_, &p_bold_, &p_align_, &p_x_, &p_y_}) {
         field->set_watcher([this] { _props_changed(); });
     }
@@ -128,7 +143,11 @@ void PropertiesPanel::follow(const DocumentChange& change) {
         return;
     }
     if (change.has(DocumentChange::Items)) refresh();
+    // The code's note measures against the tape, which a resize changes.
+    if (change.has(DocumentChange::Size)) kind_controls_->show_item(document_.primary_item(), tape_width_px());
 }
+
+int PropertiesPanel::tape_width_px() const { return document_.design().size_px().second; }
 
 void PropertiesPanel::fill() {
     const ScopedFlag guard(syncing_);
@@ -139,7 +158,7 @@ void PropertiesPanel::fill() {
     shown_.reset();
     if (item != nullptr) {
         shown_ = *item;
-        prop_text_->setPlainText(QString::fromStdString(item->text));
+        if (text_is_shown(*item)) prop_text_->setPlainText(QString::fromStdString(item->text));
         p_size_.set(item->size);
         p_angle_.set(item->angle);
         p_bold_.set(item->bold);
@@ -150,9 +169,14 @@ void PropertiesPanel::fill() {
     prop_text_->document()->setModified(false);
 
     const bool is_text = item != nullptr && item->kind == "text";
-    prop_text_->setEnabled(is_text);
+    prop_text_->setEnabled(item != nullptr && text_is_editable(*item));
     bold_check_->setEnabled(is_text);
     for (QRadioButton* button : align_btns_) button->setEnabled(is_text);
+    // Kinds with keys of their own have no bold or alignment.
+    const bool styled = item == nullptr || find_item_kind(item->kind) == nullptr;
+    bold_check_->setVisible(styled);
+    for (QRadioButton* button : align_btns_) button->setVisible(styled);
+    kind_controls_->show_item(item, tape_width_px());
 }
 
 void PropertiesPanel::refresh() {
@@ -160,11 +184,13 @@ void PropertiesPanel::refresh() {
     if (item == nullptr || !shown_) return;
     const Item before = *shown_;
     shown_ = *item;
+    // The note follows every change, the panel's own included; values are written quietly.
+    kind_controls_->show_item(item, tape_width_px());
     // The panel's own edit is already on screen, as typed.
     if (sending_) return;
     const ScopedFlag guard(syncing_);
     // Only what changed is written: a field the user left half-typed keeps its text.
-    if (item->text != before.text && item_text_of(prop_text_) != item->text) {
+    if (item->text != before.text && text_is_shown(*item) && item_text_of(prop_text_) != item->text) {
         prop_text_->setPlainText(QString::fromStdString(item->text));
         prop_text_->document()->setModified(false);
     }
@@ -179,6 +205,14 @@ void PropertiesPanel::refresh() {
 void PropertiesPanel::send(Item next, const QString& step, const QString& merge) {
     const ScopedFlag guard(sending_);
     document_.change_items({{*document_.primary(), std::move(next)}}, step, merge);
+}
+
+void PropertiesPanel::send_option(const std::string& key, ordered_json value, const QString& step, const QString& merge) {
+    const Item* item = document_.primary_item();
+    if (item == nullptr || find_item_kind(item->kind) == nullptr) return;
+    Item next = *item;
+    next.options[key] = std::move(value);
+    send(std::move(next), step, merge);
 }
 
 void PropertiesPanel::_props_changed() {
@@ -206,10 +240,11 @@ void PropertiesPanel::_prop_text_modified() {
     if (!text->isModified()) return;
     text->setModified(false);  // so that the next keystroke notifies again
     const Item* item = document_.primary_item();
-    if (syncing_ || item == nullptr || item->kind != "text") return;
+    if (syncing_ || item == nullptr || !text_is_editable(*item)) return;
     Item next = *item;
     next.text = item_text_of(prop_text_);
-    send(std::move(next), QStringLiteral("Edit Text"), QStringLiteral("typing"));
+    const QString step = item->kind == "text" ? QStringLiteral("Edit Text") : QStringLiteral("Edit Data");
+    send(std::move(next), step, QStringLiteral("typing"));
 }
 
 }  // namespace tagforge

@@ -18,6 +18,7 @@ class QRadioButton;
 
 namespace tagforge {
 
+class KindControls;
 class SpinBox;
 struct ThemeColors;
 
@@ -46,6 +47,8 @@ public:
     SpinBox* angle_spin() const { return angle_spin_; }
     SpinBox* x_spin() const { return x_spin_; }
     SpinBox* y_spin() const { return y_spin_; }
+    // The own keys of codes, pictures and shapes.
+    KindControls* kind_controls() const { return kind_controls_; }
 
 private:
     void follow(const DocumentChange& change);
@@ -54,6 +57,10 @@ private:
     // Writes the values of the primary item that differ from those shown.
     void refresh();
     void send(Item next, const QString& step, const QString& merge);
+    // The primary item with one of its kind's own keys changed, sent as one command.
+    void send_option(const std::string& key, ordered_json value, const QString& step, const QString& merge);
+    // The label's height in pixels: the tape width a code has to fit.
+    int tape_width_px() const;
 
     LabelDocument& document_;
     IntField p_size_{40};
@@ -73,6 +80,7 @@ private:
     SpinBox* angle_spin_ = nullptr;
     SpinBox* x_spin_ = nullptr;
     SpinBox* y_spin_ = nullptr;
+    KindControls* kind_controls_ = nullptr;
 };
 
 }  // namespace tagforge
