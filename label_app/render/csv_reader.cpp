@@ -2,16 +2,11 @@
 
 #include "csv_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
 
 #include "errors.h"
+#include "file_read.h"
 
 namespace tagforge {
 namespace {
@@ -104,40 +99,6 @@ private:
     int record_line_ = 1;
 };
 
-[[noreturn]] void throw_read_error(const std::string& path, int error) {
-    const std::string message = "Cannot read " + path + ": " + std::strerror(error);
-    if (error == ENOENT) throw FileNotFoundError(message);
-    throw IOError(message);
-}
-
-std::string read_whole_file(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw_read_error(path, errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    const auto too_large = [&path] {
-        return InvalidValueError(path + " is larger than 64 MiB, too large for a data file");
-    };
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) throw_read_error(path, errno);
-    if (S_ISDIR(info.st_mode)) throw_read_error(path, EISDIR);
-    if (info.st_size > static_cast<off_t>(MAX_CSV_FILE_BYTES)) throw too_large();
-    std::string content;
-    std::array<char, 64 * 1024> buffer{};
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throw_read_error(path, errno);
-        }
-        if (got == 0) break;
-        content.append(buffer.data(), static_cast<std::size_t>(got));
-        if (content.size() > MAX_CSV_FILE_BYTES) throw too_large();
-    }
-    return content;
-}
 
 }  // namespace
 
@@ -199,7 +160,7 @@ CsvTable parse_csv(std::string_view text) {
 }
 
 CsvTable read_csv_file(const std::string& path) {
-    const std::string content = read_whole_file(path);
+    const std::string content = read_regular_file(path, MAX_CSV_FILE_BYTES, "64 MiB", "a data file");
     try {
         return parse_csv(content);
     } catch (const InvalidValueError& error) {

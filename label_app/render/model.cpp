@@ -3,22 +3,17 @@
 
 #include "model.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
 
 #include "errors.h"
+#include "file_read.h"
 #include "item_kinds.h"
 #include "json_limits.h"
 
@@ -292,6 +287,16 @@ private:
 
 constexpr std::array<std::string_view, 6> COMMON_ITEM_KEYS{"kind", "text", "x", "y", "size", "angle"};
 
+// The six keys every item has.
+void read_common_fields(ItemReader& reader, Item& item) {
+    reader.text_field("kind", item.kind);
+    reader.text_field("text", item.text);
+    reader.whole_field("x", item.x, 0);
+    reader.whole_field("y", item.y, 0);
+    reader.whole_field("size", item.size, Item{}.size);
+    reader.whole_field("angle", item.angle, Item{}.angle);
+}
+
 // An item of a kind with own keys: the six common keys read as for text items, then the
 // kind's own keys, each checked by the kind; no other key is allowed.
 Item read_kind_item(const ordered_json& value, std::size_t number, const ItemKind& kind) {
@@ -306,12 +311,7 @@ Item read_kind_item(const ordered_json& value, std::size_t number, const ItemKin
     }
     Item item;
     ItemReader reader(value, number, item);
-    reader.text_field("kind", item.kind);
-    reader.text_field("text", item.text);
-    reader.whole_field("x", item.x, 0);
-    reader.whole_field("y", item.y, 0);
-    reader.whole_field("size", item.size, Item{}.size);
-    reader.whole_field("angle", item.angle, Item{}.angle);
+    read_common_fields(reader, item);
     for (const auto& [key, fallback] : defaults.items()) {
         const auto stored = value.find(key);
         if (stored == value.end()) {
@@ -351,12 +351,7 @@ Item read_item(const ordered_json& value, std::size_t number) {
 
     Item item;
     ItemReader reader(value, number, item);
-    reader.text_field("kind", item.kind);
-    reader.text_field("text", item.text);
-    reader.whole_field("x", item.x, 0);
-    reader.whole_field("y", item.y, 0);
-    reader.whole_field("size", item.size, Item{}.size);
-    reader.whole_field("angle", item.angle, Item{}.angle);
+    read_common_fields(reader, item);
     reader.bool_field("bold", item.bold);
     reader.text_field("align", item.align);
     return item;
@@ -396,11 +391,6 @@ std::string describe_parse_failure(const std::string& what) {
     return position.empty() ? readable : readable + " " + position;
 }
 
-[[noreturn]] void throw_read_error(const std::string& path, int error) {
-    const std::string message = "Cannot read " + path + ": " + std::strerror(error);
-    if (error == ENOENT) throw FileNotFoundError(message);
-    throw IOError(message);
-}
 
 }  // namespace
 
@@ -510,44 +500,7 @@ Design design_from_text(const std::string& text) {
 }
 
 Design read_design_file(const std::string& path) {
-    // Non-blocking, so that a named pipe with no writer cannot hang the caller in open();
-    // anything but a regular file is then refused before it is read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) throw_read_error(path, errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-
-    const auto too_large = [&path] {
-        return InvalidValueError(path + " is larger than 16 MiB, too large for a design file");
-    };
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) throw_read_error(path, errno);
-    if (S_ISDIR(info.st_mode)) throw_read_error(path, EISDIR);
-    if (!S_ISREG(info.st_mode)) {
-        const char* kind = S_ISFIFO(info.st_mode)                          ? "a named pipe"
-                           : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "a device"
-                           : S_ISSOCK(info.st_mode)                         ? "a socket"
-                                                                            : "a special file";
-        throw IOError("Cannot read " + path + ": it is " + std::string(kind) + ", not a regular file");
-    }
-    if (info.st_size > static_cast<off_t>(MAX_DESIGN_FILE_BYTES)) throw too_large();
-
-    std::string content;
-    std::array<char, 64 * 1024> buffer{};
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throw_read_error(path, errno);
-        }
-        if (got == 0) break;
-        content.append(buffer.data(), static_cast<std::size_t>(got));
-        // The file may have grown since fstat.
-        if (content.size() > MAX_DESIGN_FILE_BYTES) throw too_large();
-    }
-    return design_from_text(content);
+    return design_from_text(read_regular_file(path, MAX_DESIGN_FILE_BYTES, "16 MiB", "a design file"));
 }
 
 void apply_preset_size(Design& design) {

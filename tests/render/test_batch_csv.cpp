@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -91,6 +92,10 @@ TEST(CsvReader, FilesReportTheirPath) {
 
     EXPECT_THROW(read_csv_file((dir / "absent.csv").string()), FileNotFoundError);
     EXPECT_THROW(read_csv_file(dir.string()), IOError);
+    // A pipe with no writer would block a plain open() for ever: refused at once.
+    const fs::path pipe = dir / "pipe.csv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_THROW(read_csv_file(pipe.string()), IOError);
     try {
         read_csv_file(bad.string());
         ADD_FAILURE() << "accepted an unclosed quote";
