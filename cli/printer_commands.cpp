@@ -234,14 +234,6 @@ tapelink::PrintResult print_interruptibly(tapelink::PrinterSession::Connector co
 // ---------------------------------------------------------------------------------------
 // The pages of a print job.
 
-// A label with an item drawn as a placeholder (a code its symbology refuses, a broken
-// picture) is not worth the paper: each problem is reported and nothing is printed.
-bool report_problems(const RenderResult& rendered, const std::string& prefix) {
-    for (const std::string& problem : rendered.problems)
-        std::fprintf(stderr, "%sRender error: %s\n", prefix.c_str(), problem.c_str());
-    return !rendered.problems.empty();
-}
-
 // Turns the label for the print head and checks its width; the density the model allows
 // becomes the batch's, so the model's warning is given once, not once per label.
 void add_page(const Image& label, tapelink::PrintBatch& batch) {
@@ -253,7 +245,7 @@ void add_page(const Image& label, tapelink::PrintBatch& batch) {
 // The design as the one page of the job; false when it cannot be printed (said on stderr).
 bool prepare_design(const Design& design, tapelink::PrintBatch& batch) {
     const RenderResult rendered = design.render();
-    if (report_problems(rendered, "")) return false;
+    if (report_render_problems(rendered, "")) return false;
     add_page(to_1bit(rendered.image), batch);
     return true;
 }
@@ -276,7 +268,7 @@ bool prepare_rows(Design design, const BatchData& data, tapelink::PrintBatch& ba
             report(e);
             return false;
         }
-        if (report_problems(rendered, prefix)) return false;
+        if (report_render_problems(rendered, prefix)) return false;
         // The model and the label's width are the same for every row: their errors are not the row's.
         add_page(to_1bit(rendered.image), batch);
     }

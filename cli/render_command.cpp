@@ -95,18 +95,10 @@ void write_label(const RenderResult& rendered, const std::string& path, const Re
     if (options.boxes) std::printf("%s\n", boxes_json(rendered.boxes).c_str());
 }
 
-// An item drawn as a placeholder (a code whose data its symbology refuses, a broken picture)
-// makes no label worth writing: each problem is reported and nothing is written.
-bool report_problems(const RenderResult& rendered, const std::string& prefix) {
-    for (const std::string& problem : rendered.problems)
-        std::fprintf(stderr, "%sRender error: %s\n", prefix.c_str(), problem.c_str());
-    return !rendered.problems.empty();
-}
-
 int render_single(const Design& design, const RenderOptions& options) {
     try {
         const RenderResult rendered = design.render();
-        if (report_problems(rendered, "")) return 1;
+        if (report_render_problems(rendered, "")) return 1;
         write_label(rendered, options.out_path, options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
@@ -122,7 +114,7 @@ int render_batch(Design design, const BatchData& data, const RenderOptions& opti
     for (const std::size_t row : data.rows) {
         try {
             const RenderResult rendered = batch.render_row(row, context);
-            if (report_problems(rendered, "Row " + std::to_string(row + 1) + ": ")) return 1;
+            if (report_render_problems(rendered, "Row " + std::to_string(row + 1) + ": ")) return 1;
             write_label(rendered, numbered_path(options.out_path, row + 1), options);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "Row %zu: %s\n", row + 1, e.what());
@@ -133,6 +125,12 @@ int render_batch(Design design, const BatchData& data, const RenderOptions& opti
 }
 
 }  // namespace
+
+bool report_render_problems(const RenderResult& rendered, const std::string& prefix) {
+    for (const std::string& problem : rendered.problems)
+        std::fprintf(stderr, "%sRender error: %s\n", prefix.c_str(), problem.c_str());
+    return !rendered.problems.empty();
+}
 
 int render_command(const Args& args) {
     RenderOptions options;
