@@ -548,7 +548,7 @@ TEST_F(ShotsTest, Pictures) {
         painter.fillRect(QRect(88, 40, 24, 120), Qt::black);
     }
     // A photo: soft light on a sphere.
-    QImage photo(300, 200, QImage::Format_RGB32);
+    QImage photo(200, 200, QImage::Format_RGB32);
     {
         QPainter painter(&photo);
         QLinearGradient sky(0, 0, 0, 200);
@@ -560,7 +560,7 @@ TEST_F(ShotsTest, Pictures) {
         ball.setColorAt(1, QColor(40, 40, 40));
         painter.setBrush(ball);
         painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QPointF(150, 100), 80, 80);
+        painter.drawEllipse(QPointF(100, 100), 80, 80);
     }
     logo.save(home_.filePath(QStringLiteral("logo.png")));
     photo.save(home_.filePath(QStringLiteral("photo.jpg")), "JPEG", 90);
@@ -569,16 +569,18 @@ TEST_F(ShotsTest, Pictures) {
     app.add_picture_file(home_.filePath(QStringLiteral("logo.png")));
     KindControls& k = controls(app);
     k.dither_combo()->setCurrentIndex(k.dither_combo()->findData(QStringLiteral("threshold")));
-    app.properties().p_size().set(h - 20);
-    app.properties().p_x().set(h / 2 + 4);
+    app.properties().p_size().set(h - 24);
+    app.properties().p_x().set(62);
     app.add_picture_file(home_.filePath(QStringLiteral("photo.jpg")));
-    app.properties().p_size().set(h - 20);
-    app.properties().p_x().set(w - 70);
+    app.properties().p_size().set(h - 24);
+    app.properties().p_x().set(w - 62);
     app.add_text("Tagforge");
-    app.properties().p_size().set(28);
+    app.properties().p_size().set(26);
+    app.properties().p_x().set(w / 2 - 4);
     app.properties().p_y().set(h / 2 - 6);
     app.add_shape(ShapeChoice::Line);
-    type_into(k.width_spin(), "120");
+    type_into(k.width_spin(), "104");
+    app.properties().p_x().set(w / 2 - 4);
     type_into(k.stroke_spin(), "3");
     app.properties().p_y().set(h / 2 + 14);
     EXPECT_TRUE(app.design().render().problems.empty());
