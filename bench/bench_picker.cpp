@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
                 ms_between(before_key, Clock::now()));
 
     const auto idle_start = Clock::now();
-    while (app->_thumbnails->idle_work_pending()) QCoreApplication::processEvents();
+    const auto* thumbnails = app->picker().findChild<tagforge::ThumbnailCache*>();
+    while (thumbnails->idle_work_pending()) QCoreApplication::processEvents();
     std::printf("all thumbnails drawn in idle time: %.0f ms\n", ms_between(idle_start, Clock::now()));
 
     window = app.get();

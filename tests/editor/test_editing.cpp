@@ -328,7 +328,8 @@ TEST_F(EditingTest, ShortcutsReachTheirCommands) {
     for (const char* key : {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+E"}) {
         QTest::keySequence(app.canvas(), QKeySequence(QString::fromUtf8(key)));
     }
-    ASSERT_EQ(script_.shown.size() + script_.file_requests.size(), 5u);
+    ASSERT_EQ(script_.shown.size(), 5u);
+    ASSERT_EQ(script_.file_requests.size(), 4u);
     EXPECT_EQ(script_.shown[0].title, "New label");
     EXPECT_EQ(script_.file_requests[0].title, "Open label design");
     EXPECT_EQ(script_.file_requests[1].title, "Save label design") << "Ctrl+S asks while there is no file";
