@@ -32,7 +32,8 @@ struct Unusable {
 std::optional<std::string> read_settings_text(const std::string& path, std::optional<Unusable>& unusable) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        if (errno != ENOENT) unusable = Unusable{std::strerror(errno)};
+        // No file (nor, with ENOTDIR, a directory to hold one): a first start.
+        if (errno != ENOENT && errno != ENOTDIR) unusable = Unusable{std::strerror(errno)};
         return std::nullopt;
     }
     struct Closer {

@@ -73,12 +73,16 @@ TEST_F(SettingsSafetyTest, AnUnusableFileIsSetAsideSaidOnceAndSurvivesAClose) {
         EXPECT_EQ(app.status().get().toStdString(), std::string("Settings file could not be read (") + c.reason +
                                                         "); defaults are used and the file is kept as settings.json.bad");
         ASSERT_TRUE(fs::exists(fs::symlink_status(bad())));
-        if (c.regular) EXPECT_EQ(read_file(bad()), before);
+        if (c.regular) {
+            EXPECT_EQ(read_file(bad()), before);
+        }
 
         app.add_text("new");
         app.close();
         EXPECT_EQ(ordered_json::parse(read_settings())["design"]["items"].size(), 2u);
-        if (c.regular) EXPECT_EQ(read_file(bad()), before) << "the close must not touch the kept file";
+        if (c.regular) {
+            EXPECT_EQ(read_file(bad()), before) << "the close must not touch the kept file";
+        }
     }
 }
 

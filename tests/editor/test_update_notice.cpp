@@ -206,7 +206,9 @@ TEST_F(UpdateNoticeTest, ReleaseDetailsAreShownAsPlainTextAndOnlyWebPagesAreOpen
         EXPECT_TRUE(text.startsWith("Version 9.9.9")) << text.toStdString();
         EXPECT_TRUE(text.endsWith(" is available (you have 0.2.1).")) << text.toStdString();
         EXPECT_FALSE(text.contains('\n'));
-        if (c.version.find('<') != std::string::npos) EXPECT_TRUE(text.contains("<h1>big</h1>")) << "shown, not obeyed";
+        if (c.version.find('<') != std::string::npos) {
+            EXPECT_TRUE(text.contains("<h1>big</h1>")) << "shown, not obeyed";
+        }
         EXPECT_TRUE(app.status().get().startsWith("Update available: v9.9.9"));
 
         EXPECT_EQ(app.update_bar()->update_btn()->text(), "Download");
@@ -216,7 +218,8 @@ TEST_F(UpdateNoticeTest, ReleaseDetailsAreShownAsPlainTextAndOnlyWebPagesAreOpen
         emit app.update_bar()->update_clicked();
         emit app.update_bar()->notes_clicked();
         const QString url = QString::fromStdString(c.url);
-        EXPECT_EQ(opened_urls, c.opens ? std::vector<QString>{url, url} : std::vector<QString>{});
+        const std::vector<QString> expected = c.opens ? std::vector<QString>{url, url} : std::vector<QString>{};
+        EXPECT_EQ(opened_urls, expected);
     }
 }
 
