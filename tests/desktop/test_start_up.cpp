@@ -77,17 +77,17 @@ TEST_F(DesignOnCommandLine, OpensTheFileWithoutAskingAndLeavesOpenToTheDialog) {
 
     open_design_at_start(app, path);
 
-    EXPECT_EQ(app.design, design);
-    EXPECT_EQ(app.selected, std::optional<std::size_t>(1));
-    EXPECT_EQ(app.width_mm.get(), 15);
-    EXPECT_EQ(app.length_mm.get(), 30);
+    EXPECT_EQ(app.design(), design);
+    EXPECT_EQ(app.document().primary_index(), std::optional<std::size_t>(1));
+    EXPECT_EQ(app.size_box().width_mm().get(), 15);
+    EXPECT_EQ(app.size_box().length_mm().get(), 30);
     EXPECT_TRUE(script_.file_requests.empty()) << "no file dialog was shown";
     EXPECT_TRUE(script_.shown.empty());
 
     // The path answered one dialog only: Open… afterwards asks the user again.
     app.open_design();
     EXPECT_EQ(script_.file_requests.size(), 1u);
-    EXPECT_EQ(app.design, design);
+    EXPECT_EQ(app.design(), design);
 }
 
 TEST_F(DesignOnCommandLine, AnUnreadableFileIsReportedAsOpenReportsItAndChangesNothing) {
@@ -102,8 +102,8 @@ TEST_F(DesignOnCommandLine, AnUnreadableFileIsReportedAsOpenReportsItAndChangesN
         SCOPED_TRACE(c.name);
         script_ = {};
         LabelApp& app = start();
-        const Design before = app.design;
-        const auto selected_before = app.selected;
+        const Design before = app.design();
+        const auto selected_before = app.document().primary_index();
         const QString path = c.exists ? write("bad.json", c.text)
                                       : QString::fromStdString((dir_ / "missing.json").string());
 
@@ -113,8 +113,8 @@ TEST_F(DesignOnCommandLine, AnUnreadableFileIsReportedAsOpenReportsItAndChangesN
         EXPECT_EQ(script_.shown[0].kind, ScriptedDialogs::Kind::Error);
         EXPECT_EQ(script_.shown[0].title, "Cannot open");
         EXPECT_FALSE(script_.shown[0].text.isEmpty());
-        EXPECT_EQ(app.design, before);
-        EXPECT_EQ(app.selected, selected_before);
+        EXPECT_EQ(app.design(), before);
+        EXPECT_EQ(app.document().primary_index(), selected_before);
     }
 }
 
