@@ -52,8 +52,12 @@ PlacedSprite sprite_of(const Item& item, RenderContext& context) {
     std::string problem;
     if (const ItemKind* kind = find_item_kind(item.kind)) {
         KindSprite drawn = kind->draw(item, context);
-        context.charge_work(std::int64_t{drawn.image.width()} * drawn.image.height(),
-                            "Item sprite of " + size_text(drawn.image.width(), drawn.image.height()));
+        // A placeholder (the item could not be drawn) is a plain fill of a bounded size; it
+        // must still show even when the failed attempt used up the budget.
+        if (drawn.problem.empty()) {
+            context.charge_work(std::int64_t{drawn.image.width()} * drawn.image.height(),
+                                "Item sprite of " + size_text(drawn.image.width(), drawn.image.height()));
+        }
         sprite = std::make_shared<const Image>(std::move(drawn.image));
         problem = std::move(drawn.problem);
     } else if (item.kind == "emoji") {
