@@ -373,7 +373,7 @@ TEST_F(CliTest, AFailedLabelStopsTheBatchNamingTheRowAndThoseLeft) {
     EXPECT_EQ(printer.pages().size(), 2u);
 }
 
-TEST_F(CliTest, ARowThatCannotBeDrawnStopsTheBatchBeforeAnythingIsPrinted) {
+TEST_F(CliTest, ALabelThatCannotBeDrawnIsNotPrinted) {
     tagforge::Design design = design_with("{Code}");
     design.items[0] = tagforge::Item::of_kind("barcode", "{Code}", 88, 48, 40);
     design.items[0].options["symbology"] = "ean13";
@@ -384,6 +384,12 @@ TEST_F(CliTest, ARowThatCannotBeDrawnStopsTheBatchBeforeAnythingIsPrinted) {
     EXPECT_EQ(r.status, 1);
     EXPECT_THAT(r.err, HasSubstr("Row 2: Render error: "));
     EXPECT_THAT(r.err, testing::Not(HasSubstr("Row 1:")));
+    EXPECT_EQ(printer.open_count(), 0);
+
+    // Without data the design itself is refused the same way.
+    const CliRun single = run({"print", design_path, "--model", "d11", "--addr", printer.device_path()});
+    EXPECT_EQ(single.status, 1);
+    EXPECT_THAT(single.err, testing::StartsWith("Render error: "));
     EXPECT_EQ(printer.open_count(), 0);
 }
 
