@@ -16,30 +16,15 @@
 #include "fonts.h"
 #include "image.h"
 #include "model.h"
+#include "support/cli_run.h"
 
 namespace tagforge {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string quoted(const std::string& arg) {
-    std::string result = "'";
-    for (char c : arg) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
-}
+using Outcome = testing::CliOutcome;
+using testing::read_file;
 
 std::size_t count_of(const std::string& text, const std::string& part) {
     std::size_t count = 0;
@@ -64,13 +49,9 @@ protected:
         return path;
     }
 
-    Outcome run(const std::vector<std::string>& args) const {
-        std::string command = quoted((fs::path(resource_base_dir()) / "tagforge-cli").string()) + " render";
-        for (const std::string& arg : args) command += " " + quoted(arg);
-        const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
-        command += " >" + quoted(out.string()) + " 2>" + quoted(err.string());
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(out), read_file(err)};
+    Outcome run(std::vector<std::string> args) const {
+        args.insert(args.begin(), "render");
+        return testing::run_cli(fs::path(resource_base_dir()) / "tagforge-cli", args, dir_);
     }
 
     // The PNG the editor's export writes for `design` with its text typed as `text`.
