@@ -1,5 +1,6 @@
 #include "editor_fixture.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include <QApplication>
@@ -60,6 +61,16 @@ LabelApp& EditorTest::start() {
 
 void EditorTest::flush_render() {
     if (app_->render_timer().isActive()) app_->render_canvas();
+}
+
+void save_shot(QWidget& widget, const char* name) {
+    const char* dir = std::getenv("TAGFORGE_SHOTS_DIR");
+    if (dir == nullptr || *dir == '\0') return;
+    if (!widget.window()->isVisible()) {
+        widget.window()->show();
+        QCoreApplication::processEvents();
+    }
+    widget.grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromUtf8(name));
 }
 
 }  // namespace tagforge::testing

@@ -41,4 +41,8 @@ protected:
     QByteArray saved_home_;
 };
 
+// Saves a picture of `widget` (its window shown first) as `name` in the directory named by
+// TAGFORGE_SHOTS_DIR, for people to look at; does nothing when the variable is unset.
+void save_shot(QWidget& widget, const char* name);
+
 }  // namespace tagforge::testing

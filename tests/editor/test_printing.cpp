@@ -42,6 +42,7 @@ using tagforge::DeviceRecord;
 using tagforge::LabelApp;
 using tagforge::ScriptedDialogs;
 using tagforge::StatusValue;
+using tagforge::testing::save_shot;
 using tapelink::testing::FakePrinter;
 
 namespace {
@@ -55,17 +56,6 @@ std::vector<QString> shown_status(const tagforge::PrinterPanel& panel) {
     std::vector<QString> texts;
     for (StatusValue value : STATUS_VALUES) texts.push_back(panel.status_text(value));
     return texts;
-}
-
-// Saves a picture of `widget` for a look by eye when TAGFORGE_SHOTS_DIR names a directory.
-void save_shot(QWidget& widget, const char* name) {
-    const char* dir = std::getenv("TAGFORGE_SHOTS_DIR");
-    if (dir == nullptr || *dir == '\0') return;
-    if (!widget.window()->isVisible()) {
-        widget.window()->show();
-        QCoreApplication::processEvents();
-    }
-    widget.grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromUtf8(name));
 }
 
 // The label as the printer should receive it: 1-bit, turned a quarter turn clockwise.
