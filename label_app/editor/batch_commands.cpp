@@ -52,6 +52,8 @@ private:
 namespace {
 
 const QString PNG_FILTER = QStringLiteral("PNG image (*.png)");
+// Rows between two progress reports while rows are being prepared.
+constexpr std::size_t PROGRESS_EVERY = 100;
 
 QString qtext(const std::string& text) { return QString::fromStdString(text); }
 
@@ -251,8 +253,15 @@ void LabelApp::_render_rows(std::vector<std::size_t> rows, const QString& failur
     batch_job_ = std::make_shared<BatchJob>([this, renderer, rows = std::move(rows), each = std::move(each),
                                              done = std::move(done), finish, fail](const std::atomic<bool>& stop) {
         RenderContext context;  // the worker's own fonts and caches
-        for (const std::size_t row : rows) {
+        const QString preparing = QStringLiteral("Preparing %1\u2026").arg(labels_word(rows.size()));
+        for (std::size_t done_rows = 0; done_rows < rows.size(); ++done_rows) {
             if (stop) return;
+            const std::size_t row = rows[done_rows];
+            // A long batch shows how far it has come.
+            if (done_rows > 0 && done_rows % PROGRESS_EVERY == 0)
+                post([this, text = QStringLiteral("%1 %2/%3").arg(preparing).arg(done_rows).arg(rows.size())] {
+                    status_.set(text);
+                });
             const std::string prefix = "Row " + std::to_string(row + 1) + ": ";
             RenderResult rendered;
             try {

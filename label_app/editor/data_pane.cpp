@@ -1,5 +1,6 @@
 #include "data_pane.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <QFormLayout>
@@ -120,6 +121,7 @@ DataPane::DataPane(QWidget* parent) : QDialog(parent) {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->horizontalHeader()->setMinimumSectionSize(48);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->verticalHeader()->hide();
     layout->addWidget(table_, 1);
@@ -141,7 +143,10 @@ void DataPane::show_source(std::shared_ptr<const DataSource> source, const QStri
                            bool attached) {
     const ScopedFlag showing(showing_);
     model_.set_source(std::move(source));
+    // Columns as wide as their contents, within reason: a long value shows whole in its tooltip.
     table_->resizeColumnsToContents();
+    for (int column = 0; column < model_.columnCount(); ++column)
+        table_->setColumnWidth(column, std::clamp(table_->columnWidth(column) + 16, 48, 240));
     show_notes(summary, notes, attached);
 }
 

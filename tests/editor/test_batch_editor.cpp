@@ -15,7 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 
