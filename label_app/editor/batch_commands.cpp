@@ -98,6 +98,9 @@ void LabelApp::_follow_data(bool tell) {
     const std::optional<DataSetting>& setting = design().data;
     const QString& design_file = document_.file_path();
     if (setting != loaded_data_ || design_file != loaded_data_for_) {
+        // Other data starts at its first row; the same data found from a new design file
+        // keeps the row in view.
+        if (setting != loaded_data_) preview_row_ = 0;
         loaded_data_ = setting;
         loaded_data_for_ = design_file;
         const bool had_rows = data_source_ != nullptr;
@@ -174,8 +177,14 @@ void LabelApp::attach_csv(const QString& path) {
     const std::string stored = document_.file_path().isEmpty()
                                    ? csv_path
                                    : relative_data_path(document_.file_path().toStdString(), csv_path);
-    preview_row_ = 0;
-    document_.set_data(CsvDataSetting{stored}, QStringLiteral("Attach Data"));
+    const CsvDataSetting setting{stored};
+    if (design().data == DataSetting(setting)) {
+        // The same file again: read afresh, as it may have changed; nothing to undo.
+        loaded_data_.reset();
+        _follow_data();
+    } else {
+        document_.set_data(setting, QStringLiteral("Attach Data"));
+    }
     if (data_source_) status_.set(QStringLiteral("Attached %1 (%2)").arg(QFileInfo(path).fileName(), rows_word(data_source_->row_count())));
 }
 
@@ -186,7 +195,6 @@ void LabelApp::attach_serial(const SerialNumbers& serial) {
         dialogs().show_error(this, QStringLiteral("Cannot attach data"), QString::fromUtf8(error.what()));
         return;
     }
-    preview_row_ = 0;
     document_.set_data(serial, QStringLiteral("Attach Running Number"));
 }
 
