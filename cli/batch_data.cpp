@@ -42,17 +42,4 @@ std::optional<BatchData> load_batch_data(const BatchArguments& arguments) {
     return batch;
 }
 
-std::string row_list(std::span<const std::size_t> rows) {
-    std::string text;
-    for (std::size_t i = 0; i < rows.size();) {
-        std::size_t end = i + 1;
-        while (end < rows.size() && rows[end] == rows[end - 1] + 1) ++end;
-        if (!text.empty()) text += ',';
-        text += std::to_string(rows[i] + 1);
-        if (end - i > 1) text += '-' + std::to_string(rows[end - 1] + 1);
-        i = end;
-    }
-    return text;
-}
-
 }  // namespace tagforge::cli

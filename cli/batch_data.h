@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,10 +37,5 @@ struct BatchData {
 // The data and the chosen rows, or nothing when neither --csv nor --serial was given (and
 // no --rows). Option texts are checked before any file is read; BatchDataError otherwise.
 std::optional<BatchData> load_batch_data(const BatchArguments& arguments);
-
-// Rows (0-based) as people number them and --rows takes them, in the given order, runs of
-// consecutive rows joined: {1, 2, 3, 4, 8} → "2-5,9". So a message can say which rows are
-// left, ready to be printed again with --rows.
-std::string row_list(std::span<const std::size_t> rows);
 
 }  // namespace tagforge::cli

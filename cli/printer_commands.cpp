@@ -2,7 +2,6 @@
 // from the command line.
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <csignal>
@@ -11,7 +10,6 @@
 #include <future>
 #include <map>
 #include <optional>
-#include <span>
 #include <string>
 
 #include <pthread.h>
@@ -31,6 +29,7 @@
 #include "models.h"
 #include "printer.h"
 #include "render_context.h"
+#include "row_selection.h"
 #include "session.h"
 
 namespace tagforge::cli {
@@ -278,20 +277,7 @@ bool prepare_rows(Design design, const BatchData& data, tapelink::PrintBatch& ba
 // After a batch stopped early: which row failed (when one did), which rows were printed
 // and which are left, in the form --rows takes so the rest can be printed again.
 void report_rows(const tapelink::PrintResult& result, const BatchData& data, int copies, bool failed) {
-    const std::span<const std::size_t> rows(data.rows);
-    const std::size_t done = std::min(rows.size(), static_cast<std::size_t>(result.labels_printed / copies));
-    const std::string printed = done == 0 ? "no rows were printed" : "printed rows: " + row_list(rows.first(done));
-    const std::string left = done == rows.size() ? "" : "; not printed: " + row_list(rows.subspan(done));
-    if (failed && done < rows.size()) {
-        std::string stopped = "Row " + std::to_string(rows[done] + 1) + " failed";
-        if (const int copies_done = result.labels_printed % copies; copies_done > 0)
-            stopped += " after " + std::to_string(copies_done) + " of " + std::to_string(copies) + " copies";
-        std::fprintf(stderr, "%s; %s%s\n", stopped.c_str(), printed.c_str(), left.c_str());
-    } else {
-        std::string line = printed + left;
-        line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
-        std::fprintf(stderr, "%s\n", line.c_str());
-    }
+    std::fprintf(stderr, "%s\n", batch_stop_text(data.rows, result.labels_printed, copies, failed).c_str());
 }
 
 }  // namespace

@@ -36,6 +36,13 @@ public:
     QString save_file(QWidget* parent, const FileRequest& request) override {
         return inner_.save_file(parent, request);
     }
+    int choose(QWidget* parent, const QString& title, const QString& question, const QStringList& options) override {
+        return inner_.choose(parent, title, question, options);
+    }
+    std::optional<QString> ask_text(QWidget* parent, const QString& title, const QString& label,
+                                    const QString& initial) override {
+        return inner_.ask_text(parent, title, label, initial);
+    }
 
 private:
     Dialogs& inner_;

@@ -34,13 +34,13 @@ QImage to_qimage(const Image& grey) {
 
 // "{w} x {h} px ({length} x {width} mm) · {count} items", with a warning when the tape is
 // wider than the chosen model's print head (printing turns the label a quarter turn).
-QString size_line(int w, int h, const Design& design, const QString& model_name) {
+QString size_line(int w, int h, const Design& design, const QString& model_name, const QString& row) {
     QString line = QStringLiteral("%1 x %2 px (%3 x %4 mm) \u00b7 %5 items")
                        .arg(w)
                        .arg(h)
                        .arg(design.length_mm)
                        .arg(design.width_mm)
-                       .arg(design.items.size());
+                       .arg(design.items.size()) + row;
     const std::string key = model_name.toStdString();
     for (const tapelink::PrinterModel& printer : tapelink::MODELS) {
         if (printer.name == key && h > printer.max_width_px) {
@@ -100,7 +100,7 @@ void LabelApp::render_canvas() {
     RenderResult result;
     QImage picture;
     try {
-        result = design().render();
+        result = canvas_design().render();
         picture = to_qimage(to_1bit(result.image));
     } catch (const std::exception& error) {
         // The canvas keeps its last picture, frames, boxes and size line.
@@ -136,7 +136,7 @@ void LabelApp::render_canvas() {
     canvas_->show_frames(std::move(frames), primary, _sel_color);
 
     size_label_->setText(size_line(result.image.width(), result.image.height(), design(),
-                                   printer_panel_->model().get()));
+                                   printer_panel_->model().get(), row_text()));
 
     static bool first_render_logged = false;
     if (!first_render_logged) {

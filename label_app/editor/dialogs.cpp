@@ -2,7 +2,9 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tagforge {
 namespace {
@@ -46,6 +48,25 @@ QString QtDialogs::save_file(QWidget* parent, const FileRequest& request) {
     return with_default_suffix(dialog.selectedFiles().constFirst(), request.default_suffix);
 }
 
+int QtDialogs::choose(QWidget* parent, const QString& title, const QString& question, const QStringList& options) {
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
+    std::vector<QPushButton*> buttons;
+    for (const QString& option : options) buttons.push_back(box.addButton(option, QMessageBox::AcceptRole));
+    box.addButton(QMessageBox::Cancel);
+    box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
+    return -1;
+}
+
+std::optional<QString> QtDialogs::ask_text(QWidget* parent, const QString& title, const QString& label,
+                                           const QString& initial) {
+    bool ok = false;
+    QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
 void ScriptedDialogs::show_info(QWidget*, const QString& title, const QString& message) {
     shown.push_back({Kind::Info, title, message});
 }
@@ -82,6 +103,22 @@ QString ScriptedDialogs::save_file(QWidget*, const FileRequest& request) {
     QString answer = file_answers.front();
     file_answers.pop_front();
     return with_default_suffix(answer, request.default_suffix);
+}
+
+int ScriptedDialogs::choose(QWidget*, const QString& title, const QString& question, const QStringList& options) {
+    shown.push_back({Kind::Choice, title, question + QLatin1Char('\n') + options.join(QLatin1Char('|'))});
+    if (choices.empty()) return -1;
+    const int answer = choices.front();
+    choices.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::ask_text(QWidget*, const QString& title, const QString& label, const QString&) {
+    shown.push_back({Kind::Text, title, label});
+    if (texts.empty()) return std::nullopt;
+    QString answer = texts.front();
+    texts.pop_front();
+    return answer;
 }
 
 Dialogs& dialogs() {

@@ -4,9 +4,11 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -30,6 +32,11 @@ public:
     // The chosen path, or empty text when the user cancelled.
     virtual QString open_file(QWidget* parent, const FileRequest& request) = 0;
     virtual QString save_file(QWidget* parent, const FileRequest& request) = 0;
+    // One of `options` (its index), or -1 when the user cancelled.
+    virtual int choose(QWidget* parent, const QString& title, const QString& question, const QStringList& options) = 0;
+    // A line of text typed in answer to `label`, starting from `initial`; none when cancelled.
+    virtual std::optional<QString> ask_text(QWidget* parent, const QString& title, const QString& label,
+                                            const QString& initial) = 0;
 };
 
 // Modal Qt dialogs.
@@ -41,13 +48,16 @@ public:
     bool ask_yes_no(QWidget* parent, const QString& title, const QString& question) override;
     QString open_file(QWidget* parent, const FileRequest& request) override;
     QString save_file(QWidget* parent, const FileRequest& request) override;
+    int choose(QWidget* parent, const QString& title, const QString& question, const QStringList& options) override;
+    std::optional<QString> ask_text(QWidget* parent, const QString& title, const QString& label,
+                                    const QString& initial) override;
 };
 
 // Records what the editor showed and answers from queues; a question or file dialog with no
 // queued answer is answered "no" or cancelled.
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { Info, Warning, Error, Question, OpenFile, SaveFile };
+    enum class Kind { Info, Warning, Error, Question, OpenFile, SaveFile, Choice, Text };
     struct Shown {
         Kind kind;
         QString title;
@@ -58,6 +68,8 @@ public:
     std::deque<bool> answers;
     std::deque<QString> file_answers;
     std::vector<FileRequest> file_requests;
+    std::deque<int> choices;     // answers to choose(): an index, or -1 to cancel
+    std::deque<QString> texts;   // answers to ask_text()
 
     void show_info(QWidget* parent, const QString& title, const QString& message) override;
     void show_warning(QWidget* parent, const QString& title, const QString& message) override;
@@ -65,6 +77,9 @@ public:
     bool ask_yes_no(QWidget* parent, const QString& title, const QString& question) override;
     QString open_file(QWidget* parent, const FileRequest& request) override;
     QString save_file(QWidget* parent, const FileRequest& request) override;
+    int choose(QWidget* parent, const QString& title, const QString& question, const QStringList& options) override;
+    std::optional<QString> ask_text(QWidget* parent, const QString& title, const QString& label,
+                                    const QString& initial) override;
 };
 
 // The dialogs in use: Qt's unless a replacement is installed.

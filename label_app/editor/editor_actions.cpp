@@ -83,6 +83,9 @@ void LabelApp::_make_actions() {
     a.add_ellipse = make_action(this, QStringLiteral("Ellipse"), {}, [this] { add_shape(ShapeChoice::Ellipse); });
     a.add_frame = make_action(this, QStringLiteral("Frame"), {}, [this] { add_frame(); });
     a.add_frame->setToolTip(QStringLiteral("Add a box around the whole label"));
+    a.data = make_action(this, QStringLiteral("Data\u2026"), {}, [this] { show_data_pane(); });
+    a.data->setToolTip(QStringLiteral("Fill fields from a CSV file or a running number, one label per row"));
+    _wire_data();
 
     a.undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
     a.redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));

@@ -28,7 +28,7 @@ QString save_failure(const QString& path, const std::exception& error) {
 bool write_design(LabelApp& app, const QString& path) {
     try {
         // A new file renamed over the target: a failed save leaves an existing file as it was.
-        write_text_atomically(path.toStdString(), json_text(app.design().to_dict()));
+        write_text_atomically(path.toStdString(), json_text(app.design_to_save(path).to_dict()));
     } catch (const std::exception& error) {
         dialogs().show_error(&app, QStringLiteral("Cannot save"), save_failure(path, error));
         return false;
@@ -86,6 +86,7 @@ void LabelApp::save_design_as() {
 }
 
 void LabelApp::save_png() {
+    if (_save_pngs_if_data()) return;
     const QString path = dialogs().save_file(this, {QStringLiteral("Save label as PNG"), PNG_FILTER, QStringLiteral("png"), QString()});
     if (path.isEmpty()) return;
     try {

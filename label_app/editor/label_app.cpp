@@ -325,6 +325,8 @@ void LabelApp::_build_actions(QGridLayout* column) {
     save_png_btn_ = action_button(actions_.save_png, QStringLiteral("Save PNG\u2026"), ButtonLook::Outlined, Tone::Secondary);
     set_button_roomy(save_png_btn_);
     row->addWidget(save_png_btn_);
+    row->addSpacing(8);
+    row->addWidget(action_button(actions_.data, QStringLiteral("Data\u2026"), ButtonLook::Outlined, Tone::Secondary));
 
     row->addSpacing(12);
     version_btn_ = new QPushButton(QStringLiteral("v%1").arg(QLatin1String(APP_VERSION.data(), APP_VERSION.size())));

@@ -11,8 +11,9 @@
 //   update_notice.cpp  release check, download and hand-over
 //   printing.cpp       printing: the Print command and the job's outcome
 //   printer_search.cpp the printer search and the "Select printer" dialog
+//   batch_commands.cpp batch labels: the Data… pane, the previewed row, batch print and PNGs
 // The panes live in their own files: size_box, properties_panel, emoji_picker,
-// printer_panel, update_bar.
+// printer_panel, update_bar, data_pane.
 
 #include <exception>
 #include <functional>
@@ -50,7 +51,10 @@ struct PrintResult;
 
 namespace tagforge {
 
+class BatchJob;
 class CanvasHolder;
+class DataPane;
+class DataSource;
 class EmojiPicker;
 class LabelCanvas;
 class PrinterChooser;
@@ -113,6 +117,8 @@ struct EditorActions {
     QAction* add_rounded_box = nullptr;
     QAction* add_ellipse = nullptr;
     QAction* add_frame = nullptr;
+    // Batch labels (batch_commands.cpp).
+    QAction* data = nullptr;
 };
 
 class LabelApp : public QMainWindow {
@@ -213,6 +219,56 @@ public:
     // Always asks for the path.
     void save_design_as();
     void save_png();
+
+    // ---- Batch labels (batch_commands.cpp). The design's "data" key names the data source;
+    // the window keeps it loaded, previews one of its rows on the canvas, and prints or saves
+    // one label per row. Rows are counted from 0 here and shown from 1.
+    // Shows the Data… pane (made on first use).
+    void show_data_pane();
+    DataPane* data_pane() const;
+    // Attach the CSV file at `path`, or a running number, or detach: one undo step each.
+    // A CSV file that cannot be read is said in a dialog and changes nothing.
+    void attach_csv(const QString& path);
+    void attach_serial(const SerialNumbers& serial);
+    void detach_data();
+    // The loaded rows of the design's data source; null without one, or when it could not
+    // be read (data_problem() says why).
+    const DataSource* data_source() const { return data_source_.get(); }
+    const QString& data_problem() const { return data_problem_; }
+    // Warnings about fields that name no column.
+    const std::vector<std::string>& data_warnings() const { return data_warnings_; }
+    // The row the canvas previews, while rows are loaded.
+    std::optional<std::size_t> preview_row() const;
+    void set_preview_row(std::size_t row);
+    // What the canvas draws: the design, or the previewed row's design.
+    Design canvas_design() const;
+    // " · row 3 of 120" while a row is previewed, else empty: the size line's end.
+    QString row_text() const;
+    // The design as written to a design file at `path`: a CSV file's path relative to it.
+    Design design_to_save(const QString& path) const;
+    // Renders `rows` off the UI thread, then prints them as one job; a row that cannot be
+    // drawn stops it before anything is printed, naming the row.
+    void print_rows(std::vector<std::size_t> rows);
+    // Renders `rows` off the UI thread and writes one PNG per row next to `path`
+    // ("name-001.png", …).
+    void save_row_pngs(const QString& path, std::vector<std::size_t> rows);
+    // True while rows are being rendered for a print or an export.
+    bool preparing_rows() const { return batch_job_ != nullptr; }
+    // Print and Save PNG… with data attached: ask which rows, then print or save them.
+    // False when the design has no data, and the caller goes on with the single label.
+    bool _print_rows_if_data();
+    bool _save_pngs_if_data();
+    // Loads the data source of the design's "data" key when it or the design file changed,
+    // and updates the warnings, the pane and the previewed row; a source that cannot be read
+    // is said on the status line, and in a dialog when `tell`.
+    void _follow_data(bool tell = true);
+    void _show_data_in_pane();
+    void _wire_data();
+    // Renders `rows` on a worker thread with a render context of its own; each row's 1-bit
+    // label goes to `each` on the worker, then `done` runs on the UI thread. A row that cannot
+    // be drawn, or an `each` that throws, stops the rest and is shown under `failure_title`.
+    void _render_rows(std::vector<std::size_t> rows, const QString& failure_title,
+                      std::function<void(std::size_t row, Image label)> each, std::function<void()> done);
 
     // ---- Update notice and self-update (update_notice.cpp)
     void check_updates(bool manual);
@@ -339,6 +395,18 @@ private:
     StatusLine* status_label_ = nullptr;
     QPushButton* theme_btn_ = nullptr;
     QPointer<LabelApp> self_;  // made on the UI thread; copied by posts from any thread
+
+    // ==== Batch labels (batch_commands.cpp)
+    std::shared_ptr<const DataSource> data_source_;
+    std::optional<DataSetting> loaded_data_;  // the "data" value data_source_ was loaded for
+    QString loaded_data_for_;                 // and the design file it was relative to
+    QString data_problem_;
+    std::vector<std::string> data_warnings_;
+    std::size_t preview_row_ = 0;
+    QPointer<DataPane> data_pane_;
+    std::shared_ptr<BatchJob> batch_job_;      // the worker rendering rows, while it runs
+    std::vector<std::size_t> printing_rows_;   // the rows of the job printing, one per page
+    int printing_copies_ = 1;                  // and the copies of each
 };
 
 }  // namespace tagforge

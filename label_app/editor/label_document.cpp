@@ -217,6 +217,21 @@ private:
     State other_;
 };
 
+class LabelDocument::SetData : public Command {
+public:
+    SetData(LabelDocument& document, const QString& step, std::optional<DataSetting> after)
+        : Command(document, step, document.selection_), other_(std::move(after)) {}
+
+protected:
+    void apply(bool, DocumentChange& change) override {
+        std::swap(document_.design_.data, other_);
+        change.parts |= DocumentChange::Data;
+    }
+
+private:
+    std::optional<DataSetting> other_;
+};
+
 // ---- The document
 
 LabelDocument::LabelDocument(Design design, QObject* parent) : QObject(parent), design_(std::move(design)) {
@@ -385,6 +400,11 @@ void LabelDocument::resize(int width_mm, int length_mm, const std::string& prese
         return;
     }
     push(new Resize(*this, std::move(before), Resize::Size{width_mm, length_mm, preset}, mergeable, merge_serial_));
+}
+
+void LabelDocument::set_data(std::optional<DataSetting> data, const QString& step) {
+    if (data == design_.data) return;
+    push(new SetData(*this, step, std::move(data)));
 }
 
 void LabelDocument::replace_design(Design design, const QString& step, const QString& file_path) {

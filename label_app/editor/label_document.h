@@ -27,6 +27,7 @@ struct DocumentChange {
         Size = 1u << 2,       // label size or preset
         Selection = 1u << 3,  // which items are selected, or the primary one
         Whole = 1u << 4,      // the design was replaced
+        Data = 1u << 5,       // the data source of its batch labels ("data")
     };
     unsigned parts = 0;
     std::vector<ItemId> items;
@@ -97,6 +98,9 @@ public:
     // Replaces everything (Open…, New); selects the topmost item of the new design. The
     // design file path becomes `file_path`; undo brings the old one back too.
     void replace_design(Design design, const QString& step, const QString& file_path);
+    // Attaches a data source for batch labels, or detaches it (none); nothing happens when
+    // the design already has exactly that one.
+    void set_data(std::optional<DataSetting> data, const QString& step);
 
 signals:
     void changed(const tagforge::DocumentChange& change);
@@ -108,6 +112,7 @@ private:
     class Restack;
     class Resize;
     class Replace;
+    class SetData;
 
     ItemId new_id() { return next_id_++; }
     // Keeps only selected ids that still exist, and a primary among them.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include <QAction>
 
@@ -14,14 +15,22 @@
 #include "models.h"
 #include "printer_link.h"
 #include "printer_panel.h"
+#include "row_selection.h"
 
 namespace tagforge {
 namespace {
 
 QString qtext(const std::string& text) { return QString::fromStdString(text); }
 
-// "Printing 1/3…" for the copies of one label; the label's place first in a batch.
-QString printing_text(const tapelink::PrintProgress& progress) {
+// "Printing 1/3…" for the copies of one label; the label's place first in a batch, and
+// the data row of the label when it prints rows (`rows`: the row of each page).
+QString printing_text(const tapelink::PrintProgress& progress, const std::vector<std::size_t>& rows) {
+    const auto page = static_cast<std::size_t>(progress.page - 1);
+    if (page < rows.size()) {
+        const QString label = QStringLiteral("Printing row %1 (%2/%3)").arg(rows[page] + 1).arg(progress.page).arg(progress.pages);
+        if (progress.copies <= 1) return label + QStringLiteral("\u2026");
+        return label + QStringLiteral(", copy %1/%2\u2026").arg(progress.copy).arg(progress.copies);
+    }
     if (progress.pages <= 1) return QStringLiteral("Printing %1/%2\u2026").arg(progress.copy).arg(progress.copies);
     if (progress.copies <= 1) return QStringLiteral("Printing %1/%2\u2026").arg(progress.page).arg(progress.pages);
     return QStringLiteral("Printing %1/%2, copy %3/%4\u2026")
@@ -37,7 +46,7 @@ void LabelApp::_wire_printer() {
     printer_link_ = new PrinterLink(this);
     printer_link_->set_connection(printer_panel_->conn().get(), printer_panel_->addr().get());
     connect(printer_link_, &PrinterLink::copy_started, this,
-            [this](const tapelink::PrintProgress& progress) { status_.set(printing_text(progress)); });
+            [this](const tapelink::PrintProgress& progress) { status_.set(printing_text(progress, printing_rows_)); });
     connect(printer_link_, &PrinterLink::progress, printer_panel_, &PrinterPanel::show_progress);
     connect(printer_link_, &PrinterLink::print_finished, this, &LabelApp::_print_done);
     connect(printer_panel_, &PrinterPanel::find_requested, this, &LabelApp::find_printer);
@@ -47,6 +56,7 @@ void LabelApp::_wire_printer() {
 }
 
 void LabelApp::print_label() {
+    if (_print_rows_if_data()) return;
     Image label;
     try {
         label = to_1bit(design().render().image);
@@ -71,6 +81,7 @@ void LabelApp::print_labels(const std::vector<Image>& labels) {
             batch.density = prepared.density;
         }
         batch.copies = std::max(1, printer.copies().get());
+        printing_copies_ = batch.copies;
         batch.model = model;
     } catch (const std::exception&) {
         // Invalid values and unreadable fields: no job starts and nothing else changes.
@@ -107,17 +118,27 @@ void LabelApp::_disconnect() {
 void LabelApp::_print_done(const tapelink::PrintResult& result) {
     actions_.print->setEnabled(true);
     printer_panel_->show_job_ended();
+    // A batch of data rows that stopped early says which rows were printed and which not.
+    const std::vector<std::size_t> rows = std::exchange(printing_rows_, {});
     switch (result.outcome) {
     case tapelink::PrintResult::Outcome::Printed:
         status_.set(QStringLiteral("Printed"));
         break;
     case tapelink::PrintResult::Outcome::Cancelled:
-        status_.set(QStringLiteral("Print cancelled"));
+        if (rows.empty()) {
+            status_.set(QStringLiteral("Print cancelled"));
+        } else {
+            status_.set(QStringLiteral("Print cancelled \u00b7 ") +
+                        qtext(batch_stop_text(rows, result.labels_printed, printing_copies_, false)));
+        }
         break;
     case tapelink::PrintResult::Outcome::Failed: {
         status_.set(QStringLiteral("Print failed"));
         const ErrorText text = describe_error_with_advice(result.error);
-        dialogs().show_error(this, qtext(text.title), qtext(text.message));
+        QString message = qtext(text.message);
+        if (!rows.empty())
+            message += QStringLiteral("\n\n") + qtext(batch_stop_text(rows, result.labels_printed, printing_copies_, true));
+        dialogs().show_error(this, qtext(text.title), message);
         return;
     }
     }

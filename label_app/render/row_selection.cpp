@@ -93,4 +93,33 @@ std::vector<std::size_t> RowSelection::indices(std::size_t row_count) const {
     return chosen;
 }
 
+std::string row_list(std::span<const std::size_t> rows) {
+    std::string text;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t end = i + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1) ++end;
+        if (!text.empty()) text += ',';
+        text += std::to_string(rows[i] + 1);
+        if (end - i > 1) text += '-' + std::to_string(rows[end - 1] + 1);
+        i = end;
+    }
+    return text;
+}
+
+std::string batch_stop_text(std::span<const std::size_t> rows, int labels_printed, int copies, bool failed) {
+    copies = std::max(1, copies);
+    const std::size_t done = std::min(rows.size(), static_cast<std::size_t>(std::max(0, labels_printed) / copies));
+    const std::string printed = done == 0 ? "no rows were printed" : "printed rows: " + row_list(rows.first(done));
+    const std::string left = done == rows.size() ? "" : "; not printed: " + row_list(rows.subspan(done));
+    if (failed && done < rows.size()) {
+        std::string stopped = "Row " + std::to_string(rows[done] + 1) + " failed";
+        if (const int copies_done = labels_printed % copies; copies_done > 0)
+            stopped += " after " + std::to_string(copies_done) + " of " + std::to_string(copies) + " copies";
+        return stopped + "; " + printed + left;
+    }
+    std::string line = printed + left;
+    line[0] = static_cast<char>(line[0] - 'a' + 'A');  // "printed …" or "no rows …"
+    return line;
+}
+
 }  // namespace tagforge

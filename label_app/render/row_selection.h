@@ -3,6 +3,8 @@
 // separated by commas, spaces allowed around each; "N-" runs to the last row.
 
 #include <cstddef>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,5 +28,16 @@ private:
     };
     std::vector<Range> ranges_;
 };
+
+// Rows (0-based) as people number them and RowSelection::parse takes them, in the given
+// order, runs of consecutive rows joined: {1, 2, 3, 4, 8} → "2-5,9". So a message can say
+// which rows are left, ready to be chosen again.
+std::string row_list(std::span<const std::size_t> rows);
+
+// What became of a batch that stopped early, `rows` being the rows it was to print in order
+// and `labels_printed` the copies the printer completed: which row failed (when `failed`),
+// which rows were printed and which are left. "Row 3 failed; printed rows: 1-2; not printed:
+// 3-5", or without a failure "Printed rows: 1-2; not printed: 3-5".
+std::string batch_stop_text(std::span<const std::size_t> rows, int labels_printed, int copies, bool failed);
 
 }  // namespace tagforge

@@ -223,6 +223,31 @@ TEST(DesignData, ValuesNotUnderstoodAreKeptAsStored) {
     }
 }
 
+TEST(RowSelection, AStoppedBatchSaysWhichRowsWerePrintedInTheFormRowsAreTyped) {
+    struct Case {
+        std::vector<std::size_t> rows;  // 0-based, in printing order
+        int labels_printed;
+        int copies;
+        bool failed;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{0, 1, 2}, 1, 1, true, "Row 2 failed; printed rows: 1; not printed: 2-3"},
+        {{0, 1, 2}, 0, 1, true, "Row 1 failed; no rows were printed; not printed: 1-3"},
+        {{0, 1, 2}, 0, 1, false, "No rows were printed; not printed: 1-3"},
+        {{1, 2, 3, 4, 8}, 2, 1, false, "Printed rows: 2-3; not printed: 4-5,9"},
+        // Copies: a row counts as printed once all its copies are.
+        {{4, 5, 6}, 5, 2, true, "Row 7 failed after 1 of 2 copies; printed rows: 5-6; not printed: 7"},
+        {{8, 2, 3}, 4, 2, false, "Printed rows: 9,3; not printed: 4"},
+        // Rows out of order stay in the order printed; a finished batch has none left.
+        {{5, 4, 3}, 3, 1, false, "Printed rows: 6,5,4"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(batch_stop_text(c.rows, c.labels_printed, c.copies, c.failed), c.expected) << c.expected;
+    }
+    EXPECT_EQ(row_list(std::vector<std::size_t>{1, 2, 3, 4, 8}), "2-5,9");
+}
+
 TEST(DesignData, CsvPathIsRelativeToTheDesignFile) {
     EXPECT_EQ(relative_data_path("/a/b/d.json", "/a/b/data/x.csv"), "data/x.csv");
     EXPECT_EQ(relative_data_path("/a/b/d.json", "/a/c/x.csv"), "../c/x.csv");

@@ -1,0 +1,396 @@
+// LabelApp: batch labels. The design's "data" key names a data source (a CSV file or a
+// running number); the window keeps its rows loaded, previews one row on the canvas, and
+// prints or saves one label per row. Rows are rendered on a worker thread with a render
+// context of its own, so the window stays responsive through a long batch.
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <variant>
+
+#include <QAction>
+#include <QFileInfo>
+#include <QTableView>
+
+#include "batch.h"
+#include "data_pane.h"
+#include "data_source.h"
+#include "dialogs.h"
+#include "errors.h"
+#include "image.h"
+#include "label_app.h"
+#include "printer_link.h"
+#include "render_context.h"
+#include "row_selection.h"
+
+namespace tagforge {
+
+// The worker rendering the rows of one batch. Destroying it asks the worker to stop after
+// the row in hand and waits for it, so a closing window never leaves it running.
+class BatchJob {
+public:
+    explicit BatchJob(std::function<void(const std::atomic<bool>& stop)> work)
+        : thread_([this, work = std::move(work)] { work(stop_); }) {}
+    ~BatchJob() {
+        stop_ = true;
+        thread_.join();
+    }
+    BatchJob(const BatchJob&) = delete;
+    BatchJob& operator=(const BatchJob&) = delete;
+
+private:
+    std::atomic<bool> stop_{false};
+    std::thread thread_;  // last: starts once stop_ exists
+};
+
+namespace {
+
+const QString PNG_FILTER = QStringLiteral("PNG image (*.png)");
+// Rows between two progress reports while rows are being prepared.
+constexpr std::size_t PROGRESS_EVERY = 100;
+
+QString qtext(const std::string& text) { return QString::fromStdString(text); }
+
+// A data setting this version reads; an unread one counts as no data.
+bool has_batch_data(const Design& design) {
+    return design.data && !std::holds_alternative<UnreadDataSetting>(*design.data);
+}
+
+QString rows_word(std::size_t count) {
+    return count == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(count);
+}
+
+QString labels_word(std::size_t count) {
+    return count == 1 ? QStringLiteral("1 label") : QStringLiteral("%1 labels").arg(count);
+}
+
+// What the pane's first line says about the attached source.
+QString source_summary(const std::optional<DataSetting>& setting) {
+    if (!setting) return QStringLiteral("No data attached");
+    if (const auto* csv = std::get_if<CsvDataSetting>(&*setting)) return QFileInfo(qtext(csv->path)).fileName();
+    if (const auto* serial = std::get_if<SerialNumbers>(&*setting))
+        return QStringLiteral("Running number from %1, step %2").arg(serial->start).arg(serial->step);
+    return QStringLiteral("Data of a kind this version does not read");
+}
+
+// The digits of the row numbers in per-row file names: those of the row count, at least 3.
+int file_number_digits(std::size_t row_count) {
+    return std::max(3, static_cast<int>(std::to_string(row_count).size()));
+}
+
+}  // namespace
+
+// ---- The data source
+
+void LabelApp::_wire_data() {
+    connect(&document_, &LabelDocument::changed, this, [this] { _follow_data(); });
+    // The design the window starts with may name data already: loaded quietly.
+    _follow_data(false);
+}
+
+void LabelApp::_follow_data(bool tell) {
+    const std::optional<DataSetting>& setting = design().data;
+    const QString& design_file = document_.file_path();
+    if (setting != loaded_data_ || design_file != loaded_data_for_) {
+        // Other data starts at its first row; the same data found from a new design file
+        // keeps the row in view.
+        if (setting != loaded_data_) preview_row_ = 0;
+        loaded_data_ = setting;
+        loaded_data_for_ = design_file;
+        const bool had_rows = data_source_ != nullptr;
+        data_source_.reset();
+        data_problem_.clear();
+        if (has_batch_data(design())) {
+            try {
+                auto source = std::make_shared<const DataSource>(DataSource::open(*setting, design_file.toStdString()));
+                if (source->row_count() == 0) throw InvalidValueError("the data has a header but no rows");
+                data_source_ = std::move(source);
+            } catch (const std::exception& error) {
+                // The key stays as it is: saving writes it back, and the file may come back.
+                data_problem_ = QStringLiteral("Data not loaded: %1").arg(QString::fromUtf8(error.what()));
+                status_.set(data_problem_);
+                if (tell) dialogs().show_warning(this, QStringLiteral("Data not loaded"), QString::fromUtf8(error.what()));
+            }
+        }
+        if (!data_source_ || preview_row_ >= data_source_->row_count()) preview_row_ = 0;
+        if (had_rows || data_source_) schedule_render();
+    }
+    data_warnings_.clear();
+    if (data_source_) data_warnings_ = BatchRenderer(design(), data_source_).warnings();
+    _show_data_in_pane();
+}
+
+void LabelApp::_show_data_in_pane() {
+    if (!data_pane_) return;
+    QString summary = source_summary(design().data);
+    if (data_source_) summary += QStringLiteral(" \u00b7 ") + rows_word(data_source_->row_count());
+    QStringList notes;
+    if (!data_problem_.isEmpty()) notes << data_problem_;
+    for (const std::string& warning : data_warnings_) notes << qtext(warning);
+    // The table is refilled only when the rows changed, so the selection survives edits.
+    if (data_pane_->rows().source() != data_source_.get()) {
+        data_pane_->show_source(data_source_, summary, notes, design().data.has_value());
+    } else {
+        data_pane_->show_notes(summary, notes, design().data.has_value());
+    }
+    data_pane_->show_row(preview_row());
+}
+
+void LabelApp::show_data_pane() {
+    if (!data_pane_) {
+        data_pane_ = new DataPane(this);
+        connect(data_pane_, &DataPane::attach_csv_requested, this, [this] {
+            const QString path = dialogs().open_file(
+                this, {QStringLiteral("Attach CSV data"), QStringLiteral("CSV data (*.csv *.tsv *.txt);;All files (*)"),
+                       QString(), QString()});
+            if (!path.isEmpty()) attach_csv(path);
+        });
+        connect(data_pane_, &DataPane::attach_serial_requested, this, &LabelApp::attach_serial);
+        connect(data_pane_, &DataPane::detach_requested, this, &LabelApp::detach_data);
+        connect(data_pane_, &DataPane::row_chosen, this, &LabelApp::set_preview_row);
+        _show_data_in_pane();
+    }
+    data_pane_->show();
+    data_pane_->raise();
+    data_pane_->table()->setFocus();
+}
+
+DataPane* LabelApp::data_pane() const { return data_pane_; }
+
+void LabelApp::attach_csv(const QString& path) {
+    // Read first, so that a file that cannot be used changes nothing.
+    try {
+        const CsvTable table = read_csv_file(path.toStdString());
+        if (table.rows.empty()) throw InvalidValueError(path.toStdString() + " has a header but no rows");
+    } catch (const std::exception& error) {
+        dialogs().show_error(this, QStringLiteral("Cannot attach data"), QString::fromUtf8(error.what()));
+        return;
+    }
+    // Relative to the design file once there is one; design_to_save makes it so on saving.
+    const std::string csv_path = std::filesystem::absolute(path.toStdString()).lexically_normal().generic_string();
+    const std::string stored = document_.file_path().isEmpty()
+                                   ? csv_path
+                                   : relative_data_path(document_.file_path().toStdString(), csv_path);
+    const CsvDataSetting setting{stored};
+    if (design().data == DataSetting(setting)) {
+        // The same file again: read afresh, as it may have changed; nothing to undo.
+        loaded_data_.reset();
+        _follow_data();
+    } else {
+        document_.set_data(setting, QStringLiteral("Attach Data"));
+    }
+    if (data_source_) status_.set(QStringLiteral("Attached %1 (%2)").arg(QFileInfo(path).fileName(), rows_word(data_source_->row_count())));
+}
+
+void LabelApp::attach_serial(const SerialNumbers& serial) {
+    try {
+        check_serial_numbers(serial);
+    } catch (const std::exception& error) {
+        dialogs().show_error(this, QStringLiteral("Cannot attach data"), QString::fromUtf8(error.what()));
+        return;
+    }
+    document_.set_data(serial, QStringLiteral("Attach Running Number"));
+}
+
+void LabelApp::detach_data() { document_.set_data(std::nullopt, QStringLiteral("Detach Data")); }
+
+Design LabelApp::design_to_save(const QString& path) const {
+    Design saved = design();
+    if (saved.data) {
+        if (auto* csv = std::get_if<CsvDataSetting>(&*saved.data)) {
+            const std::string csv_path = resolve_data_path(document_.file_path().toStdString(), csv->path);
+            csv->path = relative_data_path(path.toStdString(), csv_path);
+        }
+    }
+    return saved;
+}
+
+// ---- The previewed row
+
+std::optional<std::size_t> LabelApp::preview_row() const {
+    if (!data_source_) return std::nullopt;
+    return std::min(preview_row_, data_source_->row_count() - 1);
+}
+
+void LabelApp::set_preview_row(std::size_t row) {
+    if (!data_source_ || row >= data_source_->row_count() || row == preview_row_) return;
+    preview_row_ = row;
+    if (data_pane_) data_pane_->show_row(row);
+    schedule_render();
+}
+
+Design LabelApp::canvas_design() const {
+    const std::optional<std::size_t> row = preview_row();
+    if (!row) return design();
+    return BatchRenderer(design(), data_source_).design_for_row(*row);
+}
+
+QString LabelApp::row_text() const {
+    const std::optional<std::size_t> row = preview_row();
+    if (!row) return {};
+    return QStringLiteral(" \u00b7 row %1 of %2").arg(*row + 1).arg(data_source_->row_count());
+}
+
+// ---- Rendering rows off the UI thread
+
+void LabelApp::_render_rows(std::vector<std::size_t> rows, const QString& failure_title,
+                            std::function<void(std::size_t row, Image label)> each, std::function<void()> done) {
+    if (preparing_rows() || !data_source_) return;
+    auto renderer = std::make_shared<const BatchRenderer>(design(), data_source_);
+    status_.set(QStringLiteral("Preparing %1\u2026").arg(labels_word(rows.size())));
+    actions_.print->setEnabled(false);
+    actions_.save_png->setEnabled(false);
+    const auto finish = [this] {
+        batch_job_.reset();
+        actions_.print->setEnabled(!printer_link_->printing());
+        actions_.save_png->setEnabled(true);
+    };
+    const auto fail = [this, finish, failure_title](const std::string& message) {
+        post([this, finish, failure_title, message] {
+            finish();
+            status_.set(failure_title);
+            dialogs().show_error(this, failure_title, qtext(message));
+        });
+    };
+    batch_job_ = std::make_shared<BatchJob>([this, renderer, rows = std::move(rows), each = std::move(each),
+                                             done = std::move(done), finish, fail](const std::atomic<bool>& stop) {
+        RenderContext context;  // the worker's own fonts and caches
+        const QString preparing = QStringLiteral("Preparing %1\u2026").arg(labels_word(rows.size()));
+        for (std::size_t done_rows = 0; done_rows < rows.size(); ++done_rows) {
+            if (stop) return;
+            const std::size_t row = rows[done_rows];
+            // A long batch shows how far it has come.
+            if (done_rows > 0 && done_rows % PROGRESS_EVERY == 0)
+                post([this, text = QStringLiteral("%1 %2/%3").arg(preparing).arg(done_rows).arg(rows.size())] {
+                    status_.set(text);
+                });
+            const std::string prefix = "Row " + std::to_string(row + 1) + ": ";
+            RenderResult rendered;
+            try {
+                rendered = renderer->render_row(row, context);
+            } catch (const std::exception& error) {
+                return fail(prefix + error.what());
+            }
+            if (!rendered.problems.empty()) return fail(prefix + "Render error: " + rendered.problems.front());
+            try {
+                each(row, to_1bit(rendered.image));
+            } catch (const std::exception& error) {
+                return fail(error.what());  // a write failure names its file
+            }
+        }
+        post([finish, done] {
+            finish();
+            done();
+        });
+    });
+}
+
+// ---- Print
+
+bool LabelApp::_print_rows_if_data() {
+    if (!has_batch_data(design())) return false;
+    if (printer_link_->printing() || preparing_rows()) return true;
+    if (!data_source_) {
+        dialogs().show_error(this, QStringLiteral("Cannot print"), data_problem_);
+        return true;
+    }
+    const std::size_t count = data_source_->row_count();
+    const int choice = dialogs().choose(this, QStringLiteral("Print"),
+                                        QStringLiteral("Print which labels? The data has %1.").arg(rows_word(count)),
+                                        {QStringLiteral("This row"), QStringLiteral("All rows"), QStringLiteral("Rows\u2026")});
+    std::vector<std::size_t> rows;
+    if (choice == 0) {
+        rows = {*preview_row()};
+    } else if (choice == 1) {
+        rows = RowSelection::all().indices(count);
+    } else if (choice == 2) {
+        const std::optional<QString> typed = dialogs().ask_text(
+            this, QStringLiteral("Print rows"), QStringLiteral("Rows to print, like 2-5,9 (1 to %1):").arg(count), QString());
+        if (!typed) return true;
+        try {
+            rows = RowSelection::parse(typed->toStdString()).indices(count);
+        } catch (const std::exception& error) {
+            dialogs().show_error(this, QStringLiteral("Cannot print"), QStringLiteral("Rows: %1").arg(QString::fromUtf8(error.what())));
+            return true;
+        }
+    } else {
+        return true;
+    }
+    print_rows(std::move(rows));
+    return true;
+}
+
+void LabelApp::print_rows(std::vector<std::size_t> rows) {
+    if (rows.empty()) return;
+    auto labels = std::make_shared<std::vector<Image>>();
+    labels->reserve(rows.size());
+    _render_rows(
+        rows, QStringLiteral("Cannot print"), [labels](std::size_t, Image label) { labels->push_back(std::move(label)); },
+        [this, labels, rows] {
+            printing_rows_ = rows;
+            printing_copies_ = 1;
+            print_labels(*labels);
+            if (!printer_link_->printing()) printing_rows_.clear();  // refused before it started
+        });
+}
+
+// ---- Save PNG…
+
+bool LabelApp::_save_pngs_if_data() {
+    if (!has_batch_data(design())) return false;
+    if (preparing_rows()) return true;
+    if (!data_source_) {
+        dialogs().show_error(this, QStringLiteral("Cannot save"), data_problem_);
+        return true;
+    }
+    const std::size_t count = data_source_->row_count();
+    const int choice = dialogs().choose(this, QStringLiteral("Save PNG"),
+                                        QStringLiteral("Save one PNG per row? The data has %1.").arg(rows_word(count)),
+                                        {QStringLiteral("This row"), QStringLiteral("All rows")});
+    if (choice != 0 && choice != 1) return true;
+    const QString path = dialogs().save_file(
+        this, {choice == 0 ? QStringLiteral("Save label as PNG") : QStringLiteral("Save labels as PNGs"), PNG_FILTER,
+               QStringLiteral("png"), QString()});
+    if (path.isEmpty()) return true;
+    if (choice == 1) {
+        save_row_pngs(path, RowSelection::all().indices(count));
+        return true;
+    }
+    try {
+        const RenderResult rendered = canvas_design().render();
+        write_png_1bit(to_1bit(rendered.image), path.toStdString());
+    } catch (const std::exception& error) {
+        const QString reason = QString::fromUtf8(error.what());
+        dialogs().show_error(this, QStringLiteral("Cannot save"), reason.contains(path) ? reason : path + QLatin1Char('\n') + reason);
+        return true;
+    }
+    status_.set(QStringLiteral("Saved %1").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+void LabelApp::save_row_pngs(const QString& path, std::vector<std::size_t> rows) {
+    if (rows.empty() || !data_source_) return;
+    const std::string base = path.toStdString();
+    const int digits = file_number_digits(data_source_->row_count());
+    const QString first = QFileInfo(qtext(numbered_path(base, rows.front() + 1, digits))).fileName();
+    const QString last = QFileInfo(qtext(numbered_path(base, rows.back() + 1, digits))).fileName();
+    const std::size_t count = rows.size();
+    _render_rows(
+        std::move(rows), QStringLiteral("Cannot save"),
+        [base, digits](std::size_t row, Image label) {
+            // Each file is written whole or not at all, as Save PNG… writes one.
+            write_png_1bit(label, numbered_path(base, row + 1, digits));
+        },
+        [this, first, last, count] {
+            status_.set(count == 1 ? QStringLiteral("Saved %1").arg(first)
+                                   : QStringLiteral("Saved %1 PNGs: %2 \u2026 %3").arg(count).arg(first, last));
+        });
+}
+
+}  // namespace tagforge
