@@ -69,4 +69,25 @@ QSize SpinBox::sizeHint() const {
 
 QSize SpinBox::minimumSizeHint() const { return sizeHint(); }
 
+void SpinBox::set_problem(const QString& problem) {
+    if (problem == problem_) return;
+    problem_ = problem;
+    setToolTip(problem);
+    setProperty("problem", !problem.isEmpty());
+    // The style sheet reads the property when the widget is polished.
+    style()->unpolish(this);
+    style()->polish(this);
+    update();
+}
+
+QString used_value_problem(std::optional<int> typed, std::optional<int> used, const QString& unit) {
+    if (!typed) {
+        if (!used) return QStringLiteral("Not a whole number \u2014 it cannot be used");
+        return QStringLiteral("Not a number \u2014 %1%2 is used").arg(*used).arg(unit);
+    }
+    if (!used || *typed == *used) return {};
+    const QString relation = *typed < *used ? QStringLiteral("below") : QStringLiteral("above");
+    return QStringLiteral("%1 is %2 %3 \u2014 %3%4 is used").arg(*typed).arg(relation).arg(*used).arg(unit);
+}
+
 }  // namespace tagforge

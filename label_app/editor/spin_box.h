@@ -3,6 +3,8 @@
 // lives in the text, so a typed 300 stays 300 above an arrow maximum of 200, and half-typed
 // text ("", "-") stays on screen until the user finishes it.
 
+#include <optional>
+
 #include <QAbstractSpinBox>
 
 namespace tagforge {
@@ -26,6 +28,11 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Marks the text as not used as shown: an error frame (the "problem" property the theme
+    // draws) and `problem` as the tooltip. An empty `problem` clears the mark.
+    void set_problem(const QString& problem);
+    QString problem() const { return problem_; }
+
 signals:
     // The user typed, or pressed an arrow: the new text.
     void text_written(const QString& text);
@@ -38,6 +45,13 @@ private:
     int maximum_;
     int step_;
     int width_chars_;
+    QString problem_;
 };
+
+// Why a spin box's text is not what the program uses, or empty when it is: `typed` is the
+// number the text holds (none for text that is not a number), `used` what is used instead
+// (none when nothing can be), `unit` follows the used value (" mm").
+// E.g. "Not a number — 1 mm is used", "0 is below 1 — 1 is used".
+QString used_value_problem(std::optional<int> typed, std::optional<int> used, const QString& unit = {});
 
 }  // namespace tagforge
