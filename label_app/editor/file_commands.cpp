@@ -104,14 +104,15 @@ void LabelApp::save_design_as() {
 // ---- Recent designs
 
 void LabelApp::_remember_recent(const QString& path) {
-    // Kept in the settings file with the rest when the window closes.
+    // The file may be new while the design was clean already: no clean-state signal then.
+    _update_title();
+    // Kept in the settings file with the rest when the window closes; the menu is filled
+    // again each time it opens (not now: the entry that opened this file may still be busy).
     recent_.add(path.toStdString());
-    _fill_recent_menu();
 }
 
 void LabelApp::clear_recent() {
     recent_.clear();
-    _fill_recent_menu();
 }
 
 void LabelApp::_fill_recent_menu() {

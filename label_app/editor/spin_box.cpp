@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
@@ -74,10 +75,23 @@ void SpinBox::set_problem(const QString& problem) {
     problem_ = problem;
     setToolTip(problem);
     setProperty("problem", !problem.isEmpty());
-    // The style sheet reads the property when the widget is polished.
-    style()->unpolish(this);
-    style()->polish(this);
     update();
+}
+
+void SpinBox::set_problem_color(const QColor& color) {
+    problem_color_ = color;
+    update();
+}
+
+void SpinBox::paintEvent(QPaintEvent* event) {
+    QAbstractSpinBox::paintEvent(event);
+    if (problem_.isEmpty()) return;
+    // Drawn over the style's own frame, so the arrows keep their look in every theme.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(problem_color_, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
 }
 
 QString used_value_problem(std::optional<int> typed, std::optional<int> used, const QString& unit) {

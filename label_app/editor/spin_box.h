@@ -6,11 +6,14 @@
 #include <optional>
 
 #include <QAbstractSpinBox>
+#include <QColor>
 
 namespace tagforge {
 
 class SpinBox : public QAbstractSpinBox {
     Q_OBJECT
+    // The error frame's colour; the theme's style sheet sets it.
+    Q_PROPERTY(QColor problemColor READ problem_color WRITE set_problem_color)
 public:
     SpinBox(int minimum, int maximum, int step, int width_chars, QWidget* parent = nullptr);
 
@@ -28,10 +31,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // Marks the text as not used as shown: an error frame (the "problem" property the theme
-    // draws) and `problem` as the tooltip. An empty `problem` clears the mark.
+    // Marks the text as not used as shown: an error frame, the "problem" property set, and
+    // `problem` as the tooltip. An empty `problem` clears the mark.
     void set_problem(const QString& problem);
     QString problem() const { return problem_; }
+    QColor problem_color() const { return problem_color_; }
+    void set_problem_color(const QColor& color);
 
 signals:
     // The user typed, or pressed an arrow: the new text.
@@ -39,6 +44,7 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int minimum_;
@@ -46,6 +52,7 @@ private:
     int step_;
     int width_chars_;
     QString problem_;
+    QColor problem_color_{0xcf, 0x22, 0x2e};
 };
 
 // Why a spin box's text is not what the program uses, or empty when it is: `typed` is the

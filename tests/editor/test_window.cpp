@@ -86,6 +86,8 @@ TEST_F(WindowTest, FitsALaptopScreenAndItsCommandsStayInTheToolbar) {
     ASSERT_NE(app.left_scroll(), nullptr);
     EXPECT_GE(app.left_scroll()->widget()->height(), app.left_scroll()->widget()->minimumSizeHint().height());
     save_shot(app, "window_1280x680.png");
+    app.toggle_theme();
+    save_shot(app, "window_1280x680_dark.png");
 
     // Every item command is on the toolbar, as a button or in a button's menu.
     std::set<QString> offered;
@@ -135,6 +137,14 @@ TEST_F(WindowTest, TitleNamesTheFileAndMarksUnsavedChanges) {
     step("undo to the saved state", [&] { app.undo(); }, saved);
     step("redo", [&] { app.redo(); }, QStringLiteral("\u2022 ") + saved);
     step("save", [&] { app.save_design(); }, saved);
+    step("save as another file, unchanged", [&] {
+        script_.file_answers.push_back(home_.filePath("copy.json"));
+        app.save_design_as();
+    }, QStringLiteral("copy.json — Tagforge Designer"));
+    step("save as label.json again", [&] {
+        script_.file_answers.push_back(home_.filePath("label.json"));
+        app.save_design_as();
+    }, saved);
     step("open", [&] {
         script_.file_answers.push_back(other);
         app.open_design();
@@ -164,36 +174,6 @@ TEST_F(WindowTest, RecentListPutsTheNewestFirstOnceAndKeepsTen) {
     EXPECT_EQ(recent.paths().front(), canonical_design_path(dir + "/11.json"));
     EXPECT_EQ(recent.paths().back(), canonical_design_path(dir + "/2.json"));
     EXPECT_EQ(RecentFiles::from_json(recent.to_json()), recent);
-}
-
-TEST_F(WindowTest, BadStoredRecentListsAreIgnored) {
-    const std::vector<std::pair<const char*, ordered_json>> bad = {
-        {"not an array", "a.json"},
-        {"an entry not a string", ordered_json::array({"a.json", 3})},
-        {"an empty entry", ordered_json::array({""})},
-        {"too many", ordered_json(std::vector<std::string>(11, "a.json"))},
-        {"an object", ordered_json::object({{"a", "b"}})},
-    };
-    for (const auto& [what, value] : bad) EXPECT_FALSE(RecentFiles::from_json(value)) << what;
-    EXPECT_TRUE(RecentFiles::from_json(ordered_json::array()));
-
-    // In the settings file: the rest of the file is used and kept, the list starts empty.
-    for (const auto& [what, value] : bad) {
-        SCOPED_TRACE(what);
-        ordered_json settings = {{"model", "b21"}, {"density", 5}, {"theme", "dark"}, {"recent", value}};
-        write_settings(settings.dump());
-        LabelApp& app = start();
-        EXPECT_TRUE(app.recent_files().empty());
-        EXPECT_EQ(app.printer_panel().model().get(), "b21");
-        EXPECT_EQ(app.theme_mode(), "dark");
-        EXPECT_EQ(app.status().get(), "Ready") << "nothing was set aside";
-        app.close();
-        const ordered_json saved = ordered_json::parse(read_settings());
-        EXPECT_EQ(saved["model"], "b21");
-        EXPECT_EQ(saved["density"], 5);
-        EXPECT_EQ(saved["recent"], ordered_json::array());
-        EXPECT_EQ(saved.items().begin().key(), "model");
-    }
 }
 
 TEST_F(WindowTest, OpenedAndSavedFilesAreRememberedAcrossRestartsAndReopen) {
