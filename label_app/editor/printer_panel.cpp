@@ -177,17 +177,22 @@ void PrinterPanel::show_problems() {
     // A print lowers the density to the model's highest and prints at least one copy; text
     // that is not a number stops it with an error.
     const std::optional<int> density = density_.value();
-    std::optional<int> used_density = density;
     const auto known = std::find_if(tapelink::MODELS.begin(), tapelink::MODELS.end(), [this](const tapelink::PrinterModel& m) {
         return QString::fromStdString(m.name).compare(model_.get(), Qt::CaseInsensitive) == 0;
     });
-    if (density && known != tapelink::MODELS.end()) used_density = std::min(*density, known->max_density);
-    density_spin_->set_problem(density && *density < 1
-                                   ? QStringLiteral("%1 is below 1 \u2014 the printer refuses it").arg(*density)
-                                   : used_value_problem(density, used_density));
+    const QString refused = QStringLiteral("Not a whole number \u2014 Print refuses it");
+    if (!density) {
+        density_spin_->set_problem(refused);
+    } else if (*density < 1) {
+        density_spin_->set_problem(QStringLiteral("%1 is below 1 \u2014 the printer refuses it").arg(*density));
+    } else {
+        // An unknown model stops the print with its own error.
+        const int used = known != tapelink::MODELS.end() ? std::min(*density, known->max_density) : *density;
+        density_spin_->set_problem(used_value_problem(density, used));
+    }
 
     const std::optional<int> copies = copies_.value();
-    copies_spin_->set_problem(used_value_problem(copies, copies ? std::optional<int>(std::max(1, *copies)) : std::nullopt));
+    copies_spin_->set_problem(copies ? used_value_problem(copies, std::max(1, *copies)) : refused);
 }
 
 void PrinterPanel::show_status(const tapelink::PrinterStatus& status) {

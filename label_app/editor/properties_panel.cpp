@@ -190,10 +190,13 @@ void PropertiesPanel::show_problems() {
     mark(angle_spin_, p_angle_, &Item::angle);
     mark(x_spin_, p_x_, &Item::x);
     mark(y_spin_, p_y_, &Item::y);
+    if (item == nullptr) {
+        size_spin_->set_problem({});
+        return;
+    }
     // Text is drawn at 8 or more whatever its stored size.
-    std::optional<int> used_size;
-    if (item != nullptr) used_size = item->kind == "text" ? std::max(8, item->size) : item->size;
-    size_spin_->set_problem(item != nullptr ? used_value_problem(p_size_.value(), used_size) : QString());
+    const int used_size = item->kind == "text" ? std::max(8, item->size) : item->size;
+    size_spin_->set_problem(used_value_problem(p_size_.value(), used_size));
 }
 
 void PropertiesPanel::refresh() {

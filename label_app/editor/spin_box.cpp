@@ -94,14 +94,11 @@ void SpinBox::paintEvent(QPaintEvent* event) {
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
 }
 
-QString used_value_problem(std::optional<int> typed, std::optional<int> used, const QString& unit) {
-    if (!typed) {
-        if (!used) return QStringLiteral("Not a whole number \u2014 it cannot be used");
-        return QStringLiteral("Not a number \u2014 %1%2 is used").arg(*used).arg(unit);
-    }
-    if (!used || *typed == *used) return {};
-    const QString relation = *typed < *used ? QStringLiteral("below") : QStringLiteral("above");
-    return QStringLiteral("%1 is %2 %3 \u2014 %3%4 is used").arg(*typed).arg(relation).arg(*used).arg(unit);
+QString used_value_problem(std::optional<int> typed, int used, const QString& unit) {
+    if (!typed) return QStringLiteral("Not a number \u2014 %1%2 is used").arg(used).arg(unit);
+    if (*typed == used) return {};
+    const QString relation = *typed < used ? QStringLiteral("below") : QStringLiteral("above");
+    return QStringLiteral("%1 is %2 %3 \u2014 %3%4 is used").arg(*typed).arg(relation).arg(used).arg(unit);
 }
 
 }  // namespace tagforge

@@ -56,9 +56,8 @@ private:
 };
 
 // Why a spin box's text is not what the program uses, or empty when it is: `typed` is the
-// number the text holds (none for text that is not a number), `used` what is used instead
-// (none when nothing can be), `unit` follows the used value (" mm").
-// E.g. "Not a number — 1 mm is used", "0 is below 1 — 1 is used".
-QString used_value_problem(std::optional<int> typed, std::optional<int> used, const QString& unit = {});
+// number the text holds (none for text that is not a number), `used` the value used in its
+// place, `unit` follows it (" mm"). E.g. "Not a number — 1 mm is used", "0 is below 1 — 1 is used".
+QString used_value_problem(std::optional<int> typed, int used, const QString& unit = {});
 
 }  // namespace tagforge

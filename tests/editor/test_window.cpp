@@ -1,10 +1,13 @@
 // The main window as a whole: its size on a small screen, the title with the design file and
 // its unsaved state, the recent designs, and what the number fields say about their text.
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QAction>
@@ -253,7 +256,7 @@ TEST_F(WindowTest, NumberFieldsSayWhatIsUsedInsteadOfTheirText) {
         {"width 20", size.width_mm(), size.width_spin(), "20", ""},
         {"length text", size.length_mm(), size.length_spin(), "x", "Not a number \u2014 40 mm is used"},
         {"copies 0", printer.copies(), printer.copies_spin(), "0", "0 is below 1 \u2014 1 is used"},
-        {"copies text", printer.copies(), printer.copies_spin(), "abc", "Not a whole number \u2014 it cannot be used"},
+        {"copies text", printer.copies(), printer.copies_spin(), "abc", "Not a whole number \u2014 Print refuses it"},
         {"copies 3", printer.copies(), printer.copies_spin(), "3", ""},
         {"density above the model's", printer.density(), printer.density_spin(), "5", "5 is above 3 \u2014 3 is used"},
         {"density 0", printer.density(), printer.density_spin(), "0", "0 is below 1 \u2014 the printer refuses it"},
