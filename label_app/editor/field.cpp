@@ -73,7 +73,7 @@ void StringField::bind_choice(QAbstractButton* button, const QString& value) {
 
 // ---- IntField
 
-int IntField::get() const {
+std::optional<int> IntField::value() const {
     bool ok = false;
     const QString trimmed = text_.trimmed();
     const long long value = trimmed.toLongLong(&ok);
@@ -81,7 +81,13 @@ int IntField::get() const {
     // Digits beyond the 64-bit range are still a whole number, just a very large one.
     static const QRegularExpression huge(QStringLiteral("^[+-]?[0-9]+$"));
     if (huge.match(trimmed).hasMatch()) return trimmed.startsWith(QLatin1Char('-')) ? INT_MIN : INT_MAX;
-    throw FieldValueError("'" + text_.toStdString() + "' is not a whole number");
+    return std::nullopt;
+}
+
+int IntField::get() const {
+    if (const std::optional<int> number = value()) return *number;
+    const std::string named = name_.isEmpty() ? std::string() : name_.toStdString() + ": ";
+    throw FieldValueError(named + "'" + text_.toStdString() + "' is not a whole number");
 }
 
 void IntField::write(const QString& text, const QObject* source) {

@@ -5,6 +5,7 @@
 // the value written equals the value held.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QMetaObject>
@@ -74,12 +75,17 @@ private:
 };
 
 // A whole number held as the text the user typed. Reading text that is not a whole number
-// throws FieldValueError; values beyond the int range read as the nearest int.
+// throws FieldValueError, whose message starts with the field's name when it has one
+// ("Copies: 'abc' is not a whole number"); values beyond the int range read as the nearest int.
 class IntField : public Field {
 public:
-    explicit IntField(int initial = 0) : text_(QString::number(initial)) {}
+    explicit IntField(int initial = 0, QString name = {}) : text_(QString::number(initial)), name_(std::move(name)) {}
 
     int get() const;
+    // The number the text holds, or none when it is not a whole number.
+    std::optional<int> value() const;
+    const QString& name() const { return name_; }
+    void set_name(QString name) { name_ = std::move(name); }
     const QString& text() const { return text_; }
     void set(int value) { write(QString::number(value), nullptr); }
     void set_text(const QString& text) { write(text, nullptr); }
@@ -90,6 +96,7 @@ private:
     void write(const QString& text, const QObject* source);
 
     QString text_;
+    QString name_;
 };
 
 class BoolField : public Field {

@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include <QAction>
 #include <QFileInfo>
+#include <QMenu>
 
 #include "atomic_file.h"
 #include "dialogs.h"
@@ -38,6 +40,14 @@ bool write_design(LabelApp& app, const QString& path) {
     return true;
 }
 
+// A menu entry for a recent design: the file name, the whole path as its tooltip.
+QString recent_entry_text(const QString& path, int number) {
+    // "&" would mark a shortcut letter.
+    QString name = file_name_of(path);
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return number <= 9 ? QStringLiteral("&%1 %2").arg(number).arg(name) : QStringLiteral("%1 %2").arg(number).arg(name);
+}
+
 }  // namespace
 
 void LabelApp::new_design() {
@@ -49,12 +59,17 @@ void LabelApp::new_design() {
     Design cleared = design();
     cleared.items.clear();
     document_.replace_design(std::move(cleared), QStringLiteral("New"), QString());
+    // A new design has nothing unsaved yet; undo brings back the old one as it was.
+    document_.mark_saved(QString());
 }
 
 void LabelApp::open_design() {
     const QString path = dialogs().open_file(this, {QStringLiteral("Open label design"), DESIGN_FILTER, QString(), QString()});
     if (path.isEmpty()) return;
+    open_design_file(path);
+}
 
+void LabelApp::open_design_file(const QString& path) {
     Design opened;
     try {
         opened = read_design_file(path.toStdString());
@@ -69,11 +84,12 @@ void LabelApp::open_design() {
     apply_preset_size(opened);
     document_.replace_design(std::move(opened), QStringLiteral("Open"), path);
     document_.mark_saved(path);
+    _remember_recent(path);
 }
 
 void LabelApp::save_design() {
     if (!document_.file_path().isEmpty()) {
-        write_design(*this, document_.file_path());
+        if (write_design(*this, document_.file_path())) _remember_recent(document_.file_path());
         return;
     }
     save_design_as();
@@ -82,7 +98,41 @@ void LabelApp::save_design() {
 void LabelApp::save_design_as() {
     const QString path = dialogs().save_file(this, {QStringLiteral("Save label design"), DESIGN_FILTER, QStringLiteral("json"), QString()});
     if (path.isEmpty()) return;
-    write_design(*this, path);
+    if (write_design(*this, path)) _remember_recent(path);
+}
+
+// ---- Recent designs
+
+void LabelApp::_remember_recent(const QString& path) {
+    // The file may be new while the design was clean already: no clean-state signal then.
+    _update_title();
+    // Kept in the settings file with the rest when the window closes; the menu is filled
+    // again each time it opens (not now: the entry that opened this file may still be busy).
+    recent_.add(path.toStdString());
+}
+
+void LabelApp::clear_recent() {
+    recent_.clear();
+}
+
+void LabelApp::_fill_recent_menu() {
+    if (recent_menu_ == nullptr) return;
+    recent_menu_->clear();
+    int number = 0;
+    for (const std::string& stored : recent_.paths()) {
+        const QString path = QString::fromStdString(stored);
+        QAction* entry = recent_menu_->addAction(recent_entry_text(path, ++number));
+        entry->setToolTip(path);
+        entry->setData(path);
+        // A file gone since stays listed, so that the list does not change under the user.
+        entry->setEnabled(QFileInfo(path).isFile());
+        connect(entry, &QAction::triggered, this, [this, path] { open_design_file(path); });
+    }
+    if (recent_.empty()) recent_menu_->addAction(QStringLiteral("No recent designs"))->setEnabled(false);
+    recent_menu_->addSeparator();
+    QAction* clear = recent_menu_->addAction(QStringLiteral("Clear Recent"));
+    clear->setEnabled(!recent_.empty());
+    connect(clear, &QAction::triggered, this, [this] { clear_recent(); });
 }
 
 void LabelApp::save_png() {

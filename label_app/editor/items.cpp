@@ -6,12 +6,9 @@
 #include <climits>
 
 #include <QAction>
-#include <QFrame>
 #include <QMenu>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QToolButton>
+#include <QToolBar>
 
 #include "canvas.h"
 #include "code_item.h"
@@ -23,75 +20,66 @@
 #include "theme.h"
 
 namespace tagforge {
-namespace {
-
-QFrame* separator() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setForegroundRole(QPalette::Mid);
-    return line;
-}
-
-}  // namespace
 
 // ---- Toolbar
 
-void LabelApp::_build_toolbar(QGridLayout* column) {
-    auto* bar = new QFrame;
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+void LabelApp::_build_toolbar() {
+    // A toolbar across the window: buttons that do not fit go to its "»" menu, so the
+    // toolbar never sets the window's width.
+    toolbar_ = new QToolBar(QStringLiteral("Tools"));
+    toolbar_->setObjectName(QStringLiteral("tools"));
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->toggleViewAction()->setVisible(false);
+    toolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, toolbar_);
 
-    const auto add_button = [row](QAction* action, ButtonLook look, Tone tone) {
-        QPushButton* button = action_button(action, action->text(), look, tone);
-        row->addWidget(button);
-        row->addSpacing(4);
+    const auto add_button = [this](QAbstractButton* button) {
+        toolbar_->addWidget(button);
+        auto* gap = new QWidget;
+        gap->setFixedWidth(4);
+        toolbar_->addWidget(gap);
         return button;
     };
-    const auto add_separator = [row] {
-        row->addSpacing(8);
-        row->addWidget(separator());
-        row->addSpacing(8);
+    const auto add_action_button = [&add_button](QAction* action, ButtonLook look, Tone tone) {
+        return add_button(action_button(action, action->text(), look, tone));
+    };
+    // A drop-down button with `actions`; nullptr puts a separator.
+    const auto add_menu_button = [&add_button](const QString& text, Tone tone, std::initializer_list<QAction*> actions) {
+        auto* button = new QPushButton(text);
+        set_button_look(button, ButtonLook::Outlined, tone);
+        auto* menu = new QMenu(button);
+        for (QAction* action : actions) {
+            if (action == nullptr) {
+                menu->addSeparator();
+            } else {
+                menu->addAction(action);
+            }
+        }
+        button->setMenu(menu);
+        return add_button(button);
     };
 
-    add_button(actions_.add_text, ButtonLook::Filled, Tone::Primary);
-    add_button(actions_.add_qr, ButtonLook::Outlined, Tone::Primary);
-    add_button(actions_.add_barcode, ButtonLook::Outlined, Tone::Primary);
-    add_button(actions_.add_picture, ButtonLook::Outlined, Tone::Primary);
-    {
-        auto* shapes = new QPushButton(QStringLiteral("+ Shape"));
-        set_button_look(shapes, ButtonLook::Outlined, Tone::Primary);
-        auto* menu = new QMenu(shapes);
-        for (QAction* action : {actions_.add_line, actions_.add_box, actions_.add_rounded_box, actions_.add_ellipse}) {
-            menu->addAction(action);
-        }
-        shapes->setMenu(menu);
-        row->addWidget(shapes);
-        row->addSpacing(4);
-    }
-    add_button(actions_.add_frame, ButtonLook::Outlined, Tone::Primary);
-    add_separator();
-    add_button(actions_.duplicate, ButtonLook::Outlined, Tone::Secondary);
-    add_button(actions_.remove, ButtonLook::Outlined, Tone::Danger);
-    add_separator();
-    set_width_chars(add_button(actions_.rotate_left, ButtonLook::Outlined, Tone::Secondary), 6, 16);
-    set_width_chars(add_button(actions_.rotate_right, ButtonLook::Outlined, Tone::Secondary), 6, 16);
-    add_separator();
-    add_button(actions_.center_h, ButtonLook::Outlined, Tone::Secondary);
-    add_button(actions_.center_v, ButtonLook::Outlined, Tone::Secondary);
-    add_button(actions_.fit, ButtonLook::Outlined, Tone::Secondary);
-    add_separator();
-    for (QAction* action : {actions_.undo, actions_.redo}) {
-        auto* button = new QToolButton;
-        button->setDefaultAction(action);
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        button->setAutoRaise(true);
-        row->addWidget(button);
-    }
-    row->addStretch(1);
-
-    column->addWidget(bar, 0, 0);
+    add_action_button(actions_.add_text, ButtonLook::Filled, Tone::Primary);
+    add_action_button(actions_.add_qr, ButtonLook::Outlined, Tone::Primary);
+    add_action_button(actions_.add_barcode, ButtonLook::Outlined, Tone::Primary);
+    add_action_button(actions_.add_picture, ButtonLook::Outlined, Tone::Primary);
+    add_menu_button(QStringLiteral("+ Shape"), Tone::Primary,
+                    {actions_.add_line, actions_.add_box, actions_.add_rounded_box, actions_.add_ellipse, nullptr,
+                     actions_.add_frame});
+    toolbar_->addSeparator();
+    add_action_button(actions_.duplicate, ButtonLook::Outlined, Tone::Secondary);
+    add_action_button(actions_.remove, ButtonLook::Outlined, Tone::Danger);
+    toolbar_->addSeparator();
+    set_width_chars(add_action_button(actions_.rotate_left, ButtonLook::Outlined, Tone::Secondary), 6, 16);
+    set_width_chars(add_action_button(actions_.rotate_right, ButtonLook::Outlined, Tone::Secondary), 6, 16);
+    // Centring, fitting and the stacking order: one menu.
+    add_menu_button(QStringLiteral("Arrange"), Tone::Secondary,
+                    {actions_.center_h, actions_.center_v, actions_.fit, nullptr, actions_.bring_to_front,
+                     actions_.bring_forward, actions_.send_backward, actions_.send_to_back});
+    toolbar_->addSeparator();
+    toolbar_->addAction(actions_.undo);
+    toolbar_->addAction(actions_.redo);
 }
 
 // ---- Selection and properties

@@ -12,14 +12,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStringList>
+#include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringList>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "atomic_file.h"
@@ -101,6 +106,15 @@ QWidget* with_margins(QWidget* widget, int left, int top, int right, int bottom)
 
 }  // namespace
 
+QString window_title_for(const QString& file_path, bool clean) {
+    QString title = QStringLiteral("Tagforge Designer");
+    if (!file_path.isEmpty()) title = QFileInfo(file_path).fileName() + QStringLiteral(" \u2014 ") + title;
+    if (!clean) title = QStringLiteral("\u2022 ") + title;
+    return title;
+}
+
+void LabelApp::_update_title() { setWindowTitle(window_title_for(document_.file_path(), document_.is_clean())); }
+
 std::string settings_path() {
     return QDir(QDir::homePath()).filePath(QStringLiteral(".config/tapelink-label/settings.json")).toStdString();
 }
@@ -115,10 +129,14 @@ LabelApp::LabelApp(LoadedSettings loaded)
       document_(initial_design(stored_, settings_)) {
     self_ = this;
 
-    // 3. Title, theme, minimum size.
-    setWindowTitle(QStringLiteral("Tagforge Designer"));
+    // 3. Title, theme, minimum size: low enough for a 1366 x 768 screen with a desktop panel.
+    setWindowTitle(window_title_for(QString(), true));
     apply_theme(theme_for_mode(theme_mode_));
-    setMinimumSize(1200, 720);
+    setMinimumSize(1200, 660);
+    if (const auto stored = settings_.find("recent"); stored != settings_.end()) {
+        // A stored list that cannot be read is left out; nothing else depends on it.
+        if (std::optional<RecentFiles> read = RecentFiles::from_json(*stored)) recent_ = std::move(*read);
+    }
 
     // 4. The interface font for every widget made from here on.
     register_ui_fonts();
@@ -130,6 +148,9 @@ LabelApp::LabelApp(LoadedSettings loaded)
     connect(&_render_job, &QTimer::timeout, this, &LabelApp::render_canvas);
     status_.set(QStringLiteral("Ready"));
     connect(&document_, &LabelDocument::changed, this, &LabelApp::_document_changed);
+    // Undo and redo can change the file as well as the clean state.
+    connect(&document_, &LabelDocument::changed, this, [this] { _update_title(); });
+    connect(&document_.undo_stack(), &QUndoStack::cleanChanged, this, [this] { _update_title(); });
 
     // 7 and 9-11. Panes (each installs its own watchers), actions, theme colours.
     _make_actions();
@@ -144,6 +165,7 @@ LabelApp::LabelApp(LoadedSettings loaded)
     // Undo history starts with the window as it opens.
     document_.forget_history();
     stored_.design = design();
+    _update_title();
 
     // Said once, at start; the next message replaces it.
     const std::vector<std::string> notes = _start_notes(loaded);
@@ -199,6 +221,7 @@ void LabelApp::_write_settings() {
     // the user edits the design.
     const bool unedited = stored_.original && design() == stored_.design;
     document["design"] = unedited ? *stored_.original : design().to_dict();
+    document["recent"] = recent_.to_json();
 
     const std::filesystem::path path = settings_path();
     std::filesystem::create_directories(path.parent_path());
@@ -274,8 +297,14 @@ void LabelApp::_build_ui() {
     auto* left_column = new QVBoxLayout(left);
     left_column->setContentsMargins(0, 0, 12, 0);
     left_column->setSpacing(0);
-    left->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    root_grid->addWidget(left, 0, 0);
+    // The panes keep their width; when the window is too low for them they scroll.
+    left_scroll_ = new QScrollArea;
+    left_scroll_->setWidget(left);
+    left_scroll_->setWidgetResizable(true);
+    left_scroll_->setFrameShape(QFrame::NoFrame);
+    left_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    left_scroll_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    root_grid->addWidget(left_scroll_, 0, 0);
 
     auto* right = new QWidget;
     auto* right_column = new QGridLayout(right);
@@ -303,11 +332,15 @@ void LabelApp::_build_ui() {
     left_column->addSpacing(10);
     left_column->addWidget(printer_panel_);
 
-    _build_toolbar(right_column);
+    _build_toolbar();
     _build_canvas(right_column);
     properties_ = new PropertiesPanel(document_);
     right_column->addWidget(with_margins(properties_, 0, 10, 0, 0), 4, 0);
     _build_actions(right_column);
+
+    // Wide enough for the panes with a scroll bar beside them.
+    left->adjustSize();
+    left_scroll_->setFixedWidth(left->sizeHint().width() + left_scroll_->verticalScrollBar()->sizeHint().width());
 }
 
 void LabelApp::_build_actions(QGridLayout* column) {
@@ -345,6 +378,18 @@ void LabelApp::_build_actions(QGridLayout* column) {
 
     row->addWidget(action_button(actions_.new_design, QStringLiteral("New"), ButtonLook::Link, Tone::Primary));
     row->addWidget(action_button(actions_.open_design, QStringLiteral("Open\u2026"), ButtonLook::Link, Tone::Primary));
+    // Open…'s drop-down: the recent designs.
+    auto* recent_btn = new QToolButton;
+    recent_btn->setArrowType(Qt::DownArrow);
+    recent_btn->setAutoRaise(true);
+    recent_btn->setPopupMode(QToolButton::InstantPopup);
+    recent_btn->setToolTip(QStringLiteral("Open a recent design"));
+    recent_menu_ = new QMenu(recent_btn);
+    // Files that went away since the menu was filled show as disabled.
+    connect(recent_menu_, &QMenu::aboutToShow, this, [this] { _fill_recent_menu(); });
+    recent_btn->setMenu(recent_menu_);
+    row->addWidget(recent_btn);
+    _fill_recent_menu();
     row->addWidget(action_button(actions_.save_design, QStringLiteral("Save\u2026"), ButtonLook::Link, Tone::Primary));
 
     theme_btn_ = new QPushButton;

@@ -33,6 +33,7 @@
 #include "label_document.h"
 #include "model.h"
 #include "picker_catalogue.h"
+#include "recent_files.h"
 #include "release_check.h"
 #include "settings_file.h"
 #include "status_lines.h"
@@ -43,6 +44,8 @@ class QGridLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
+class QToolBar;
 
 namespace tapelink {
 struct PrintBatch;
@@ -67,6 +70,10 @@ enum class ShapeChoice;
 
 // "settings.json" in ".config/tapelink-label" under the user's home directory.
 std::string settings_path();
+
+// The window title for the design file at `file_path` (none when empty), with "• " in front
+// while there are unsaved changes: "• label.json — Tagforge Designer".
+QString window_title_for(const QString& file_path, bool clean);
 
 // Where start-up looks for the note a failed update left behind (take_update_failure_note),
 // unless a replacement is installed: for the lifetime of this object, `replacement` is asked
@@ -219,6 +226,12 @@ public:
     // Always asks for the path.
     void save_design_as();
     void save_png();
+    // Opens the design file at `path` as Open… does once the path is chosen.
+    void open_design_file(const QString& path);
+    // The recent designs: Open…'s drop-down menu, newest first, and "Clear Recent".
+    const RecentFiles& recent_files() const { return recent_; }
+    QMenu* recent_menu() const { return recent_menu_; }
+    void clear_recent();
 
     // ---- Batch labels (batch_commands.cpp). The design's "data" key names the data source;
     // the window keeps it loaded, previews one of its rows on the canvas, and prints or saves
@@ -305,6 +318,9 @@ public:
     const std::optional<ReleaseInfo>& found_update() const { return _update; }
     PrinterLink& printer_link() const { return *printer_link_; }
     PrinterChooser* printer_chooser() const;
+    QToolBar* toolbar() const { return toolbar_; }
+    // The left column's panes, scrolled when the window is too low for them.
+    QScrollArea* left_scroll() const { return left_scroll_; }
 
     // ---- Settings a caller may change: where releases are looked for and which key signs
     // them; whether this run is the packaged build, the only one that can replace itself;
@@ -330,11 +346,17 @@ private:
     // Opens the found release's page in the browser, when it is a web address.
     void _open_release_page();
     void _build_ui();
-    void _build_toolbar(QGridLayout* column);
+    void _build_toolbar();
     void _build_canvas(QGridLayout* column);
     void _build_actions(QGridLayout* column);
     void _make_actions();
     void _document_changed(const DocumentChange& change);
+    // The title from the document's file and clean state.
+    void _update_title();
+    // Puts `path` first among the recent designs.
+    void _remember_recent(const QString& path);
+    // The recent designs menu from the list; files that are gone are shown disabled.
+    void _fill_recent_menu();
     // Zoom and canvas size for the document's label size.
     void _fit_canvas();
     void _change_selected(const QString& step, const QString& merge, const std::function<void(Item&)>& edit);
@@ -377,6 +399,7 @@ private:
     DiscoverySources discovery_sources_;
     QPointer<PrinterChooser> printer_chooser_;
     StringField status_;
+    RecentFiles recent_;
 
     // ==== Panes and widgets
     EditorActions actions_;
@@ -394,6 +417,9 @@ private:
     QPushButton* version_btn_ = nullptr;
     StatusLine* status_label_ = nullptr;
     QPushButton* theme_btn_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QScrollArea* left_scroll_ = nullptr;
+    QMenu* recent_menu_ = nullptr;
     QPointer<LabelApp> self_;  // made on the UI thread; copied by posts from any thread
 
     // ==== Batch labels (batch_commands.cpp)

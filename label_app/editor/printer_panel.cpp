@@ -66,7 +66,8 @@ QString progress_text(const tapelink::PrintProgress& progress) {
 }
 
 PrinterPanel::PrinterPanel(const QString& model, const QString& conn, const QString& addr, int density, QWidget* parent)
-    : QGroupBox(QStringLiteral("Printer"), parent), model_(model), conn_(conn), addr_(addr), density_(density) {
+    : QGroupBox(QStringLiteral("Printer"), parent), model_(model), conn_(conn), addr_(addr),
+      density_(density, QStringLiteral("Density")) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setHorizontalSpacing(4);
@@ -162,6 +163,36 @@ PrinterPanel::PrinterPanel(const QString& model, const QString& conn, const QStr
     for (Field* field : std::initializer_list<Field*>{&model_, &conn_, &addr_}) {
         field->set_watcher([this] { emit connection_changed(); });
     }
+    // The highest density depends on the model.
+    model_.set_watcher([this] {
+        show_problems();
+        emit connection_changed();
+    });
+    density_.set_watcher([this] { show_problems(); });
+    copies_.set_watcher([this] { show_problems(); });
+    show_problems();
+}
+
+void PrinterPanel::show_problems() {
+    // A print lowers the density to the model's highest and prints at least one copy; text
+    // that is not a number stops it with an error.
+    const std::optional<int> density = density_.value();
+    const auto known = std::find_if(tapelink::MODELS.begin(), tapelink::MODELS.end(), [this](const tapelink::PrinterModel& m) {
+        return QString::fromStdString(m.name).compare(model_.get(), Qt::CaseInsensitive) == 0;
+    });
+    const QString refused = QStringLiteral("Not a whole number \u2014 Print refuses it");
+    if (!density) {
+        density_spin_->set_problem(refused);
+    } else if (*density < 1) {
+        density_spin_->set_problem(QStringLiteral("%1 is below 1 \u2014 the printer refuses it").arg(*density));
+    } else {
+        // An unknown model stops the print with its own error.
+        const int used = known != tapelink::MODELS.end() ? std::min(*density, known->max_density) : *density;
+        density_spin_->set_problem(used_value_problem(density, used));
+    }
+
+    const std::optional<int> copies = copies_.value();
+    copies_spin_->set_problem(copies ? used_value_problem(copies, std::max(1, *copies)) : refused);
 }
 
 void PrinterPanel::show_status(const tapelink::PrinterStatus& status) {

@@ -86,12 +86,14 @@ signals:
 
 private:
     void update_refresh_button();
+    // Marks a density or copies whose text is not what a print would use.
+    void show_problems();
 
     StringField model_;
     StringField conn_;
     StringField addr_;
     IntField density_;
-    IntField copies_{1};
+    IntField copies_{1, QStringLiteral("Copies")};
     bool job_running_ = false;
     bool reading_status_ = false;
     bool searching_ = false;

@@ -1,5 +1,7 @@
 #include "properties_panel.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -177,6 +179,24 @@ void PropertiesPanel::fill() {
     bold_check_->setVisible(styled);
     for (QRadioButton* button : align_btns_) button->setVisible(styled);
     kind_controls_->show_item(item, tape_width_px());
+    show_problems();
+}
+
+void PropertiesPanel::show_problems() {
+    const Item* item = document_.primary_item();
+    const auto mark = [item](SpinBox* spin, const IntField& field, int Item::*value) {
+        spin->set_problem(item != nullptr ? used_value_problem(field.value(), item->*value) : QString());
+    };
+    mark(angle_spin_, p_angle_, &Item::angle);
+    mark(x_spin_, p_x_, &Item::x);
+    mark(y_spin_, p_y_, &Item::y);
+    if (item == nullptr) {
+        size_spin_->set_problem({});
+        return;
+    }
+    // Text is drawn at 8 or more whatever its stored size.
+    const int used_size = item->kind == "text" ? std::max(8, item->size) : item->size;
+    size_spin_->set_problem(used_value_problem(p_size_.value(), used_size));
 }
 
 void PropertiesPanel::refresh() {
@@ -200,6 +220,7 @@ void PropertiesPanel::refresh() {
     if (item->align != before.align) p_align_.set(QString::fromStdString(item->align));
     if (item->x != before.x) show_number(p_x_, item->x);
     if (item->y != before.y) show_number(p_y_, item->y);
+    show_problems();
 }
 
 void PropertiesPanel::send(Item next, const QString& step, const QString& merge) {
@@ -230,9 +251,11 @@ void PropertiesPanel::_props_changed() {
         next.y = p_y_.get();
     } catch (const FieldValueError&) {
     }
-    if (next == *item) return;
-    const QString step = step_name(*item, next);
-    send(std::move(next), step, QStringLiteral("panel ") + step);
+    if (next != *item) {
+        const QString step = step_name(*item, next);
+        send(std::move(next), step, QStringLiteral("panel ") + step);
+    }
+    show_problems();
 }
 
 void PropertiesPanel::_prop_text_modified() {

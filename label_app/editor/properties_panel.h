@@ -56,6 +56,8 @@ private:
     void fill();
     // Writes the values of the primary item that differ from those shown.
     void refresh();
+    // Marks a number field whose text is not the primary item's value.
+    void show_problems();
     void send(Item next, const QString& step, const QString& merge);
     // The primary item with one of its kind's own keys changed, sent as one command.
     void send_option(const std::string& key, ordered_json value, const QString& step, const QString& merge);
@@ -63,12 +65,12 @@ private:
     int tape_width_px() const;
 
     LabelDocument& document_;
-    IntField p_size_{40};
-    IntField p_angle_{0};
+    IntField p_size_{40, QStringLiteral("Size")};
+    IntField p_angle_{0, QStringLiteral("Angle")};
     BoolField p_bold_{true};
     StringField p_align_{QStringLiteral("center")};
-    IntField p_x_{0};
-    IntField p_y_{0};
+    IntField p_x_{0, QStringLiteral("X")};
+    IntField p_y_{0, QStringLiteral("Y")};
     bool syncing_ = false;   // the panel is being filled: field writes are not edits
     bool sending_ = false;   // an edit of this panel is on its way to the document
     std::optional<Item> shown_;  // the item values the controls took last

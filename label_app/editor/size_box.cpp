@@ -26,8 +26,8 @@ bool shows(const IntField& field, int value) {
 
 SizeBox::SizeBox(LabelDocument& document, QWidget* parent)
     : QGroupBox(QStringLiteral("Label size"), parent), document_(document),
-      preset_(QString::fromStdString(document.design().preset)), width_mm_(document.design().width_mm),
-      length_mm_(document.design().length_mm) {
+      preset_(QString::fromStdString(document.design().preset)), width_mm_(document.design().width_mm, QStringLiteral("Width")),
+      length_mm_(document.design().length_mm, QStringLiteral("Length")) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setHorizontalSpacing(0);
@@ -56,6 +56,7 @@ SizeBox::SizeBox(LabelDocument& document, QWidget* parent)
     width_mm_.set_watcher([this] { _size_changed(); });
     length_mm_.set_watcher([this] { _size_changed(); });
     connect(&document_, &LabelDocument::changed, this, &SizeBox::follow);
+    show_problems();
 }
 
 void SizeBox::lock_for(const QString& preset) {
@@ -92,8 +93,17 @@ void SizeBox::send(bool mergeable) {
         length = std::max(1, length_mm_.get());
     } catch (const FieldValueError&) {
     }
-    const ScopedFlag guard(sending_);
-    document_.resize(width, length, preset_.get().toStdString(), mergeable);
+    {
+        const ScopedFlag guard(sending_);
+        document_.resize(width, length, preset_.get().toStdString(), mergeable);
+    }
+    show_problems();
+}
+
+void SizeBox::show_problems() {
+    const Design& design = document_.design();
+    width_spin_->set_problem(used_value_problem(width_mm_.value(), design.width_mm, QStringLiteral(" mm")));
+    length_spin_->set_problem(used_value_problem(length_mm_.value(), design.length_mm, QStringLiteral(" mm")));
 }
 
 void SizeBox::show_file_values(int width_mm, int length_mm, const QString& preset) {
@@ -106,12 +116,15 @@ void SizeBox::show_file_values(int width_mm, int length_mm, const QString& prese
 void SizeBox::follow(const DocumentChange& change) {
     if (sending_ || !(change.has(DocumentChange::Size) || change.has(DocumentChange::Whole))) return;
     const Design& design = document_.design();
-    const ScopedFlag guard(syncing_);
-    const QString preset = QString::fromStdString(design.preset);
-    if (preset_.get() != preset) preset_.set(preset);
-    if (!shows(width_mm_, design.width_mm)) width_mm_.set(design.width_mm);
-    if (!shows(length_mm_, design.length_mm)) length_mm_.set(design.length_mm);
-    lock_for(preset);
+    {
+        const ScopedFlag guard(syncing_);
+        const QString preset = QString::fromStdString(design.preset);
+        if (preset_.get() != preset) preset_.set(preset);
+        if (!shows(width_mm_, design.width_mm)) width_mm_.set(design.width_mm);
+        if (!shows(length_mm_, design.length_mm)) length_mm_.set(design.length_mm);
+        lock_for(preset);
+    }
+    show_problems();
 }
 
 }  // namespace tagforge

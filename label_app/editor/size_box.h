@@ -37,6 +37,8 @@ private:
     void follow(const DocumentChange& change);
     void send(bool mergeable);
     void lock_for(const QString& preset);
+    // Marks a width or length whose text is not the size the label has.
+    void show_problems();
 
     LabelDocument& document_;
     StringField preset_;

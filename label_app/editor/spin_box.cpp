@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
@@ -68,5 +69,36 @@ QSize SpinBox::sizeHint() const {
 }
 
 QSize SpinBox::minimumSizeHint() const { return sizeHint(); }
+
+void SpinBox::set_problem(const QString& problem) {
+    if (problem == problem_) return;
+    problem_ = problem;
+    setToolTip(problem);
+    setProperty("problem", !problem.isEmpty());
+    update();
+}
+
+void SpinBox::set_problem_color(const QColor& color) {
+    problem_color_ = color;
+    update();
+}
+
+void SpinBox::paintEvent(QPaintEvent* event) {
+    QAbstractSpinBox::paintEvent(event);
+    if (problem_.isEmpty()) return;
+    // Drawn over the style's own frame, so the arrows keep their look in every theme.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(problem_color_, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
+}
+
+QString used_value_problem(std::optional<int> typed, int used, const QString& unit) {
+    if (!typed) return QStringLiteral("Not a number \u2014 %1%2 is used").arg(used).arg(unit);
+    if (*typed == used) return {};
+    const QString relation = *typed < used ? QStringLiteral("below") : QStringLiteral("above");
+    return QStringLiteral("%1 is %2 %3 \u2014 %3%4 is used").arg(*typed).arg(relation).arg(used).arg(unit);
+}
 
 }  // namespace tagforge

@@ -3,12 +3,17 @@
 // lives in the text, so a typed 300 stays 300 above an arrow maximum of 200, and half-typed
 // text ("", "-") stays on screen until the user finishes it.
 
+#include <optional>
+
 #include <QAbstractSpinBox>
+#include <QColor>
 
 namespace tagforge {
 
 class SpinBox : public QAbstractSpinBox {
     Q_OBJECT
+    // The error frame's colour; the theme's style sheet sets it.
+    Q_PROPERTY(QColor problemColor READ problem_color WRITE set_problem_color)
 public:
     SpinBox(int minimum, int maximum, int step, int width_chars, QWidget* parent = nullptr);
 
@@ -26,18 +31,33 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Marks the text as not used as shown: an error frame, the "problem" property set, and
+    // `problem` as the tooltip. An empty `problem` clears the mark.
+    void set_problem(const QString& problem);
+    QString problem() const { return problem_; }
+    QColor problem_color() const { return problem_color_; }
+    void set_problem_color(const QColor& color);
+
 signals:
     // The user typed, or pressed an arrow: the new text.
     void text_written(const QString& text);
 
 protected:
     StepEnabled stepEnabled() const override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int minimum_;
     int maximum_;
     int step_;
     int width_chars_;
+    QString problem_;
+    QColor problem_color_{0xcf, 0x22, 0x2e};
 };
+
+// Why a spin box's text is not what the program uses, or empty when it is: `typed` is the
+// number the text holds (none for text that is not a number), `used` the value used in its
+// place, `unit` follows it (" mm"). E.g. "Not a number — 1 mm is used", "0 is below 1 — 1 is used".
+QString used_value_problem(std::optional<int> typed, int used, const QString& unit = {});
 
 }  // namespace tagforge

@@ -165,6 +165,8 @@ QString make_style_sheet(const ThemeColors& c) {
                "QPushButton[look=\"filled\"][roomy=\"true\"], QPushButton[look=\"outlined\"][roomy=\"true\"]"
                " { padding-top: 8px; padding-bottom: 8px; }")
                .arg(disabled.name(), c.background.name());
+    // The frame of a spin box whose text is not what the program uses (SpinBox::set_problem).
+    css += QStringLiteral("tagforge--SpinBox { qproperty-problemColor: %1; }").arg(c.danger.name());
     return css;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor_fixture.h"
+#include "recent_files.h"
 
 namespace tagforge::testing {
 namespace {
@@ -204,6 +205,36 @@ TEST_F(SettingsSafetyTest, StartNotesAreJoinedOnTheStatusLine) {
     EXPECT_EQ(app.status().get().toStdString(),
               "Settings file could not be read (not valid JSON); defaults are used and the file is kept as "
               "settings.json.bad \u00b7 Update failed: the previous version was started again.");
+}
+
+TEST_F(SettingsSafetyTest, ABadRecentDesignsListIsIgnoredAndLosesNothingElse) {
+    const std::vector<std::pair<const char*, ordered_json>> bad = {
+        {"not an array", "a.json"},
+        {"an entry not a string", ordered_json::array({"a.json", 3})},
+        {"an empty entry", ordered_json::array({""})},
+        {"too many", ordered_json(std::vector<std::string>(11, "a.json"))},
+        {"an object", ordered_json::object({{"a", "b"}})},
+    };
+    for (const auto& [what, value] : bad) EXPECT_FALSE(RecentFiles::from_json(value)) << what;
+    EXPECT_TRUE(RecentFiles::from_json(ordered_json::array()));
+
+    // In the settings file: the rest of the file is used and kept, the list starts empty.
+    for (const auto& [what, value] : bad) {
+        SCOPED_TRACE(what);
+        ordered_json settings = {{"model", "b21"}, {"density", 5}, {"theme", "dark"}, {"recent", value}};
+        write_settings(settings.dump());
+        LabelApp& app = start();
+        EXPECT_TRUE(app.recent_files().empty());
+        EXPECT_EQ(app.printer_panel().model().get(), "b21");
+        EXPECT_EQ(app.theme_mode(), "dark");
+        EXPECT_EQ(app.status().get(), "Ready") << "nothing was set aside";
+        app.close();
+        const ordered_json saved = ordered_json::parse(read_settings());
+        EXPECT_EQ(saved["model"], "b21");
+        EXPECT_EQ(saved["density"], 5);
+        EXPECT_EQ(saved["recent"], ordered_json::array());
+        EXPECT_EQ(saved.items().begin().key(), "model");
+    }
 }
 
 }  // namespace

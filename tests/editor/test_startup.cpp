@@ -28,7 +28,7 @@ TEST_F(EditorTest, FirstStartWithoutSettingsFileShowsDefaultsAndSavesOnClose) {
     LabelApp& app = start();
 
     EXPECT_EQ(app.windowTitle(), "Tagforge Designer");
-    EXPECT_EQ(app.minimumSize(), QSize(1200, 720));
+    EXPECT_EQ(app.minimumSize(), QSize(1200, 660));
     EXPECT_EQ(app.theme_mode(), "light");
     EXPECT_EQ(app.theme_btn()->text(), QString::fromUtf8("\u263e"));
     EXPECT_EQ(app.design().width_mm, 12);
@@ -56,7 +56,7 @@ TEST_F(EditorTest, FirstStartWithoutSettingsFileShowsDefaultsAndSavesOnClose) {
     const std::string text = read_settings();
     const ordered_json saved = ordered_json::parse(text);
     EXPECT_EQ(keys_of(saved),
-              (std::vector<std::string>{"model", "conn", "addr", "density", "theme", "skip_version", "design"}));
+              (std::vector<std::string>{"model", "conn", "addr", "density", "theme", "skip_version", "design", "recent"}));
     EXPECT_EQ(saved["model"], "d101");
     EXPECT_EQ(saved["density"], 3);
     EXPECT_EQ(saved["theme"], "light");
@@ -221,7 +221,7 @@ TEST_F(EditorTest, ValuesOfUnexpectedKindsLeaveTheProgramUsable) {
     app.close();
     const ordered_json saved = ordered_json::parse(read_settings());
     EXPECT_EQ(keys_of(saved),
-              (std::vector<std::string>{"model", "conn", "addr", "density", "theme", "skip_version", "design"}));
+              (std::vector<std::string>{"model", "conn", "addr", "density", "theme", "skip_version", "design", "recent"}));
     EXPECT_TRUE(saved["skip_version"].is_null());
     EXPECT_EQ(saved["design"]["items"].size(), 2u);
 }
