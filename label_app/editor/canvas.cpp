@@ -1,6 +1,7 @@
 #include "canvas.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -8,6 +9,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
+#include <QToolTip>
+#include <QWheelEvent>
 
 namespace tagforge {
 
@@ -120,45 +124,133 @@ void LabelCanvas::contextMenuEvent(QContextMenuEvent* event) {
     emit context_menu_requested(QPointF(event->pos()), event->globalPos());
 }
 
-CanvasHolder::CanvasHolder(QWidget* parent) : QFrame(parent) {
-    setFrameShape(QFrame::NoFrame);
-    setAutoFillBackground(true);
+CanvasStage::CanvasStage(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CanvasHolder::set_canvas(LabelCanvas* canvas) {
+bool CanvasStage::event(QEvent* event) {
+    // The mark explains itself on hover; the label itself has no tooltip.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (help->pos().x() < MARK_MARGIN) {
+            QToolTip::showText(help->globalPos(), QStringLiteral("Feed direction: the label leaves the printer left edge first"), this);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void CanvasStage::set_canvas(LabelCanvas* canvas) {
     canvas_ = canvas;
     canvas_->setParent(this);
     canvas_->installEventFilter(this);
-    center_canvas();
+    follow_canvas();
 }
+
+void CanvasStage::set_background(const QColor& color) {
+    background_ = color;
+    update();
+}
+
+void CanvasStage::set_mark_colors(const QColor& outline, const QColor& mark) {
+    outline_ = outline;
+    mark_ = mark;
+    update();
+}
+
+QLineF CanvasStage::feed_arrow() const {
+    const int middle = MARGIN + (canvas_ != nullptr ? canvas_->height() : 0) / 2;
+    return {QPointF(MARK_MARGIN - 8, middle + 0.5), QPointF(8, middle + 0.5)};
+}
+
+bool CanvasStage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == canvas_ && event->type() == QEvent::Resize) follow_canvas();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CanvasStage::follow_canvas() {
+    if (canvas_ == nullptr) return;
+    canvas_->move(MARK_MARGIN, MARGIN);
+    const QSize extra = CanvasStage::extra();
+    resize(static_cast<int>(std::min<long long>(static_cast<long long>(canvas_->width()) + extra.width(), INT_MAX / 2)),
+           static_cast<int>(std::min<long long>(static_cast<long long>(canvas_->height()) + extra.height(), INT_MAX / 2)));
+    update();
+}
+
+void CanvasStage::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), background_);
+    if (canvas_ == nullptr) return;
+
+    // The outline: one pixel just outside the label, so no label pixel is covered.
+    const QRect label = canvas_->geometry();
+    painter.setPen(QPen(outline_, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(label.adjusted(-1, -1, 0, 0));
+
+    // The feed mark: an arrow pointing away from the label's left edge, captioned above.
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QLineF arrow = feed_arrow();
+    QPen pen(mark_, 2);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.drawLine(arrow.p1(), arrow.p2() + QPointF(4, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(mark_);
+    const QPointF head = arrow.p2();
+    painter.drawPolygon(QPolygonF{head, head + QPointF(8, -5), head + QPointF(8, 5)});
+    QFont font = painter.font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    painter.setFont(font);
+    painter.setPen(mark_);
+    const QRectF caption(0, arrow.p1().y() - 22, MARK_MARGIN, 16);
+    painter.drawText(caption, Qt::AlignCenter, QString::fromLatin1(FEED_CAPTION));
+}
+
+CanvasHolder::CanvasHolder(QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setAlignment(Qt::AlignCenter);
+    setWidgetResizable(false);
+    viewport()->setAutoFillBackground(true);
+    stage_ = new CanvasStage;
+    setWidget(stage_);
+}
+
+void CanvasHolder::set_canvas(LabelCanvas* canvas) { stage_->set_canvas(canvas); }
 
 void CanvasHolder::set_background(const QColor& color) {
-    QPalette palette = this->palette();
+    QPalette palette = viewport()->palette();
     palette.setColor(QPalette::Window, color);
-    setPalette(palette);
+    viewport()->setPalette(palette);
+    stage_->set_background(color);
 }
 
-QColor CanvasHolder::background() const { return palette().color(QPalette::Window); }
+QColor CanvasHolder::background() const { return viewport()->palette().color(QPalette::Window); }
+
+QSize CanvasHolder::visible_area() const { return maximumViewportSize(); }
 
 QSize CanvasHolder::sizeHint() const { return {680, 300}; }
 
 QSize CanvasHolder::minimumSizeHint() const { return {120, 80}; }
 
 void CanvasHolder::resizeEvent(QResizeEvent* event) {
-    QFrame::resizeEvent(event);
-    center_canvas();
+    QScrollArea::resizeEvent(event);
+    emit area_resized();
 }
 
-bool CanvasHolder::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == canvas_ && event->type() == QEvent::Resize) center_canvas();
-    return QFrame::eventFilter(watched, event);
-}
-
-void CanvasHolder::center_canvas() {
-    if (canvas_ == nullptr) return;
-    const long long x = (static_cast<long long>(width()) - canvas_->width()) / 2;
-    const long long y = (static_cast<long long>(height()) - canvas_->height()) / 2;
-    canvas_->move(static_cast<int>(x), static_cast<int>(y));
+void CanvasHolder::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QScrollArea::wheelEvent(event);
+        return;
+    }
+    // One step per notch of 120 eighths of a degree; fine-grained wheels add up to a notch.
+    wheel_delta_ += event->angleDelta().y();
+    const int steps = wheel_delta_ / 120;
+    wheel_delta_ -= steps * 120;
+    if (steps != 0) emit zoom_wheel(steps, event->position().toPoint());  // arrives via the viewport
+    event->accept();
 }
 
 }  // namespace tagforge
