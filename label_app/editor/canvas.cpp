@@ -1,7 +1,6 @@
 #include "canvas.h"
 
 #include <algorithm>
-#include <climits>
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -173,9 +172,7 @@ bool CanvasStage::eventFilter(QObject* watched, QEvent* event) {
 void CanvasStage::follow_canvas() {
     if (canvas_ == nullptr) return;
     canvas_->move(MARK_MARGIN, MARGIN);
-    const QSize extra = CanvasStage::extra();
-    resize(static_cast<int>(std::min<long long>(static_cast<long long>(canvas_->width()) + extra.width(), INT_MAX / 2)),
-           static_cast<int>(std::min<long long>(static_cast<long long>(canvas_->height()) + extra.height(), INT_MAX / 2)));
+    resize(canvas_->size() + extra());  // the canvas is capped far below any overflow
     update();
 }
 
@@ -205,7 +202,7 @@ void CanvasStage::paintEvent(QPaintEvent* event) {
     font.setPointSizeF(font.pointSizeF() * 0.85);
     painter.setFont(font);
     painter.setPen(mark_);
-    const QRectF caption(0, arrow.p1().y() - 22, MARK_MARGIN, 16);
+    const QRectF caption(0, std::max(0.0, arrow.p1().y() - 22), MARK_MARGIN, 16);
     painter.drawText(caption, Qt::AlignCenter, QString::fromLatin1(FEED_CAPTION));
 }
 
@@ -237,6 +234,11 @@ QSize CanvasHolder::minimumSizeHint() const { return {120, 80}; }
 
 void CanvasHolder::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
+    emit area_resized();
+}
+
+void CanvasHolder::showEvent(QShowEvent* event) {
+    QScrollArea::showEvent(event);
     emit area_resized();
 }
 

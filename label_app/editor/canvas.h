@@ -79,8 +79,8 @@ class CanvasStage : public QWidget {
     Q_OBJECT
 public:
     // Backdrop left of the label (room for the feed mark) and on the other three sides.
-    static constexpr int MARK_MARGIN = 52;
-    static constexpr int MARGIN = 12;
+    static constexpr int MARK_MARGIN = 40;
+    static constexpr int MARGIN = 8;
     static constexpr const char* FEED_CAPTION = "feed";
 
     explicit CanvasStage(QWidget* parent = nullptr);
@@ -128,7 +128,9 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    // The holder's own size changed (not merely a scroll bar came or went).
+    // The holder was shown or its own size changed (not merely a scroll bar came or went).
+    // A holder laid out before it is shown gets its size while still hidden; the area is
+    // known from its show on.
     void area_resized();
     // Ctrl+wheel: `steps` notches away from the user (negative: towards), at `anchor` in
     // viewport pixels.
@@ -136,6 +138,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

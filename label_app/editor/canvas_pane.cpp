@@ -141,14 +141,15 @@ void LabelApp::set_zoom(std::optional<int> factor) {
     _fit_canvas();
 }
 
-void LabelApp::zoom_in() { set_zoom(stepped_zoom(zoom_, 1)); }
+// The buttons and keys zoom about the middle of the view.
+void LabelApp::zoom_in() { _zoom_by_wheel(1, holder_->viewport()->rect().center()); }
 
-void LabelApp::zoom_out() { set_zoom(stepped_zoom(zoom_, -1)); }
+void LabelApp::zoom_out() { _zoom_by_wheel(-1, holder_->viewport()->rect().center()); }
 
 void LabelApp::zoom_fit() { set_zoom(std::nullopt); }
 
 void LabelApp::_zoom_by_wheel(int steps, QPoint anchor) {
-    // The label point under the pointer stays under it: the stage's offset in the viewport
+    // The label point under `anchor` stays there: the stage's offset in the viewport
     // (centring, scrolling) and the canvas's place on the stage are taken before and after.
     const QPoint on_canvas = canvas_->mapFrom(holder_->viewport(), anchor);
     const QPointF label_point = QPointF(on_canvas) / zoom_;
