@@ -131,7 +131,8 @@ bool CanvasStage::event(QEvent* event) {
     // The mark explains itself on hover; the label itself has no tooltip.
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        if (help->pos().x() < MARK_MARGIN) {
+        const int label_left = canvas_ != nullptr ? canvas_->x() : 0;
+        if (help->pos().x() < label_left && help->pos().x() >= label_left - MARK_MARGIN) {
             QToolTip::showText(help->globalPos(), QStringLiteral("Feed direction: the label leaves the printer left edge first"), this);
         } else {
             QToolTip::hideText();
@@ -159,9 +160,16 @@ void CanvasStage::set_mark_colors(const QColor& outline, const QColor& mark) {
     update();
 }
 
+void CanvasStage::set_least_size(QSize size) {
+    least_size_ = size;
+    follow_canvas();
+}
+
 QLineF CanvasStage::feed_arrow() const {
-    const int middle = MARGIN + (canvas_ != nullptr ? canvas_->height() : 0) / 2;
-    return {QPointF(MARK_MARGIN - 8, middle + 0.5), QPointF(8, middle + 0.5)};
+    if (canvas_ == nullptr) return {};
+    const QRect label = canvas_->geometry();
+    const double middle = label.top() + label.height() / 2 + 0.5;
+    return {QPointF(label.left() - 8, middle), QPointF(label.left() - MARK_MARGIN + 8, middle)};
 }
 
 bool CanvasStage::eventFilter(QObject* watched, QEvent* event) {
@@ -171,8 +179,11 @@ bool CanvasStage::eventFilter(QObject* watched, QEvent* event) {
 
 void CanvasStage::follow_canvas() {
     if (canvas_ == nullptr) return;
-    canvas_->move(MARK_MARGIN, MARGIN);
-    resize(canvas_->size() + extra());  // the canvas is capped far below any overflow
+    // The canvas is capped far below any overflow here.
+    const QSize needed = canvas_->size() + extra();
+    const QSize size = needed.expandedTo(least_size_);
+    canvas_->move(MARK_MARGIN + (size.width() - needed.width()) / 2, MARGIN + (size.height() - needed.height()) / 2);
+    resize(size);
     update();
 }
 
@@ -202,7 +213,7 @@ void CanvasStage::paintEvent(QPaintEvent* event) {
     font.setPointSizeF(font.pointSizeF() * 0.85);
     painter.setFont(font);
     painter.setPen(mark_);
-    const QRectF caption(0, std::max(0.0, arrow.p1().y() - 22), MARK_MARGIN, 16);
+    const QRectF caption(label.left() - MARK_MARGIN, std::max(0.0, arrow.p1().y() - 22), MARK_MARGIN, 16);
     painter.drawText(caption, Qt::AlignCenter, QString::fromLatin1(FEED_CAPTION));
 }
 
@@ -210,7 +221,6 @@ CanvasHolder::CanvasHolder(QWidget* parent) : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
     setAlignment(Qt::AlignCenter);
     setWidgetResizable(false);
-    viewport()->setAutoFillBackground(true);
     stage_ = new CanvasStage;
     setWidget(stage_);
 }
@@ -218,13 +228,9 @@ CanvasHolder::CanvasHolder(QWidget* parent) : QScrollArea(parent) {
 void CanvasHolder::set_canvas(LabelCanvas* canvas) { stage_->set_canvas(canvas); }
 
 void CanvasHolder::set_background(const QColor& color) {
-    QPalette palette = viewport()->palette();
-    palette.setColor(QPalette::Window, color);
-    viewport()->setPalette(palette);
+    background_ = color;
     stage_->set_background(color);
 }
-
-QColor CanvasHolder::background() const { return viewport()->palette().color(QPalette::Window); }
 
 QSize CanvasHolder::visible_area() const { return maximumViewportSize(); }
 
@@ -235,6 +241,12 @@ QSize CanvasHolder::minimumSizeHint() const { return {120, 80}; }
 void CanvasHolder::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     emit area_resized();
+}
+
+bool CanvasHolder::viewportEvent(QEvent* event) {
+    // The stage fills the view, so no part of the view shows another background.
+    if (event->type() == QEvent::Resize) stage_->set_least_size(viewport()->size());
+    return QScrollArea::viewportEvent(event);
 }
 
 void CanvasHolder::showEvent(QShowEvent* event) {

@@ -71,8 +71,9 @@ private:
     Pointer pointer_ = Pointer::Idle;
 };
 
-// The surface the canvas sits on: a margin of backdrop about the label, a faint outline just
-// outside the label's edge, and the feed mark left of the label. Printing turns the label a
+// The surface the canvas sits on: at least as large as the view (so it paints the whole
+// backdrop), the label centred on it with a margin about it, a faint outline just outside the
+// label's edge, and the feed mark left of the label. Printing turns the label a
 // quarter turn clockwise and sends the rows of its left edge first, so that edge leaves the
 // printer first; the mark is an arrow pointing that way with a caption.
 class CanvasStage : public QWidget {
@@ -86,6 +87,8 @@ public:
     explicit CanvasStage(QWidget* parent = nullptr);
 
     void set_canvas(LabelCanvas* canvas);
+    // The smallest size the stage takes: the view's.
+    void set_least_size(QSize size);
     void set_background(const QColor& color);
     void set_mark_colors(const QColor& outline, const QColor& mark);
     QColor outline_color() const { return outline_; }
@@ -104,6 +107,7 @@ private:
     void follow_canvas();
 
     LabelCanvas* canvas_ = nullptr;
+    QSize least_size_;
     QColor background_ = Qt::white;
     QColor outline_ = Qt::gray;
     QColor mark_ = Qt::darkGray;
@@ -119,7 +123,7 @@ public:
 
     void set_canvas(LabelCanvas* canvas);
     void set_background(const QColor& color);
-    QColor background() const;
+    QColor background() const { return background_; }
     CanvasStage* stage() const { return stage_; }
     // The room for the stage with no scroll bar shown.
     QSize visible_area() const;
@@ -140,9 +144,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     CanvasStage* stage_ = nullptr;
+    QColor background_;
     int wheel_delta_ = 0;  // eighths of a degree not yet a whole notch
 };
 

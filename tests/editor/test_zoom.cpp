@@ -367,10 +367,16 @@ TEST_F(ZoomTest, Shots) {
         app_.reset();
     }
     {
-        LabelApp& app = shown(start_with(12, 200, TWO_ITEMS));
+        // A mark every 40 mm or so along a 200 mm label.
+        std::string marks;
+        for (int mm : {5, 40, 80, 120, 160, 195}) {
+            marks += std::string(marks.empty() ? "" : ", ") + R"({"kind": "text", "text": ")" + std::to_string(mm) +
+                     R"( mm", "x": )" + std::to_string(mm * 8) + R"(, "y": 48, "size": 36, "angle": 0, "bold": true, "align": "center"})";
+        }
+        LabelApp& app = shown(start_with(12, 200, "[" + marks + "]"));
         app.set_zoom(2);
         flush_render();
-        app.holder()->horizontalScrollBar()->setValue(app.holder()->horizontalScrollBar()->maximum() * 2 / 3);
+        app.holder()->horizontalScrollBar()->setValue(app.holder()->horizontalScrollBar()->maximum() * 3 / 5);
         QCoreApplication::processEvents();
         save_shot(app, "zoom_200mm_scrolled.png");
         app_.reset();
