@@ -7,9 +7,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QLoggingCategory>
 
 #include "canvas.h"
 #include "editor_actions.h"
