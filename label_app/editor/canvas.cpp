@@ -8,6 +8,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
+#include <QToolTip>
+#include <QWheelEvent>
 
 namespace tagforge {
 
@@ -120,45 +123,148 @@ void LabelCanvas::contextMenuEvent(QContextMenuEvent* event) {
     emit context_menu_requested(QPointF(event->pos()), event->globalPos());
 }
 
-CanvasHolder::CanvasHolder(QWidget* parent) : QFrame(parent) {
-    setFrameShape(QFrame::NoFrame);
-    setAutoFillBackground(true);
+CanvasStage::CanvasStage(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CanvasHolder::set_canvas(LabelCanvas* canvas) {
+bool CanvasStage::event(QEvent* event) {
+    // The mark explains itself on hover; the label itself has no tooltip.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int label_left = canvas_ != nullptr ? canvas_->x() : 0;
+        if (help->pos().x() < label_left && help->pos().x() >= label_left - MARK_MARGIN) {
+            QToolTip::showText(help->globalPos(), QStringLiteral("Feed direction: the label leaves the printer left edge first"), this);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void CanvasStage::set_canvas(LabelCanvas* canvas) {
     canvas_ = canvas;
     canvas_->setParent(this);
     canvas_->installEventFilter(this);
-    center_canvas();
+    follow_canvas();
 }
+
+void CanvasStage::set_background(const QColor& color) {
+    background_ = color;
+    update();
+}
+
+void CanvasStage::set_mark_colors(const QColor& outline, const QColor& mark) {
+    outline_ = outline;
+    mark_ = mark;
+    update();
+}
+
+void CanvasStage::set_least_size(QSize size) {
+    least_size_ = size;
+    follow_canvas();
+}
+
+QLineF CanvasStage::feed_arrow() const {
+    if (canvas_ == nullptr) return {};
+    const QRect label = canvas_->geometry();
+    const double middle = label.top() + label.height() / 2 + 0.5;
+    return {QPointF(label.left() - 8, middle), QPointF(label.left() - MARK_MARGIN + 8, middle)};
+}
+
+bool CanvasStage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == canvas_ && event->type() == QEvent::Resize) follow_canvas();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CanvasStage::follow_canvas() {
+    if (canvas_ == nullptr) return;
+    // The canvas is capped far below any overflow here.
+    const QSize needed = canvas_->size() + extra();
+    const QSize size = needed.expandedTo(least_size_);
+    canvas_->move(MARK_MARGIN + (size.width() - needed.width()) / 2, MARGIN + (size.height() - needed.height()) / 2);
+    resize(size);
+    update();
+}
+
+void CanvasStage::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), background_);
+    if (canvas_ == nullptr) return;
+
+    // The outline: one pixel just outside the label, so no label pixel is covered.
+    const QRect label = canvas_->geometry();
+    painter.setPen(QPen(outline_, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(label.adjusted(-1, -1, 0, 0));
+
+    // The feed mark: an arrow pointing away from the label's left edge, captioned above.
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QLineF arrow = feed_arrow();
+    QPen pen(mark_, 2);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.drawLine(arrow.p1(), arrow.p2() + QPointF(4, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(mark_);
+    const QPointF head = arrow.p2();
+    painter.drawPolygon(QPolygonF{head, head + QPointF(8, -5), head + QPointF(8, 5)});
+    QFont font = painter.font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    painter.setFont(font);
+    painter.setPen(mark_);
+    const QRectF caption(label.left() - MARK_MARGIN, std::max(0.0, arrow.p1().y() - 22), MARK_MARGIN, 16);
+    painter.drawText(caption, Qt::AlignCenter, QString::fromLatin1(FEED_CAPTION));
+}
+
+CanvasHolder::CanvasHolder(QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setAlignment(Qt::AlignCenter);
+    setWidgetResizable(false);
+    stage_ = new CanvasStage;
+    setWidget(stage_);
+}
+
+void CanvasHolder::set_canvas(LabelCanvas* canvas) { stage_->set_canvas(canvas); }
 
 void CanvasHolder::set_background(const QColor& color) {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, color);
-    setPalette(palette);
+    background_ = color;
+    stage_->set_background(color);
 }
 
-QColor CanvasHolder::background() const { return palette().color(QPalette::Window); }
+QSize CanvasHolder::visible_area() const { return maximumViewportSize(); }
 
 QSize CanvasHolder::sizeHint() const { return {680, 300}; }
 
 QSize CanvasHolder::minimumSizeHint() const { return {120, 80}; }
 
 void CanvasHolder::resizeEvent(QResizeEvent* event) {
-    QFrame::resizeEvent(event);
-    center_canvas();
+    QScrollArea::resizeEvent(event);
+    emit area_resized();
 }
 
-bool CanvasHolder::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == canvas_ && event->type() == QEvent::Resize) center_canvas();
-    return QFrame::eventFilter(watched, event);
+bool CanvasHolder::viewportEvent(QEvent* event) {
+    // The stage fills the view, so no part of the view shows another background.
+    if (event->type() == QEvent::Resize) stage_->set_least_size(viewport()->size());
+    return QScrollArea::viewportEvent(event);
 }
 
-void CanvasHolder::center_canvas() {
-    if (canvas_ == nullptr) return;
-    const long long x = (static_cast<long long>(width()) - canvas_->width()) / 2;
-    const long long y = (static_cast<long long>(height()) - canvas_->height()) / 2;
-    canvas_->move(static_cast<int>(x), static_cast<int>(y));
+void CanvasHolder::showEvent(QShowEvent* event) {
+    QScrollArea::showEvent(event);
+    emit area_resized();
+}
+
+void CanvasHolder::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QScrollArea::wheelEvent(event);
+        return;
+    }
+    // One step per notch of 120 eighths of a degree; fine-grained wheels add up to a notch.
+    wheel_delta_ += event->angleDelta().y();
+    const int steps = wheel_delta_ / 120;
+    wheel_delta_ -= steps * 120;
+    if (steps != 0) emit zoom_wheel(steps, event->position().toPoint());  // arrives via the viewport
+    event->accept();
 }
 
 }  // namespace tagforge

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include <QColor>
-#include <QFrame>
 #include <QImage>
+#include <QLineF>
 #include <QRect>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace tagforge {
@@ -70,28 +71,85 @@ private:
     Pointer pointer_ = Pointer::Idle;
 };
 
-// The frame that holds the canvas: keeps it centred at its own size, cut off equally on
-// opposite sides when larger, and never grows because of it.
-class CanvasHolder : public QFrame {
+// The surface the canvas sits on: at least as large as the view (so it paints the whole
+// backdrop), the label centred on it with a margin about it, a faint outline just outside the
+// label's edge, and the feed mark left of the label. Printing turns the label a
+// quarter turn clockwise and sends the rows of its left edge first, so that edge leaves the
+// printer first; the mark is an arrow pointing that way with a caption.
+class CanvasStage : public QWidget {
+    Q_OBJECT
+public:
+    // Backdrop left of the label (room for the feed mark) and on the other three sides.
+    static constexpr int MARK_MARGIN = 40;
+    static constexpr int MARGIN = 8;
+    static constexpr const char* FEED_CAPTION = "feed";
+
+    explicit CanvasStage(QWidget* parent = nullptr);
+
+    void set_canvas(LabelCanvas* canvas);
+    // The smallest size the stage takes: the view's.
+    void set_least_size(QSize size);
+    void set_background(const QColor& color);
+    void set_mark_colors(const QColor& outline, const QColor& mark);
+    QColor outline_color() const { return outline_; }
+    QColor mark_color() const { return mark_; }
+    // Screen pixels the margins add to the label's size, across and down.
+    static QSize extra() { return {MARK_MARGIN + MARGIN, 2 * MARGIN}; }
+    // Where the feed arrow is drawn (stage pixels): from its tail to its head.
+    QLineF feed_arrow() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void follow_canvas();
+
+    LabelCanvas* canvas_ = nullptr;
+    QSize least_size_;
+    QColor background_ = Qt::white;
+    QColor outline_ = Qt::gray;
+    QColor mark_ = Qt::darkGray;
+};
+
+// The canvas area: scrolls when the label does not fit at the current zoom and keeps it
+// centred when it is smaller. Its size comes from the layout, never from the canvas.
+// Ctrl+wheel asks for a zoom step instead of scrolling.
+class CanvasHolder : public QScrollArea {
     Q_OBJECT
 public:
     explicit CanvasHolder(QWidget* parent = nullptr);
 
     void set_canvas(LabelCanvas* canvas);
     void set_background(const QColor& color);
-    QColor background() const;
+    QColor background() const { return background_; }
+    CanvasStage* stage() const { return stage_; }
+    // The room for the stage with no scroll bar shown.
+    QSize visible_area() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+signals:
+    // The holder was shown or its own size changed (not merely a scroll bar came or went).
+    // A holder laid out before it is shown gets its size while still hidden; the area is
+    // known from its show on.
+    void area_resized();
+    // Ctrl+wheel: `steps` notches away from the user (negative: towards), at `anchor` in
+    // viewport pixels.
+    void zoom_wheel(int steps, QPoint anchor);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
-    void center_canvas();
-
-    LabelCanvas* canvas_ = nullptr;
+    CanvasStage* stage_ = nullptr;
+    QColor background_;
+    int wheel_delta_ = 0;  // eighths of a degree not yet a whole notch
 };
 
 }  // namespace tagforge

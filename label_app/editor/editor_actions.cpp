@@ -83,6 +83,11 @@ void LabelApp::_make_actions() {
     a.add_ellipse = make_action(this, QStringLiteral("Ellipse"), {}, [this] { add_shape(ShapeChoice::Ellipse); });
     a.add_frame = make_action(this, QStringLiteral("Frame"), {}, [this] { add_frame(); });
     a.add_frame->setToolTip(QStringLiteral("Add a box around the whole label"));
+    // Ctrl+= is Ctrl++ without Shift on layouts that put + above =.
+    a.zoom_in = make_action(this, QStringLiteral("Zoom In"), {K(QStringLiteral("Ctrl++")), K(QStringLiteral("Ctrl+="))},
+                            [this] { zoom_in(); });
+    a.zoom_out = make_action(this, QStringLiteral("Zoom Out"), {K(QStringLiteral("Ctrl+-"))}, [this] { zoom_out(); });
+    a.zoom_fit = make_action(this, QStringLiteral("Zoom to Fit"), {K(QStringLiteral("Ctrl+0"))}, [this] { zoom_fit(); });
     a.data = make_action(this, QStringLiteral("Data\u2026"), {}, [this] { show_data_pane(); });
     a.data->setToolTip(QStringLiteral("Fill fields from a CSV file or a running number, one label per row"));
     _wire_data();

@@ -40,6 +40,7 @@
 #include "update_settings.h"
 
 class QAction;
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QMenu;
@@ -124,6 +125,10 @@ struct EditorActions {
     QAction* add_rounded_box = nullptr;
     QAction* add_ellipse = nullptr;
     QAction* add_frame = nullptr;
+    // The canvas's zoom (canvas_pane.cpp).
+    QAction* zoom_in = nullptr;
+    QAction* zoom_out = nullptr;
+    QAction* zoom_fit = nullptr;
     // Batch labels (batch_commands.cpp).
     QAction* data = nullptr;
 };
@@ -150,6 +155,12 @@ public:
     void _size_changed();
     void schedule_render();
     void render_canvas();
+    // The zoom: Fit (none; re-chosen whenever the label or the visible area changes) or a
+    // factor from 1 to 8 kept until changed. Shows the last picture anew; never re-renders.
+    void set_zoom(std::optional<int> factor);
+    void zoom_in();
+    void zoom_out();
+    void zoom_fit();
 
     // ---- Selection and item commands (items.cpp). Commands act on every selected item
     // unless they say otherwise; the properties panel shows the primary one.
@@ -311,6 +322,11 @@ public:
     StringField& status() { return status_; }
     const std::string& theme_mode() const { return theme_mode_; }
     int zoom() const { return zoom_; }
+    // None while the zoom is Fit, else the factor chosen by hand.
+    std::optional<int> zoom_choice() const { return zoom_choice_; }
+    QComboBox* zoom_box() const { return zoom_box_; }
+    QPushButton* zoom_in_btn() const { return zoom_in_btn_; }
+    QPushButton* zoom_out_btn() const { return zoom_out_btn_; }
     const std::vector<Box>& boxes() const { return _boxes; }
     const QImage& photo() const { return _photo; }
     QColor sel_color() const { return _sel_color; }
@@ -357,8 +373,16 @@ private:
     void _remember_recent(const QString& path);
     // The recent designs menu from the list; files that are gone are shown disabled.
     void _fill_recent_menu();
-    // Zoom and canvas size for the document's label size.
+    // Zoom and canvas size for the document's label size and the visible area.
     void _fit_canvas();
+    // The last picture and the selection frames at the current zoom; no render.
+    void _show_preview();
+    // The size line for the last rendered label and the printer model now chosen.
+    void _refresh_size_line();
+    // The zoom box, the zoom actions' state and the box's tooltip follow the zoom.
+    void _show_zoom();
+    // Zoom by `steps` keeping the label point under `anchor` (holder viewport pixels) there.
+    void _zoom_by_wheel(int steps, QPoint anchor);
     void _change_selected(const QString& step, const QString& merge, const std::function<void(Item&)>& edit);
     // The item under `position` (canvas pixels), topmost first, or none.
     std::optional<std::size_t> _hit(QPointF position) const;
@@ -389,6 +413,13 @@ private:
     std::optional<DragStart> _drag;
     std::optional<BandStart> _band;
     int zoom_ = 2;
+    std::optional<int> zoom_choice_;  // none: Fit
+    // What the size line describes: the label as last rendered.
+    struct RenderedLabel {
+        int w, h, length_mm, width_mm;
+        std::size_t items;
+    };
+    std::optional<RenderedLabel> _rendered;
     QColor _sel_color;
     std::optional<ReleaseInfo> _update;
     UpdateSettings update_settings_;
@@ -412,6 +443,9 @@ private:
     LabelCanvas* canvas_ = nullptr;
     QLabel* hint_label_ = nullptr;
     SizeLine* size_label_ = nullptr;
+    QComboBox* zoom_box_ = nullptr;
+    QPushButton* zoom_in_btn_ = nullptr;
+    QPushButton* zoom_out_btn_ = nullptr;
     QPushButton* print_btn_ = nullptr;
     QPushButton* save_png_btn_ = nullptr;
     QPushButton* version_btn_ = nullptr;

@@ -26,6 +26,10 @@ void LabelApp::_apply_theme_colors() {
     const QColor backdrop = theme_mode_ == "dark" ? colors.dark : colors.light;
     holder_->set_background(backdrop);
     canvas_->set_background(backdrop);
+    // The label's outline faint against either backdrop; the feed mark like secondary text.
+    QColor outline = colors.secondary;
+    outline.setAlpha(120);
+    holder_->stage()->set_mark_colors(outline, colors.secondary);
 
     properties_->apply_colors(colors);
     picker_->apply_colors(colors);

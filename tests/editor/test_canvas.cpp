@@ -139,18 +139,25 @@ TEST_F(EditorTest, SizeLineCountsItemsAndWarnsWhenTooWide) {
     }
 }
 
-TEST_F(EditorTest, ModelChangeShowsInTheSizeLineOnlyAtTheNextRender) {
+TEST_F(EditorTest, TooWideWarningFollowsTheModelAtOnce) {
     write_settings(R"({"model": "b21", "design": {"width_mm": 15, "length_mm": 30, "preset": "15 x 30 mm", "items": []}})");
     LabelApp& app = start();
     flush_render();
-    const QString before = app.size_label()->text();
-    EXPECT_EQ(before, QString::fromUtf8("240 x 120 px (30 x 15 mm) \u00b7 1 items"));
-    app.printer_panel().model().set("d110");
-    EXPECT_FALSE(app.render_timer().isActive());
-    EXPECT_EQ(app.size_label()->text(), before);
-    app.nudge(1, 0);
-    flush_render();
-    EXPECT_TRUE(app.size_label()->text().endsWith(QString::fromUtf8("too wide for D110 (max 96px)")));
+    EXPECT_EQ(app.size_label()->text(), QString::fromUtf8("240 x 120 px (30 x 15 mm) \u00b7 1 items"));
+    struct Case {
+        const char* model;
+        const char* ending;
+    };
+    for (const Case& c : std::vector<Case>{{"d110", "1 items  \u26a0 too wide for D110 (max 96px)"},
+                                           {"d11", "1 items  \u26a0 too wide for D11 (max 96px)"},
+                                           {"b21", "1 items"}}) {
+        SCOPED_TRACE(c.model);
+        const int index = app.printer_panel().model_combo()->findText(QString::fromUtf8(c.model));
+        ASSERT_GE(index, 0);
+        emit app.printer_panel().model_combo()->activated(index);
+        EXPECT_FALSE(app.render_timer().isActive()) << "no render needed";
+        EXPECT_TRUE(app.size_label()->text().endsWith(QString::fromUtf8(c.ending))) << app.size_label()->text().toStdString();
+    }
 }
 
 TEST_F(EditorTest, PreviewIsTheOneBitLabelEnlargedByTheZoom) {
