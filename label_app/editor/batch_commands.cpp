@@ -205,7 +205,8 @@ Design LabelApp::design_to_save(const QString& path) const {
     if (saved.data) {
         if (auto* csv = std::get_if<CsvDataSetting>(&*saved.data)) {
             const std::string csv_path = resolve_data_path(document_.file_path().toStdString(), csv->path);
-            csv->path = relative_data_path(path.toStdString(), csv_path);
+            csv->path = path.isEmpty() ? std::filesystem::absolute(csv_path).lexically_normal().generic_string()
+                                       : relative_data_path(path.toStdString(), csv_path);
         }
     }
     return saved;

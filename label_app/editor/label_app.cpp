@@ -220,7 +220,7 @@ void LabelApp::_write_settings() {
     // A stored design this version could not read whole goes back as it was found until
     // the user edits the design.
     const bool unedited = stored_.original && design() == stored_.design;
-    document["design"] = unedited ? *stored_.original : design().to_dict();
+    document["design"] = unedited ? *stored_.original : design_to_save(QString()).to_dict();
     document["recent"] = recent_.to_json();
 
     const std::filesystem::path path = settings_path();

@@ -269,6 +269,8 @@ public:
     // " · row 3 of 120" while a row is previewed, else empty: the size line's end.
     QString row_text() const;
     // The design as written to a design file at `path`: a CSV file's path relative to it.
+    // An empty `path` (the settings file, which does not know the design file) makes the
+    // CSV file's path absolute, so that it still resolves at the next start.
     Design design_to_save(const QString& path) const;
     // Renders `rows` off the UI thread, then prints them as one job; a row that cannot be
     // drawn stops it before anything is printed, naming the row.

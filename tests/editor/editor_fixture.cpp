@@ -66,10 +66,9 @@ void EditorTest::flush_render() {
 void save_shot(QWidget& widget, const char* name) {
     const char* dir = std::getenv("TAGFORGE_SHOTS_DIR");
     if (dir == nullptr || *dir == '\0') return;
-    if (!widget.window()->isVisible()) {
-        widget.window()->show();
-        QCoreApplication::processEvents();
-    }
+    if (!widget.window()->isVisible()) widget.window()->show();
+    // Layouts settle on the event loop: a label whose text just changed gets its width there.
+    QCoreApplication::processEvents();
     widget.grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromUtf8(name));
 }
 

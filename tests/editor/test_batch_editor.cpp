@@ -209,6 +209,13 @@ TEST_F(BatchEditorTest, AttachAndDetachAreUndoStepsAndTheDesignFileRemembersTheD
     EXPECT_NE(other.data_source(), nullptr);
     other.save_design();
 
+    // The settings file does not know the design file, so it keeps the data's whole path:
+    // the next start finds the rows again.
+    ASSERT_FALSE(other._save_settings().has_value());
+    LabelApp& restarted = start();
+    ASSERT_NE(restarted.data_source(), nullptr) << restarted.data_problem().toStdString();
+    EXPECT_EQ(restarted.data_source()->row_count(), 3u);
+
     // A data file that is gone: said clearly, and the key is kept and saved back.
     fs::remove(dir_ / "names.csv");
     LabelApp& third = start();
