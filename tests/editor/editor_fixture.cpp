@@ -41,18 +41,24 @@ void EditorTest::TearDown() {
     qputenv("HOME", saved_home_);
 }
 
-void EditorTest::write_settings(const std::string& text) {
-    const std::filesystem::path path = settings_file();
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string EditorTest::read_settings() const {
-    std::ifstream in(settings_file(), std::ios::binary);
+std::string read_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
+
+void write_file(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+void EditorTest::write_settings(const std::string& text) {
+    const std::filesystem::path path = settings_file();
+    std::filesystem::create_directories(path.parent_path());
+    write_file(path, text);
+}
+
+std::string EditorTest::read_settings() const { return read_file(settings_file()); }
 
 LabelApp& EditorTest::start() {
     app_ = std::make_unique<LabelApp>();

@@ -2,6 +2,7 @@
 // Shared set-up of the editor tests: one QApplication for the test binary (offscreen), fonts
 // located once, and a fixture that gives every test its own home directory.
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -40,6 +41,10 @@ protected:
     std::unique_ptr<LabelApp> app_;
     QByteArray saved_home_;
 };
+
+// A whole file's bytes (empty when it cannot be read), and a file written with `text`.
+std::string read_file(const std::filesystem::path& path);
+void write_file(const std::filesystem::path& path, const std::string& text);
 
 // Saves a picture of `widget` (its window shown first) as `name` in the directory named by
 // TAGFORGE_SHOTS_DIR, for people to look at; does nothing when the variable is unset.

@@ -36,15 +36,6 @@ using tapelink::testing::FakePrinter;
 
 constexpr int WAIT_MS = 60000;
 
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_file(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
 QImage to_qimage(const Image& image) {
     QImage picture(image.width(), image.height(), QImage::Format_Grayscale8);
     for (int y = 0; y < image.height(); ++y)

@@ -19,15 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_file(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
 // What a read-only drop-down list shows: its choice, or the placeholder for a value it lacks.
 QString shown_text(const QComboBox* combo) {
     return combo->currentIndex() >= 0 ? combo->currentText() : combo->placeholderText();
