@@ -12,6 +12,7 @@
 #include <string>
 
 #include "batch.h"
+#include "bench_main.h"
 #include "csv_reader.h"
 #include "data_source.h"
 #include "fonts.h"
@@ -67,9 +68,5 @@ BENCHMARK(BM_ThousandRowsToOneBit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
     tagforge::locate_fonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tagforge::bench::run_benchmarks(argc, argv);
 }

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "bench_main.h"
 #include "fonts.h"
 #include "image.h"
 #include "model.h"
@@ -47,9 +48,5 @@ BENCHMARK(BM_LabelWithCodesTo1Bit)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     tagforge::locate_fonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tagforge::bench::run_benchmarks(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_main.h"
 #include "emoji.h"
 #include "bench_designs.h"
 #include "fonts.h"
@@ -109,9 +110,5 @@ BENCHMARK(BM_PickerThumbnail)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     tagforge::locate_fonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tagforge::bench::run_benchmarks(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 
 #include "bench_designs.h"
+#include "bench_main.h"
 #include "fonts.h"
 #include "image.h"
 #include "label_document.h"
@@ -81,9 +82,5 @@ BENCHMARK(BM_DragMoveWithRender)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     tagforge::locate_fonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tagforge::bench::run_benchmarks(argc, argv);
 }

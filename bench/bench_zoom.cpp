@@ -12,7 +12,10 @@
 #include <QTemporaryDir>
 
 #include "bench_designs.h"
+#include "bench_main.h"
 #include "canvas.h"
+#include "emoji_grid.h"
+#include "emoji_picker.h"
 #include "fonts.h"
 #include "label_app.h"
 
@@ -29,7 +32,10 @@ public:
         app_.show();
         QApplication::processEvents();
         app_.render_canvas();
-        QApplication::processEvents();
+        // The picker draws its thumbnails in idle moments: done before timing starts, so
+        // that only the canvas's own work is measured.
+        const auto* thumbnails = app_.picker().findChild<tagforge::ThumbnailCache*>();
+        while (thumbnails != nullptr && thumbnails->idle_work_pending()) QApplication::processEvents();
     }
     LabelApp& operator*() { return app_; }
     LabelApp* operator->() { return &app_; }
@@ -74,9 +80,5 @@ int main(int argc, char** argv) {
     qputenv("HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
     tagforge::locate_fonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tagforge::bench::run_benchmarks(argc, argv);
 }

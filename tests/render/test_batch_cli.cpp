@@ -33,26 +33,9 @@ std::size_t count_of(const std::string& text, const std::string& part) {
 }
 
 // Runs `tagforge-cli render` (built beside this test) in a scratch directory.
-class CliBatchTest : public ::testing::Test {
+class CliBatchTest : public testing::CliRenderFixture {
 protected:
     static void SetUpTestSuite() { locate_fonts(); }
-
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tagforge_cli_batch_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path file(const std::string& name, const std::string& content) const {
-        const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
-    }
-
-    Outcome run(std::vector<std::string> args) const {
-        args.insert(args.begin(), "render");
-        return testing::run_cli(fs::path(resource_base_dir()) / "tagforge-cli", args, dir_);
-    }
 
     // The PNG the editor's export writes for `design` with its text typed as `text`.
     std::string expected_png(const std::string& text) const {
@@ -80,8 +63,6 @@ protected:
     fs::path design_file(const std::string& text) const {
         return file("label.json", json_text(design_with(text).to_dict()));
     }
-
-    fs::path dir_;
 };
 
 TEST_F(CliBatchTest, CsvWritesOneLabelPerRowNumberedFromOne) {

@@ -21,28 +21,7 @@ namespace fs = std::filesystem;
 using Outcome = testing::CliOutcome;
 using testing::read_file;
 
-// Runs tagforge-cli (built beside this test) with `args`.
-class CliRenderTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tagforge_cli_render_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path file(const std::string& name, const std::string& content) const {
-        const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
-    }
-
-    Outcome run(std::vector<std::string> args) const {
-        args.insert(args.begin(), "render");
-        return testing::run_cli(fs::path(resource_base_dir()) / "tagforge-cli", args, dir_);
-    }
-
-    fs::path dir_;
-};
+using CliRenderTest = testing::CliRenderFixture;
 
 struct PngHeader {
     unsigned width = 0, height = 0;
