@@ -160,10 +160,10 @@ PrinterPanel::PrinterPanel(const QString& model, const QString& conn, const QStr
     grid->addWidget(job_row_, 5, 0, 1, 4);
     job_row_->hide();
 
-    for (Field* field : std::initializer_list<Field*>{&model_, &conn_, &addr_}) {
+    for (Field* field : std::initializer_list<Field*>{&conn_, &addr_}) {
         field->set_watcher([this] { emit connection_changed(); });
     }
-    // The highest density depends on the model.
+    // The model names the connection's printer, and its highest density.
     model_.set_watcher([this] {
         show_problems();
         emit connection_changed();
