@@ -2,6 +2,7 @@
 // The subcommands of tagforge-cli. Each takes the arguments after its name and returns the
 // process exit status.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,15 @@ int info_command(const Args& args);
 // picture) is worth neither a file nor paper: prints "{prefix}Render error: {problem}" for
 // each problem on standard error and tells whether there was any.
 bool report_render_problems(const RenderResult& rendered, const std::string& prefix);
+
+// "--name=value": leaves "--name" in `arg` and returns the value. Any other argument is left
+// as it is and has no value.
+inline std::optional<std::string> take_inline_value(std::string& arg) {
+    const auto equals = arg.find('=');
+    if (!arg.starts_with("--") || equals == std::string::npos) return std::nullopt;
+    std::string value = arg.substr(equals + 1);
+    arg.erase(equals);
+    return value;
+}
 
 }  // namespace tagforge::cli

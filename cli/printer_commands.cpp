@@ -69,11 +69,7 @@ ParsedArgs parse(const Args& args, const std::vector<std::string>& with_value, c
     ParsedArgs parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
-        std::optional<std::string> inline_value;
-        if (const auto equals = arg.find('='); arg.starts_with("--") && equals != std::string::npos) {
-            inline_value = arg.substr(equals + 1);
-            arg.erase(equals);
-        }
+        const std::optional<std::string> inline_value = take_inline_value(arg);
         if (std::find(with_value.begin(), with_value.end(), arg) != with_value.end()) {
             if (parsed.options.contains(arg)) throw UsageError{"option " + arg + " is given twice"};
             if (!inline_value && i + 1 == args.size()) throw UsageError{"option " + arg + " needs a value"};

@@ -44,11 +44,7 @@ void parse(const Args& args, RenderOptions& options) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         // --csv=PATH as well as --csv PATH.
-        std::optional<std::string> inline_value;
-        if (const auto equals = arg.find('='); arg.starts_with("--") && equals != std::string::npos) {
-            inline_value = arg.substr(equals + 1);
-            arg.erase(equals);
-        }
+        const std::optional<std::string> inline_value = take_inline_value(arg);
         const auto value = [&](std::optional<std::string>& slot) {
             if (slot) throw UsageError{arg + " is given twice"};
             if (inline_value) {

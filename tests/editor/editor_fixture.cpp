@@ -65,6 +65,14 @@ LabelApp& EditorTest::start() {
     return *app_;
 }
 
+LabelApp& EditorTest::start_empty(int width_mm, int length_mm) {
+    write_settings(R"({"design": {"preset": "Custom", "width_mm": )" + std::to_string(width_mm) +
+                   R"(, "length_mm": )" + std::to_string(length_mm) + "}}");
+    LabelApp& app = start();
+    app.delete_selected();
+    return app;
+}
+
 void EditorTest::flush_render() {
     if (app_->render_timer().isActive()) app_->render_canvas();
 }

@@ -34,6 +34,8 @@ protected:
     std::string read_settings() const;
     // A new main window reading the settings file of this test's home directory.
     LabelApp& start();
+    // A new main window holding a custom label of `width_mm` × `length_mm` with no items.
+    LabelApp& start_empty(int width_mm = 12, int length_mm = 40);
     // Runs a pending render now, as the render timer would.
     void flush_render();
 

@@ -23,17 +23,7 @@ void mouse(LabelCanvas* canvas, QEvent::Type type, QPointF position) {
     QCoreApplication::sendEvent(canvas, &event);
 }
 
-class ItemsTest : public EditorTest {
-protected:
-    // A custom label of `width_mm` × `length_mm` with no items.
-    LabelApp& start_empty(int width_mm = 12, int length_mm = 40) {
-        write_settings(R"({"design": {"preset": "Custom", "width_mm": )" + std::to_string(width_mm) +
-                       R"(, "length_mm": )" + std::to_string(length_mm) + "}}");
-        LabelApp& app = start();
-        app.delete_selected();
-        return app;
-    }
-};
+using ItemsTest = EditorTest;
 
 TEST_F(ItemsTest, AddTextPlacesItAtTheCentreOnTopAndSelectsIt) {
     struct Case {

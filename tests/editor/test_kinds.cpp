@@ -38,10 +38,7 @@ class KindsTest : public EditorTest {
 protected:
     // A custom label of `width_mm` × `length_mm` with no items and no undo steps.
     LabelApp& start_empty(int width_mm = 12, int length_mm = 40) {
-        write_settings(R"({"design": {"preset": "Custom", "width_mm": )" + std::to_string(width_mm) +
-                       R"(, "length_mm": )" + std::to_string(length_mm) + "}}");
-        LabelApp& app = start();
-        app.delete_selected();
+        LabelApp& app = EditorTest::start_empty(width_mm, length_mm);
         app.document().forget_history();
         return app;
     }
