@@ -12,6 +12,7 @@
 #include <string>
 
 #include "batch.h"
+#include "label_dots.h"
 #include "bench_main.h"
 #include "csv_reader.h"
 #include "data_source.h"
@@ -51,7 +52,7 @@ void BM_ThousandRowsToOneBit(benchmark::State& state) {
         const BatchRenderer batch(design, std::make_shared<const DataSource>(DataSource::from_table(parse_csv(csv))));
         std::size_t black = 0;
         for (std::size_t row = 0; row < batch.row_count(); ++row) {
-            const Image label = batch.label_for_row(row, context);
+            const Image label = row_label_dots(batch, row, DotsFor::output, context).dots;
             black += label.at(label.width() / 2, label.height() / 2) == 0;
         }
         benchmark::DoNotOptimize(black);

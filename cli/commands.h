@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace tagforge {
-struct RenderResult;
+class PlaceholderError;
 }
 
 namespace tagforge::cli {
@@ -19,9 +19,9 @@ int print_command(const Args& args);
 int info_command(const Args& args);
 
 // A label with an item drawn as a placeholder (a code its symbology refuses, a broken
-// picture) is worth neither a file nor paper: prints "{prefix}Render error: {problem}" for
-// each problem on standard error and tells whether there was any.
-bool report_render_problems(const RenderResult& rendered, const std::string& prefix);
+// picture) is worth neither a file nor paper: prints each line of the refusal on standard
+// error, "{prefix}Render error: Item N: {reason}".
+void report_placeholders(const PlaceholderError& refused, const std::string& prefix);
 
 // "--name=value": leaves "--name" in `arg` and returns the value. Any other argument is left
 // as it is and has no value.

@@ -37,7 +37,7 @@ constexpr const char* OPTIONS =
     "  --density N         print: 1 to the model's maximum (default 3)\n"
     "  --copies N          print: number of copies (default 1)\n"
     "  --csv DATA.csv      render, print: one label per row of the CSV file, its {Column}\n"
-    "                      fields filled in; render writes OUT-1.png, OUT-2.png, ...\n"
+    "                      fields filled in; render writes OUT-001.png, OUT-002.png, ...\n"
     "  --serial START:STEP:COUNT\n"
     "                      render, print: COUNT labels whose {#} runs START, START+STEP, ...\n"
     "  --rows LIST         render, print: only these rows, counted from 1 (2-5,9; 4- to the end)\n"

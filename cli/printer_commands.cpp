@@ -25,6 +25,7 @@
 #include "errors.h"
 #include "fonts.h"
 #include "image.h"
+#include "label_dots.h"
 #include "model.h"
 #include "models.h"
 #include "printer.h"
@@ -239,9 +240,12 @@ void add_page(const Image& label, tapelink::PrintBatch& batch) {
 
 // The design as the one page of the job; false when it cannot be printed (said on stderr).
 bool prepare_design(const Design& design, tapelink::PrintBatch& batch) {
-    const RenderResult rendered = design.render();
-    if (report_render_problems(rendered, "")) return false;
-    add_page(to_1bit(rendered.image), batch);
+    try {
+        add_page(label_dots(design, DotsFor::output).dots, batch);
+    } catch (const PlaceholderError& refused) {
+        report_placeholders(refused, "");
+        return false;
+    }
     return true;
 }
 
@@ -255,17 +259,19 @@ bool prepare_rows(Design design, const BatchData& data, tapelink::PrintBatch& ba
     batch.pages.reserve(data.rows.size());
     for (const std::size_t row : data.rows) {
         const std::string prefix = "Row " + std::to_string(row + 1) + ": ";
-        RenderResult rendered;
+        LabelDots label;
         try {
-            rendered = renderer.render_row(row, context);
+            label = row_label_dots(renderer, row, DotsFor::output, context);
+        } catch (const PlaceholderError& refused) {
+            report_placeholders(refused, prefix);
+            return false;
         } catch (const tagforge::Error& e) {
             std::fputs(prefix.c_str(), stderr);
             report(e);
             return false;
         }
-        if (report_render_problems(rendered, prefix)) return false;
         // The model and the label's width are the same for every row: their errors are not the row's.
-        add_page(to_1bit(rendered.image), batch);
+        add_page(label.dots, batch);
     }
     return true;
 }

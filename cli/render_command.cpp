@@ -1,7 +1,7 @@
 // tagforge-cli render DESIGN.json OUT.png [--grey] [--boxes]
 //                    [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9]
 // The label image of a design file, written exactly as the editor's PNG export writes it;
-// with data, one image per row: OUT-1.png, OUT-2.png, … numbered by the row.
+// with data, one image per row: OUT-001.png, OUT-002.png, … numbered by the row.
 
 #include <cstdio>
 #include <exception>
@@ -16,6 +16,7 @@
 #include "errors.h"
 #include "fonts.h"
 #include "image.h"
+#include "label_dots.h"
 #include "model.h"
 #include "render_context.h"
 
@@ -82,20 +83,21 @@ std::string boxes_json(const std::vector<Box>& boxes) {
     return array.dump();
 }
 
-void write_label(const RenderResult& rendered, const std::string& path, const RenderOptions& options) {
+void write_label(const LabelDots& label, const std::string& path, const RenderOptions& options) {
     if (options.grey) {
-        write_png_grey(rendered.image, path);
+        write_png_grey(label.grey, path);
     } else {
-        write_png_1bit(to_1bit(rendered.image), path);
+        write_png_1bit(label.dots, path);
     }
-    if (options.boxes) std::printf("%s\n", boxes_json(rendered.boxes).c_str());
+    if (options.boxes) std::printf("%s\n", boxes_json(label.boxes).c_str());
 }
 
 int render_single(const Design& design, const RenderOptions& options) {
     try {
-        const RenderResult rendered = design.render();
-        if (report_render_problems(rendered, "")) return 1;
-        write_label(rendered, options.out_path, options);
+        write_label(label_dots(design, DotsFor::output), options.out_path, options);
+    } catch (const PlaceholderError& refused) {
+        report_placeholders(refused, "");
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
@@ -108,12 +110,15 @@ int render_batch(Design design, const BatchData& data, const RenderOptions& opti
     for (const std::string& warning : batch.warnings()) std::fprintf(stderr, "Warning: %s\n", warning.c_str());
     RenderContext context;
     for (const std::size_t row : data.rows) {
+        const std::string prefix = "Row " + std::to_string(row + 1) + ": ";
         try {
-            const RenderResult rendered = batch.render_row(row, context);
-            if (report_render_problems(rendered, "Row " + std::to_string(row + 1) + ": ")) return 1;
-            write_label(rendered, numbered_path(options.out_path, row + 1), options);
+            write_label(row_label_dots(batch, row, DotsFor::output, context),
+                        row_file_path(options.out_path, row + 1, batch.row_count()), options);
+        } catch (const PlaceholderError& refused) {
+            report_placeholders(refused, prefix);
+            return 1;
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "Row %zu: %s\n", row + 1, e.what());
+            std::fprintf(stderr, "%s%s\n", prefix.c_str(), e.what());
             return 1;
         }
     }
@@ -122,10 +127,9 @@ int render_batch(Design design, const BatchData& data, const RenderOptions& opti
 
 }  // namespace
 
-bool report_render_problems(const RenderResult& rendered, const std::string& prefix) {
-    for (const std::string& problem : rendered.problems)
-        std::fprintf(stderr, "%sRender error: %s\n", prefix.c_str(), problem.c_str());
-    return !rendered.problems.empty();
+void report_placeholders(const PlaceholderError& refused, const std::string& prefix) {
+    for (const std::string& placeholder : refused.placeholders())
+        std::fprintf(stderr, "%s%s%s\n", prefix.c_str(), RENDER_ERROR_PREFIX, placeholder.c_str());
 }
 
 int render_command(const Args& args) {

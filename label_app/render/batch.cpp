@@ -3,10 +3,8 @@
 #include "batch.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "errors.h"
-#include "render_context.h"
 
 namespace tagforge {
 
@@ -47,23 +45,6 @@ Design BatchRenderer::design_for_row(std::size_t index) const {
         if (templates_[i]) filled.items[i].text = templates_[i]->expand(values, number);
     }
     return filled;
-}
-
-RenderResult BatchRenderer::render_row(std::size_t index, RenderContext& context) const {
-    return design_for_row(index).render(context);
-}
-
-Image BatchRenderer::label_for_row(std::size_t index, RenderContext& context) const {
-    return to_1bit(render_row(index, context).image);
-}
-
-std::string numbered_path(const std::string& path, std::size_t number, int digits) {
-    const std::filesystem::path original(path);
-    std::string counter = std::to_string(number);
-    if (static_cast<int>(counter.size()) < digits) counter.insert(0, static_cast<std::size_t>(digits) - counter.size(), '0');
-    const std::string name =
-        original.stem().string() + "-" + counter + original.extension().string();
-    return (original.parent_path() / name).string();
 }
 
 }  // namespace tagforge

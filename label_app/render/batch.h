@@ -9,7 +9,7 @@
 //     for (const std::string& warning : batch.warnings()) report(warning);
 //     RenderContext context;                       // the worker's own
 //     for (std::size_t row : RowSelection::parse("2-5,9").indices(batch.row_count()))
-//         use(row, batch.label_for_row(row, context));
+//         use(row, row_label_dots(batch, row, DotsFor::output, context).dots);
 
 #include <cstddef>
 #include <memory>
@@ -24,8 +24,6 @@
 #include "model.h"
 
 namespace tagforge {
-
-class RenderContext;
 
 // Whether items of this kind fill fields into their text: text, QR code and barcode items
 // do; emoji, pictures and shapes do not.
@@ -44,13 +42,9 @@ public:
     // items. They depend only on the design and the columns, so a batch reports them once.
     const std::vector<std::string>& warnings() const { return warnings_; }
 
-    // The design with row `index` (from 0) filled in: what the editor previews.
-    // InvalidValueError for a row beyond the data.
+    // The design with row `index` (from 0) filled in: what the editor previews, and what
+    // row_label_dots (label_dots.h) draws. InvalidValueError for a row beyond the data.
     Design design_for_row(std::size_t index) const;
-    // The label image, boxes and item problems of row `index`.
-    RenderResult render_row(std::size_t index, RenderContext& context) const;
-    // The 1-bit label image of row `index`: what is saved and printed.
-    Image label_for_row(std::size_t index, RenderContext& context) const;
 
 private:
     Design design_;
@@ -60,9 +54,5 @@ private:
     std::vector<std::optional<FieldTemplate>> templates_;
     std::vector<std::string> warnings_;
 };
-
-// The file of one label of a batch: "-{number}" before the extension ("out.png", 3 →
-// "out-3.png"), the number zero-padded to `digits` ("name.png", 1, 3 → "name-001.png").
-std::string numbered_path(const std::string& path, std::size_t number, int digits = 0);
 
 }  // namespace tagforge

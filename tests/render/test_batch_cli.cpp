@@ -70,10 +70,10 @@ TEST_F(CliBatchTest, CsvWritesOneLabelPerRowNumberedFromOne) {
     const fs::path data = file("names.csv", "\xEF\xBB\xBFName;City\r\nAlice;Oslo\r\n\"Bob \"\"B\"\"\";Rome\r\nCy;Bern\r\n");
     const Outcome outcome = run({design.string(), (dir_ / "out.png").string(), "--csv", data.string()});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
-    EXPECT_EQ(pngs(), (std::vector<std::string>{"out-1.png", "out-2.png", "out-3.png"}));
-    EXPECT_EQ(read_file(dir_ / "out-1.png"), expected_png("Alice 01 {Nmae}"));
-    EXPECT_EQ(read_file(dir_ / "out-2.png"), expected_png("Bob \"B\" 02 {Nmae}"));
-    EXPECT_EQ(read_file(dir_ / "out-3.png"), expected_png("Cy 03 {Nmae}"));
+    EXPECT_EQ(pngs(), (std::vector<std::string>{"out-001.png", "out-002.png", "out-003.png"}));
+    EXPECT_EQ(read_file(dir_ / "out-001.png"), expected_png("Alice 01 {Nmae}"));
+    EXPECT_EQ(read_file(dir_ / "out-002.png"), expected_png("Bob \"B\" 02 {Nmae}"));
+    EXPECT_EQ(read_file(dir_ / "out-003.png"), expected_png("Cy 03 {Nmae}"));
     // The unknown column is reported once for the whole batch.
     EXPECT_EQ(count_of(outcome.err, "{Nmae}"), 1u) << outcome.err;
     EXPECT_EQ(outcome.out, "");
@@ -85,9 +85,9 @@ TEST_F(CliBatchTest, RowsPickWhichLabelsAreWritten) {
     const Outcome outcome =
         run({design.string(), (dir_ / "tag.png").string(), "--csv=" + data.string(), "--rows", "4-,2", "--boxes"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
-    EXPECT_EQ(pngs(), (std::vector<std::string>{"tag-2.png", "tag-4.png", "tag-5.png"}));
-    EXPECT_EQ(read_file(dir_ / "tag-4.png"), expected_png("D"));
-    EXPECT_EQ(read_file(dir_ / "tag-2.png"), expected_png("B"));
+    EXPECT_EQ(pngs(), (std::vector<std::string>{"tag-002.png", "tag-004.png", "tag-005.png"}));
+    EXPECT_EQ(read_file(dir_ / "tag-004.png"), expected_png("D"));
+    EXPECT_EQ(read_file(dir_ / "tag-002.png"), expected_png("B"));
     EXPECT_EQ(count_of(outcome.out, "\n"), 3u) << "one line of boxes per label: " << outcome.out;
 }
 
@@ -95,9 +95,9 @@ TEST_F(CliBatchTest, SerialGivesARunningNumberOnly) {
     const fs::path design = design_file("No. {#:4}");
     const Outcome outcome = run({design.string(), (dir_ / "n.png").string(), "--serial", "95:5:3", "--rows", "2-3"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
-    EXPECT_EQ(pngs(), (std::vector<std::string>{"n-2.png", "n-3.png"}));
-    EXPECT_EQ(read_file(dir_ / "n-2.png"), expected_png("No. 0100"));
-    EXPECT_EQ(read_file(dir_ / "n-3.png"), expected_png("No. 0105"));
+    EXPECT_EQ(pngs(), (std::vector<std::string>{"n-002.png", "n-003.png"}));
+    EXPECT_EQ(read_file(dir_ / "n-002.png"), expected_png("No. 0100"));
+    EXPECT_EQ(read_file(dir_ / "n-003.png"), expected_png("No. 0105"));
 }
 
 TEST_F(CliBatchTest, RowSelectionErrorsExitTwoSayingWhatIsWrong) {

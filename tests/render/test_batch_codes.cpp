@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "batch.h"
+#include "label_dots.h"
 #include "fonts.h"
 #include "model.h"
 #include "render_context.h"
@@ -69,8 +70,9 @@ TEST_F(BatchCodes, EachRowsQrCodeDecodesToThatRowsValue) {
         ASSERT_EQ(batch.row_count(), c.expected.size());
         for (std::size_t row = 0; row < c.expected.size(); ++row) {
             SCOPED_TRACE("row " + std::to_string(row + 1));
-            EXPECT_THAT(batch.render_row(row, context).problems, ::testing::IsEmpty());
-            EXPECT_THAT(decode_all(batch.label_for_row(row, context)),
+            const LabelDots label = row_label_dots(batch, row, DotsFor::preview, context);
+            EXPECT_THAT(label.placeholders, ::testing::IsEmpty());
+            EXPECT_THAT(decode_all(label.dots),
                         ::testing::ElementsAre(Decoded{"QRCode", c.expected[row]}));
         }
     }

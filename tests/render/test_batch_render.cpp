@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch.h"
+#include "label_dots.h"
 #include "errors.h"
 #include "fonts.h"
 #include "model.h"
@@ -46,13 +47,14 @@ TEST_F(BatchRender, EachRowDrawsLikeTheDesignWithItsValuesTyped) {
         const Design expected = with_texts(design, typed[row]);
         EXPECT_EQ(batch.design_for_row(row), expected);
         const RenderResult want = expected.render(context);
-        const RenderResult got = batch.render_row(row, context);
-        EXPECT_EQ(got.image, want.image);
+        const LabelDots got = row_label_dots(batch, row, DotsFor::output, context);
+        EXPECT_EQ(got.grey, want.image);
         EXPECT_EQ(got.boxes, want.boxes);
-        EXPECT_EQ(batch.label_for_row(row, context), to_1bit(want.image));
+        EXPECT_EQ(got.dots, to_1bit(want.image));
     }
     // Different values give different labels.
-    EXPECT_NE(batch.label_for_row(0, context), batch.label_for_row(1, context));
+    EXPECT_NE(row_label_dots(batch, 0, DotsFor::output, context).dots,
+              row_label_dots(batch, 1, DotsFor::output, context).dots);
     EXPECT_THROW(batch.design_for_row(3), InvalidValueError);
 }
 
@@ -102,15 +104,20 @@ TEST_F(BatchRender, WithoutDataFieldsDrawAsTyped) {
     const RenderResult want = plain.render();
     EXPECT_EQ(remembering.render().image, want.image);
     // With data, the escapes turn into single braces, so the label differs.
-    EXPECT_NE(BatchRenderer(plain, names_and_codes()).render_row(0, RenderContext::for_this_thread()).image, want.image);
+    EXPECT_NE(BatchRenderer(plain, names_and_codes()).design_for_row(0).render().image, want.image);
 }
 
-TEST(BatchFiles, NumberedPaths) {
-    EXPECT_EQ(numbered_path("out.png", 3), "out-3.png");
-    EXPECT_EQ(numbered_path("dir/x.y.png", 12), "dir/x.y-12.png");
-    EXPECT_EQ(numbered_path("/tmp/noext", 1), "/tmp/noext-1");
-    EXPECT_EQ(numbered_path("name.png", 1, 3), "name-001.png");
-    EXPECT_EQ(numbered_path("name.png", 1000, 3), "name-1000.png");
+TEST(BatchFiles, RowFilesSortInRowOrder) {
+    struct Case {
+        const char* path;
+        std::size_t row, rows;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"out.png", 3, 3, "out-003.png"}, Case{"dir/x.y.png", 12, 40, "dir/x.y-012.png"},
+                          Case{"/tmp/noext", 1, 1, "/tmp/noext-001"}, Case{"name.png", 7, 1000, "name-0007.png"},
+                          Case{"name.png", 1000, 1000, "name-1000.png"}, Case{"n.png", 12345, 20000, "n-12345.png"}}) {
+        EXPECT_EQ(row_file_path(c.path, c.row, c.rows), c.expected) << c.path << " row " << c.row;
+    }
 }
 
 }  // namespace

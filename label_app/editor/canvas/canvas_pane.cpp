@@ -15,6 +15,7 @@
 #include "editor_actions.h"
 #include "errors.h"
 #include "label_app.h"
+#include "label_dots.h"
 #include "models.h"
 #include "printer_panel.h"
 #include "size_box.h"
@@ -27,7 +28,6 @@ Q_LOGGING_CATEGORY(lcStartup, "tagforge.startup", QtWarningMsg)
 namespace tagforge {
 namespace {
 
-constexpr const char* RENDER_ERROR_PREFIX = "Render error: ";
 
 QImage to_qimage(const Image& grey) {
     QImage picture(grey.width(), grey.height(), QImage::Format_Grayscale8);
@@ -176,11 +176,11 @@ void LabelApp::schedule_render() { _render_job.start(); }
 
 void LabelApp::render_canvas() {
     _render_job.stop();
-    RenderResult result;
+    LabelDots label;
     QImage picture;
     try {
-        result = canvas_design().render();
-        picture = to_qimage(to_1bit(result.image));
+        label = label_dots(canvas_design(), DotsFor::preview);
+        picture = to_qimage(label.dots);
     } catch (const std::exception& error) {
         // The canvas keeps its last picture, frames, boxes and size line.
         status_.set(QString::fromLatin1(RENDER_ERROR_PREFIX) + QString::fromUtf8(error.what()));
@@ -188,14 +188,14 @@ void LabelApp::render_canvas() {
     }
     // Items drawn as placeholders report why; otherwise a render error shown from before no
     // longer holds.
-    if (!result.problems.empty()) {
-        status_.set(QLatin1String(RENDER_ERROR_PREFIX) + QString::fromStdString(result.problems.front()));
+    if (!label.placeholders.empty()) {
+        status_.set(QLatin1String(RENDER_ERROR_PREFIX) + QString::fromStdString(label.placeholders.front()));
     } else if (status_.get().startsWith(QLatin1String(RENDER_ERROR_PREFIX))) {
         status_.set(QStringLiteral("Ready"));
     }
-    _boxes = std::move(result.boxes);
+    _boxes = std::move(label.boxes);
     _photo = picture;
-    _rendered = RenderedLabel{result.image.width(), result.image.height(), design().length_mm, design().width_mm,
+    _rendered = RenderedLabel{label.dots.width(), label.dots.height(), design().length_mm, design().width_mm,
                               design().items.size()};
     _show_preview();
     _refresh_size_line();

@@ -12,6 +12,7 @@
 #include "dialogs.h"
 #include "error_text.h"
 #include "label_app.h"
+#include "label_dots.h"
 #include "models.h"
 #include "printer_link.h"
 #include "printer_panel.h"
@@ -59,7 +60,7 @@ void LabelApp::print_label() {
     if (_print_rows_if_data()) return;
     Image label;
     try {
-        label = to_1bit(design().render().image);
+        label = label_dots(design(), DotsFor::output).dots;
     } catch (const std::exception&) {
         dialogs().show_error(this, QStringLiteral("Cannot print"),
                              qtext(describe_error_with_advice(std::current_exception()).message));

@@ -25,6 +25,7 @@
 #include "errors.h"
 #include "image.h"
 #include "label_app.h"
+#include "label_dots.h"
 #include "printer_link.h"
 #include "render_context.h"
 #include "row_selection.h"
@@ -77,11 +78,6 @@ QString source_summary(const std::optional<DataSetting>& setting) {
     if (const auto* serial = std::get_if<SerialNumbers>(&*setting))
         return QStringLiteral("Running number from %1, step %2").arg(serial->start).arg(serial->step);
     return QStringLiteral("Data of a kind this version does not read");
-}
-
-// The digits of the row numbers in per-row file names: those of the row count, at least 3.
-int file_number_digits(std::size_t row_count) {
-    return std::max(3, static_cast<int>(std::to_string(row_count).size()));
 }
 
 }  // namespace
@@ -271,16 +267,14 @@ void LabelApp::_render_rows(std::vector<std::size_t> rows, const QString& failur
                 post([this, text = QStringLiteral("%1 %2/%3").arg(preparing).arg(done_rows).arg(rows.size())] {
                     status_.set(text);
                 });
-            const std::string prefix = "Row " + std::to_string(row + 1) + ": ";
-            RenderResult rendered;
+            LabelDots label;
             try {
-                rendered = renderer->render_row(row, context);
+                label = row_label_dots(*renderer, row, DotsFor::output, context);
             } catch (const std::exception& error) {
-                return fail(prefix + error.what());
+                return fail("Row " + std::to_string(row + 1) + ": " + error.what());
             }
-            if (!rendered.problems.empty()) return fail(prefix + "Render error: " + rendered.problems.front());
             try {
-                each(row, to_1bit(rendered.image));
+                each(row, std::move(label.dots));
             } catch (const std::exception& error) {
                 return fail(error.what());  // a write failure names its file
             }
@@ -364,8 +358,7 @@ bool LabelApp::_save_pngs_if_data() {
         return true;
     }
     try {
-        const RenderResult rendered = canvas_design().render();
-        write_png_1bit(to_1bit(rendered.image), path.toStdString());
+        write_png_1bit(label_dots(canvas_design(), DotsFor::output).dots, path.toStdString());
     } catch (const std::exception& error) {
         const QString reason = QString::fromUtf8(error.what());
         dialogs().show_error(this, QStringLiteral("Cannot save"), reason.contains(path) ? reason : path + QLatin1Char('\n') + reason);
@@ -378,15 +371,15 @@ bool LabelApp::_save_pngs_if_data() {
 void LabelApp::save_row_pngs(const QString& path, std::vector<std::size_t> rows) {
     if (rows.empty() || !data_source_) return;
     const std::string base = path.toStdString();
-    const int digits = file_number_digits(data_source_->row_count());
-    const QString first = QFileInfo(qtext(numbered_path(base, rows.front() + 1, digits))).fileName();
-    const QString last = QFileInfo(qtext(numbered_path(base, rows.back() + 1, digits))).fileName();
+    const std::size_t row_count = data_source_->row_count();
+    const QString first = QFileInfo(qtext(row_file_path(base, rows.front() + 1, row_count))).fileName();
+    const QString last = QFileInfo(qtext(row_file_path(base, rows.back() + 1, row_count))).fileName();
     const std::size_t count = rows.size();
     _render_rows(
         std::move(rows), QStringLiteral("Cannot save"),
-        [base, digits](std::size_t row, Image label) {
+        [base, row_count](std::size_t row, Image label) {
             // Each file is written whole or not at all, as Save PNG… writes one.
-            write_png_1bit(label, numbered_path(base, row + 1, digits));
+            write_png_1bit(label, row_file_path(base, row + 1, row_count));
         },
         [this, first, last, count] {
             status_.set(count == 1 ? QStringLiteral("Saved %1").arg(first)

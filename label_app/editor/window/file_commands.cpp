@@ -10,6 +10,7 @@
 #include "dialogs.h"
 #include "image.h"
 #include "label_app.h"
+#include "label_dots.h"
 #include "size_box.h"
 
 namespace tagforge {
@@ -137,11 +138,19 @@ void LabelApp::_fill_recent_menu() {
 
 void LabelApp::save_png() {
     if (_save_pngs_if_data()) return;
+    // The landscape label as the canvas previews it, not the image turned for printing. A
+    // label that cannot be written is refused before a file name is asked for.
+    LabelDots label;
+    try {
+        label = label_dots(design(), DotsFor::output);
+    } catch (const std::exception& error) {
+        dialogs().show_error(this, QStringLiteral("Cannot save"), QString::fromUtf8(error.what()));
+        return;
+    }
     const QString path = dialogs().save_file(this, {QStringLiteral("Save label as PNG"), PNG_FILTER, QStringLiteral("png"), QString()});
     if (path.isEmpty()) return;
     try {
-        // The landscape label as the canvas previews it, not the image turned for printing.
-        write_png_1bit(to_1bit(design().render().image), path.toStdString());
+        write_png_1bit(label.dots, path.toStdString());
     } catch (const std::exception& error) {
         dialogs().show_error(this, QStringLiteral("Cannot save"), save_failure(path, error));
         return;

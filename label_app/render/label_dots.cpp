@@ -1,0 +1,58 @@
+#include "label_dots.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include "batch.h"
+#include "render_context.h"
+
+namespace tagforge {
+namespace {
+
+std::string placeholder_text(const std::vector<std::string>& placeholders) {
+    std::string text;
+    for (const std::string& placeholder : placeholders) {
+        if (!text.empty()) text += '\n';
+        text += RENDER_ERROR_PREFIX + placeholder;
+    }
+    return text;
+}
+
+LabelDots finish(RenderResult rendered, DotsFor use) {
+    if (use == DotsFor::output && !rendered.problems.empty()) throw PlaceholderError(std::move(rendered.problems));
+    LabelDots label;
+    label.dots = to_1bit(rendered.image);
+    label.grey = std::move(rendered.image);
+    label.boxes = std::move(rendered.boxes);
+    label.placeholders = std::move(rendered.problems);
+    return label;
+}
+
+}  // namespace
+
+PlaceholderError::PlaceholderError(std::vector<std::string> placeholders)
+    : InvalidValueError(placeholder_text(placeholders)), placeholders_(std::move(placeholders)) {}
+
+LabelDots label_dots(const Design& design, DotsFor use, RenderContext& context) {
+    return finish(design.render(context), use);
+}
+
+LabelDots label_dots(const Design& design, DotsFor use) {
+    return label_dots(design, use, RenderContext::for_this_thread());
+}
+
+LabelDots row_label_dots(const BatchRenderer& batch, std::size_t row, DotsFor use, RenderContext& context) {
+    return finish(batch.design_for_row(row).render(context), use);
+}
+
+std::string row_file_path(const std::string& path, std::size_t row_number, std::size_t row_count) {
+    const std::filesystem::path original(path);
+    const std::size_t digits = std::max<std::size_t>(3, std::to_string(row_count).size());
+    std::string counter = std::to_string(row_number);
+    if (counter.size() < digits) counter.insert(0, digits - counter.size(), '0');
+    const std::string name = original.stem().string() + "-" + counter + original.extension().string();
+    return (original.parent_path() / name).string();
+}
+
+}  // namespace tagforge
