@@ -14,6 +14,7 @@
 #include "bench_designs.h"
 #include "bench_main.h"
 #include "canvas.h"
+#include "canvas_view.h"
 #include "emoji_grid.h"
 #include "emoji_picker.h"
 #include "fonts.h"
@@ -50,7 +51,7 @@ void BM_ZoomChange(benchmark::State& state) {
     int zoom = 0;
     for (auto _ : state) {
         zoom = zoom % 8 + 1;
-        window->set_zoom(zoom);
+        window->canvas_view().set_zoom(zoom);
         window->canvas()->repaint();
     }
 }
@@ -59,7 +60,7 @@ void BM_ZoomChange(benchmark::State& state) {
 // again and the canvas paints.
 void BM_WindowResizeAtFit(benchmark::State& state) {
     Window window;
-    window->zoom_fit();
+    window->canvas_view().zoom_fit();
     bool wide = false;
     for (auto _ : state) {
         wide = !wide;

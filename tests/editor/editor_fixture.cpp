@@ -74,7 +74,7 @@ LabelApp& EditorTest::start_empty(int width_mm, int length_mm) {
 }
 
 void EditorTest::flush_render() {
-    if (app_->render_timer().isActive()) app_->render_canvas();
+    if (app_->canvas_view().render_pending()) app_->render_canvas();
 }
 
 void save_shot(QWidget& widget, const char* name) {

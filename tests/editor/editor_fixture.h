@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "canvas.h"
+#include "canvas_view.h"
 #include "emoji_picker.h"
 #include "label_app.h"
 #include "printer_panel.h"

@@ -134,8 +134,8 @@ TEST_F(BatchEditorTest, TheTableShowsTheRowsAndTheCanvasPreviewsTheChosenOne) {
     table->selectionModel()->setCurrentIndex(rows.index(2, 1), QItemSelectionModel::ClearAndSelect);
     EXPECT_EQ(app->preview_row(), 2u);
     flush_render();
-    EXPECT_EQ(app->photo(), to_qimage(label_with("Cy 03")));
-    EXPECT_NE(app->photo(), to_qimage(label_with("{Name} {#:2}")));
+    EXPECT_EQ(app->canvas_view().photo(), to_qimage(label_with("Cy 03")));
+    EXPECT_NE(app->canvas_view().photo(), to_qimage(label_with("{Name} {#:2}")));
     EXPECT_TRUE(app->size_label()->text().endsWith(QStringLiteral(" \u00b7 row 3 of 3"))) << app->size_label()->text().toStdString();
     save_shot(*app, "row-preview.png");
     save_shot(*app->data_pane(), "data-pane.png");
@@ -150,14 +150,14 @@ TEST_F(BatchEditorTest, TheTableShowsTheRowsAndTheCanvasPreviewsTheChosenOne) {
         EXPECT_EQ(app->preview_row(), step.row);
     }
     flush_render();
-    EXPECT_EQ(app->photo(), to_qimage(label_with("Bob 02")));
+    EXPECT_EQ(app->canvas_view().photo(), to_qimage(label_with("Bob 02")));
     EXPECT_TRUE(app->size_label()->text().contains(QStringLiteral("row 2 of 3")));
 
     // Editing still edits the design: the text keeps its fields, the canvas fills them in.
     set_text("{Code} {Nmae}");
     EXPECT_EQ(app->design().items[0].text, "{Code} {Nmae}");
     flush_render();
-    EXPECT_EQ(app->photo(), to_qimage(label_with("B2 {Nmae}")));
+    EXPECT_EQ(app->canvas_view().photo(), to_qimage(label_with("B2 {Nmae}")));
     // A field that names no column is reported.
     EXPECT_TRUE(pane.notes_label()->isVisibleTo(app->data_pane()));
     EXPECT_TRUE(pane.notes_label()->text().contains(QStringLiteral("Nmae"))) << pane.notes_label()->text().toStdString();
@@ -243,7 +243,7 @@ TEST_F(BatchEditorTest, ARunningNumberIsABatchToo) {
     set_text("No. {#:3}");
     app->set_preview_row(3);
     flush_render();
-    EXPECT_EQ(app->photo(), to_qimage(label_with("No. 001")));
+    EXPECT_EQ(app->canvas_view().photo(), to_qimage(label_with("No. 001")));
     EXPECT_TRUE(app->size_label()->text().endsWith(QStringLiteral("row 4 of 4")));
 }
 

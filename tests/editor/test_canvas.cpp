@@ -48,7 +48,7 @@ TEST_F(EditorTest, PresetsSetSizeZoomAndCanvas) {
         EXPECT_EQ(app.size_box().width_spin()->text_value(), QString::number(c.width));
         EXPECT_FALSE(app.size_box().width_spin()->isEnabled());
         EXPECT_FALSE(app.size_box().length_spin()->isEnabled());
-        EXPECT_EQ(app.zoom(), c.zoom);
+        EXPECT_EQ(app.canvas_view().zoom(), c.zoom);
         EXPECT_EQ(app.canvas()->size(), c.canvas);
         flush_render();
         EXPECT_TRUE(app.size_label()->text().startsWith(QString::fromUtf8(c.size_line_start))) << app.size_label()->text().toStdString();
@@ -83,7 +83,7 @@ TEST_F(EditorTest, TypedSizesWithCustomPreset) {
     type_into(app.size_box().length_spin(), "300");
     EXPECT_EQ(app.size_box().length_mm().text(), "300");
     EXPECT_EQ(app.design().size_px().first, 2400);
-    EXPECT_EQ(app.zoom(), 1);
+    EXPECT_EQ(app.canvas_view().zoom(), 1);
     EXPECT_EQ(app.canvas()->size(), QSize(2400, 8));
 
     flush_render();
@@ -155,14 +155,14 @@ TEST_F(EditorTest, TooWideWarningFollowsTheModelAtOnce) {
         const int index = app.printer_panel().model_combo()->findText(QString::fromUtf8(c.model));
         ASSERT_GE(index, 0);
         emit app.printer_panel().model_combo()->activated(index);
-        EXPECT_FALSE(app.render_timer().isActive()) << "no render needed";
+        EXPECT_FALSE(app.canvas_view().render_pending()) << "no render needed";
         EXPECT_TRUE(app.size_label()->text().endsWith(QString::fromUtf8(c.ending))) << app.size_label()->text().toStdString();
     }
 }
 
 TEST_F(EditorTest, PreviewIsTheOneBitLabelEnlargedByTheZoom) {
     LabelApp& app = start();
-    app._select(std::nullopt);
+    app.document().select_one(std::nullopt);
     flush_render();
     const Image expected = to_1bit(app.design().render().image);
     const QImage shown = app.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -180,14 +180,14 @@ TEST_F(EditorTest, PreviewIsTheOneBitLabelEnlargedByTheZoom) {
 TEST_F(EditorTest, SelectionFrameIsDashedInTheInfoColourAroundTheBox) {
     LabelApp& app = start();
     flush_render();
-    ASSERT_EQ(app.boxes().size(), 1u);
-    const Box box = app.boxes()[0];
+    ASSERT_EQ(app.canvas_view().boxes().size(), 1u);
+    const Box box = app.canvas_view().boxes()[0];
     ASSERT_TRUE(app.canvas()->frame().has_value());
     EXPECT_EQ(*app.canvas()->frame(), QRect(QPoint(box.x0 * 2 - 2, box.y0 * 2 - 2), QPoint(box.x1 * 2 + 2, box.y1 * 2 + 2)));
 
     // Along the left edge, the frame shows as runs of 4 info-coloured pixels with 3 between.
     const QImage shown = app.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRgb info = app.sel_color().rgb();
+    const QRgb info = app.canvas()->frame_color().rgb();
     int column = -1;
     for (int x = std::max(0, box.x0 * 2 - 4); x <= box.x0 * 2 && column < 0; ++x) {
         for (int y = box.y0 * 2; y < box.y1 * 2; ++y) {
@@ -215,8 +215,8 @@ TEST_F(EditorTest, SelectionFrameIsDashedInTheInfoColourAroundTheBox) {
 TEST_F(EditorTest, RenderErrorKeepsThePreviousPictureAndTheProgramUsable) {
     LabelApp& app = start();
     flush_render();
-    const QImage picture = app.photo();
-    const auto boxes = app.boxes();
+    const QImage picture = app.canvas_view().photo();
+    const auto boxes = app.canvas_view().boxes();
     const QString line = app.size_label()->text();
 
     app.size_box().preset().set("Custom");
@@ -224,9 +224,9 @@ TEST_F(EditorTest, RenderErrorKeepsThePreviousPictureAndTheProgramUsable) {
     EXPECT_LE(app.canvas()->width(), LabelCanvas::MAX_EDGE);
     flush_render();
     EXPECT_TRUE(app.status().get().startsWith("Render error: ")) << app.status().get().toStdString();
-    EXPECT_EQ(app.photo(), picture);
+    EXPECT_EQ(app.canvas_view().photo(), picture);
     EXPECT_EQ(app.canvas()->picture(), picture);
-    EXPECT_EQ(app.boxes(), boxes);
+    EXPECT_EQ(app.canvas_view().boxes(), boxes);
     EXPECT_EQ(app.size_label()->text(), line);
     app.canvas()->grab(QRect(0, 0, 100, 50));  // painting part of a huge canvas
 
@@ -239,14 +239,69 @@ TEST_F(EditorTest, RenderErrorKeepsThePreviousPictureAndTheProgramUsable) {
 TEST_F(EditorTest, ABurstOfChangesRendersOnce) {
     LabelApp& app = start();
     flush_render();
-    const int x0 = app.boxes()[0].x0;
-    QSignalSpy renders(&app.render_timer(), &QTimer::timeout);
+    const int x0 = app.canvas_view().boxes()[0].x0;
+    QSignalSpy renders(&app.canvas_view(), &CanvasView::rendered);
     for (int i = 0; i < 5; ++i) app.nudge(1, 0);
-    EXPECT_TRUE(app.render_timer().isActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !app.render_timer().isActive(); }, 10000));
+    EXPECT_TRUE(app.canvas_view().render_pending());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !app.canvas_view().render_pending(); }, 10000));
     QTest::qWait(100);
     EXPECT_EQ(renders.count(), 1);
-    EXPECT_EQ(app.boxes()[0].x0, x0 + 5);
+    EXPECT_EQ(app.canvas_view().boxes()[0].x0, x0 + 5);
+}
+
+// The document's selection changes redraw the frames about the boxes already rendered; only
+// changes of what is drawn (items, order, size, data) render the label again.
+TEST_F(EditorTest, ASelectionChangeRendersNothingWhileAnEditRenders) {
+    LabelApp& app = start_empty();
+    app.add_text("a");
+    app.properties().p_x().set(60);
+    app.add_text("b");
+    app.properties().p_x().set(260);
+    app.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&app));
+    QCoreApplication::processEvents();
+    flush_render();
+    ASSERT_EQ(app.canvas_view().boxes().size(), 2u);
+    const int zoom = app.canvas_view().zoom();
+    // Where item `index`'s centre, or a canvas point, is in the window.
+    const auto centre = [&](std::size_t index) {
+        const Box box = app.canvas_view().boxes()[index];
+        return app.canvas()->mapTo(&app, QPoint((box.x0 + box.x1) / 2 * zoom, (box.y0 + box.y1) / 2 * zoom));
+    };
+    const auto frame_of = [&](std::size_t index) {
+        const Box box = app.canvas_view().boxes()[index];
+        return QRect(QPoint(box.x0 * zoom - 2, box.y0 * zoom - 2), QPoint(box.x1 * zoom + 2, box.y1 * zoom + 2));
+    };
+    QWindow* window = app.windowHandle();
+    QSignalSpy renders(&app.canvas_view(), &CanvasView::rendered);
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre(0));
+    EXPECT_EQ(app.document().primary_index(), std::optional<std::size_t>(0));
+    EXPECT_EQ(app.canvas()->frame(), std::optional<QRect>(frame_of(0))) << "the frame moves at once";
+    EXPECT_FALSE(app.canvas_view().render_pending());
+    QTest::mouseClick(window, Qt::LeftButton, Qt::ShiftModifier, centre(1));
+    EXPECT_EQ(app.canvas()->frames(), (std::vector<QRect>{frame_of(0), frame_of(1)}));
+    EXPECT_EQ(app.canvas()->frame(), std::optional<QRect>(frame_of(1)));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, app.canvas()->mapTo(&app, QPoint(1, 1)));
+    EXPECT_TRUE(app.document().selection().ids.empty());
+    EXPECT_TRUE(app.canvas()->frames().empty());
+    app.select_all();
+    EXPECT_EQ(app.canvas()->frames().size(), 2u);
+    EXPECT_FALSE(app.canvas_view().render_pending());
+    QTest::qWait(3 * CanvasView::RENDER_DELAY_MS);
+    EXPECT_EQ(renders.count(), 0) << "selecting renders nothing";
+
+    // A drag moves an item: that renders, once, and the frame follows the new box.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre(0));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, centre(0));
+    QTest::mouseMove(window, centre(0) + QPoint(10 * zoom, 0));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, centre(0) + QPoint(10 * zoom, 0));
+    EXPECT_EQ(app.design().items[0].x, 70);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return renders.count() == 1; }, 10000));
+    QTest::qWait(3 * CanvasView::RENDER_DELAY_MS);
+    EXPECT_EQ(renders.count(), 1);
+    EXPECT_EQ(app.canvas()->frame(), std::optional<QRect>(frame_of(0))) << "about the new box";
+    app.hide();
 }
 
 }  // namespace

@@ -52,8 +52,9 @@ protected:
     }
     // The centre of item `index`'s box on the canvas.
     static QPointF centre_of(LabelApp& app, std::size_t index) {
-        const Box& box = app.boxes()[index];
-        return QPointF((box.x0 + box.x1) / 2.0 * app.zoom(), (box.y0 + box.y1) / 2.0 * app.zoom());
+        const Box& box = app.canvas_view().boxes()[index];
+        const int zoom = app.canvas_view().zoom();
+        return QPointF((box.x0 + box.x1) / 2.0 * zoom, (box.y0 + box.y1) / 2.0 * zoom);
     }
     static QUndoStack& history(LabelApp& app) { return app.document().undo_stack(); }
     static std::vector<int> xs(const LabelApp& app) {
@@ -159,7 +160,7 @@ TEST_F(EditingTest, DeleteRemovesTheSelectedOfTwoEqualItems) {
     app.nudge(-10, -10);  // now equal to the first
     ASSERT_EQ(app.design().items[0], app.design().items[1]);
     const std::vector<ItemId> ids = app.document().ids();
-    app._select(1);
+    app.document().select_one(app.document().ids()[1]);
     app.delete_selected();
     EXPECT_EQ(app.document().ids(), std::vector<ItemId>{ids[0]});
 }
@@ -174,12 +175,12 @@ TEST_F(EditingTest, OpenAndNewAreUndoable) {
     script_.file_answers.push_back(QString::fromStdString(file.string()));
     app.open_design();
     ASSERT_EQ(app.design().items.size(), 1u);
-    EXPECT_EQ(app.zoom(), 1);
+    EXPECT_EQ(app.canvas_view().zoom(), 1);
     app.undo();
     EXPECT_EQ(app.design(), before);
     EXPECT_EQ(app.document().selection(), selection);
     EXPECT_EQ(app.size_box().width_mm().text(), "12") << "the size box follows";
-    EXPECT_EQ(app.zoom(), 2);
+    EXPECT_EQ(app.canvas_view().zoom(), 2);
     app.redo();
     EXPECT_EQ(app.design().width_mm, 20);
     app.undo();
@@ -193,7 +194,7 @@ TEST_F(EditingTest, OpenAndNewAreUndoable) {
 
 TEST_F(EditingTest, ShiftClickBuildsASelectionThatMovesAndDeletesTogether) {
     LabelApp& app = start_with({{"left", 40}, {"right", 280}});
-    app._select(0);
+    app.document().select_one(app.document().ids()[0]);
     flush_render();
     mouse(app.canvas(), QEvent::MouseButtonPress, centre_of(app, 1), Qt::ShiftModifier);
     mouse(app.canvas(), QEvent::MouseButtonRelease, centre_of(app, 1), Qt::ShiftModifier);
@@ -230,8 +231,8 @@ TEST_F(EditingTest, RubberBandSelectsTheItemsItTouches) {
     LabelApp& app = start_with({{"a", 40}, {"b", 280}});
     app.properties().p_y().set(20);  // "b" up, out of the band's way
     flush_render();
-    const Box& a = app.boxes()[1];
-    const double z = app.zoom();
+    const Box& a = app.canvas_view().boxes()[1];
+    const double z = app.canvas_view().zoom();
     // From empty space below-left of "a" to the middle of "Hello": touches "a" and "Hello".
     drag(app.canvas(), QPointF(1, (a.y1 + 2) * z), {QPointF(150 * z, (a.y0 + 1) * z)});
     EXPECT_EQ(app.document().selected_in_order(),
@@ -265,7 +266,7 @@ TEST_F(EditingTest, DuplicateAndCenterActOnTheWholeSelection) {
 TEST_F(EditingTest, StackingCommandsAndTheirShortcuts) {
     LabelApp& app = shown(start_with({{"b", 40}, {"c", 280}}));
     app.canvas()->setFocus();
-    app._select(0);
+    app.document().select_one(app.document().ids()[0]);
     struct Case {
         QKeySequence key;
         std::vector<std::string> order;
@@ -291,10 +292,16 @@ TEST_F(EditingTest, StackingCommandsAndTheirShortcuts) {
 }
 
 TEST_F(EditingTest, ContextMenuSelectsTheItemAndOffersItsCommands) {
-    LabelApp& app = start_with({{"b", 40}});
-    app._select(1);
-    QMenu* menu = app._build_context_menu(centre_of(app, 0));
+    LabelApp& app = shown(start_with({{"b", 40}}));
+    app.document().select_one(app.document().ids()[1]);
+    // A right click on item 0, through the window as a user's would arrive.
+    const QPoint at = app.canvas()->mapTo(&app, centre_of(app, 0).toPoint());
+    ASSERT_EQ(app.childAt(at), app.canvas());
+    QTest::mouseClick(app.windowHandle(), Qt::RightButton, Qt::NoModifier, at);
     EXPECT_EQ(app.document().primary_index(), std::optional<std::size_t>(0)) << "a right click selects the item under it";
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
     QStringList names;
     for (QAction* action : menu->actions()) {
         if (!action->isSeparator()) names << action->text();
@@ -303,7 +310,8 @@ TEST_F(EditingTest, ContextMenuSelectsTheItemAndOffersItsCommands) {
                                   "Send to Back", QString::fromUtf8("\u27f2 90\u00b0"), QString::fromUtf8("\u27f3 90\u00b0")}));
     menu->actions()[1]->trigger();
     EXPECT_EQ(texts(app), std::vector<std::string>{"b"});
-    delete menu;
+    menu->close();
+    app.hide();
 }
 
 TEST_F(EditingTest, ShortcutsReachTheirCommands) {

@@ -157,7 +157,7 @@ TEST_F(FileCommandsTest, CustomDesignTakesItsOwnSizeAndZoom) {
     LabelApp& app = start();
     open_text(app, R"({"width_mm": 20, "length_mm": 100, "preset": "Custom", "items": []})");
     EXPECT_EQ(app.design().size_px(), std::make_pair(800, 160));
-    EXPECT_EQ(app.zoom(), 1);
+    EXPECT_EQ(app.canvas_view().zoom(), 1);
 }
 
 TEST_F(FileCommandsTest, FailedOpenShowsTheReasonAndKeepsTheDesign) {

@@ -17,9 +17,9 @@ namespace {
 
 const std::string HELLO = "Hello \xF0\x9F\x91\x8B";
 
-void mouse(LabelCanvas* canvas, QEvent::Type type, QPointF position) {
+void mouse(LabelCanvas* canvas, QEvent::Type type, QPointF position, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, position, canvas->mapToGlobal(position), Qt::LeftButton, held, Qt::NoModifier);
+    QMouseEvent event(type, position, canvas->mapToGlobal(position), Qt::LeftButton, held, modifiers);
     QCoreApplication::sendEvent(canvas, &event);
 }
 
@@ -89,7 +89,7 @@ TEST_F(ItemsTest, DuplicateCopiesWithAnOffsetOnTop) {
 TEST_F(ItemsTest, DeleteSelectsTheLastItemOrNothing) {
     LabelApp& app = start_empty();
     for (const char* text : {"one", "two", "three"}) app.add_text(text);
-    app._select(1);
+    app.document().select_one(app.document().ids()[1]);
     app.delete_selected();
     ASSERT_EQ(app.design().items.size(), 2u);
     EXPECT_EQ(app.design().items[0].text, "one");
@@ -154,7 +154,7 @@ TEST_F(ItemsTest, FitChoosesTheLargestListedSizeThatFitsAndCentres) {
 
 TEST_F(ItemsTest, CommandsWithoutSelectionDoNothingButAddText) {
     LabelApp& app = start();
-    app._select(std::nullopt);
+    app.document().select_one(std::nullopt);
     const Design before = app.design();
     app.duplicate_selected();
     app.delete_selected();
@@ -181,7 +181,7 @@ TEST_F(ItemsTest, EmojiSelectionDisablesTextStyleControls) {
     app.properties().p_size().set(25);
     EXPECT_EQ(app.design().items.back().size, 25);
 
-    app._select(0);
+    app.document().select_one(app.document().ids()[0]);
     EXPECT_TRUE(app.properties().prop_text()->isEnabled());
     EXPECT_TRUE(app.properties().bold_check()->isEnabled());
     EXPECT_TRUE(app.properties().align_btns()[2]->isEnabled());
@@ -206,13 +206,13 @@ TEST_F(ItemsTest, TypingInTheTextFieldUpdatesTheItemAtEveryKeystroke) {
     app.properties().prop_text()->moveCursor(QTextCursor::End);
     QTest::keyClick(app.properties().prop_text(), Qt::Key_A);
     EXPECT_EQ(app.design().items[0].text, HELLO + "a");
-    EXPECT_TRUE(app.render_timer().isActive());
+    EXPECT_TRUE(app.canvas_view().render_pending());
     QTest::keyClick(app.properties().prop_text(), Qt::Key_Return);
     QTest::keyClick(app.properties().prop_text(), Qt::Key_B);
     EXPECT_EQ(app.design().items[0].text, HELLO + "a\nb");
 
     app.add_emoji("\xF0\x9F\x8E\x89");
-    app._select(0);
+    app.document().select_one(app.document().ids()[0]);
     EXPECT_EQ(app.design().items[1].text, "\xF0\x9F\x8E\x89") << "selecting does not count as an edit";
 }
 
@@ -228,20 +228,21 @@ protected:
 
 TEST_F(CanvasInputTest, PressHitsUpToThreeLabelPixelsOutsideTheBox) {
     LabelApp& app = start_rendered();
-    const Box box = app.boxes()[0];
-    const double mid_y = (box.y0 + box.y1) / 2.0 * app.zoom();
+    const Box box = app.canvas_view().boxes()[0];
+    const int zoom = app.canvas_view().zoom();
+    const double mid_y = (box.y0 + box.y1) / 2.0 * zoom;
     struct Case {
         QPointF at;
         bool hits;
     };
     const std::vector<Case> cases{
-        {{(box.x1 + 3.0) * app.zoom(), mid_y}, true},  {{(box.x1 + 4.0) * app.zoom(), mid_y}, false},
-        {{(box.x0 - 3.0) * app.zoom(), mid_y}, true},  {{(box.x0 - 4.0) * app.zoom(), mid_y}, false},
-        {{(box.x0 + 1.0) * app.zoom(), (box.y0 - 3.0) * app.zoom()}, true},
+        {{(box.x1 + 3.0) * zoom, mid_y}, true},  {{(box.x1 + 4.0) * zoom, mid_y}, false},
+        {{(box.x0 - 3.0) * zoom, mid_y}, true},  {{(box.x0 - 4.0) * zoom, mid_y}, false},
+        {{(box.x0 + 1.0) * zoom, (box.y0 - 3.0) * zoom}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.at.x()) + "," + std::to_string(c.at.y()));
-        app._select(std::nullopt);
+        app.document().select_one(std::nullopt);
         mouse(app.canvas(), QEvent::MouseButtonPress, c.at);
         mouse(app.canvas(), QEvent::MouseButtonRelease, c.at);
         EXPECT_EQ(app.document().primary_index().has_value(), c.hits);
@@ -251,9 +252,10 @@ TEST_F(CanvasInputTest, PressHitsUpToThreeLabelPixelsOutsideTheBox) {
 TEST_F(CanvasInputTest, PressPicksTheTopmostAndEmptySpaceClearsTheSelection) {
     LabelApp& app = start_rendered();
     app.duplicate_selected();  // overlaps the first, 10 pixels along
-    app._select(0);
+    app.document().select_one(app.document().ids()[0]);
     flush_render();
-    const QPointF on_both((app.boxes()[1].x0 + 2) * app.zoom(), (app.boxes()[1].y0 + 2) * app.zoom());
+    const Box upper = app.canvas_view().boxes()[1];
+    const QPointF on_both((upper.x0 + 2) * app.canvas_view().zoom(), (upper.y0 + 2) * app.canvas_view().zoom());
     mouse(app.canvas(), QEvent::MouseButtonPress, on_both);
     mouse(app.canvas(), QEvent::MouseButtonRelease, on_both);
     EXPECT_EQ(app.document().primary_index(), std::optional<std::size_t>(1));
@@ -261,14 +263,13 @@ TEST_F(CanvasInputTest, PressPicksTheTopmostAndEmptySpaceClearsTheSelection) {
     mouse(app.canvas(), QEvent::MouseButtonPress, QPointF(1, 1));
     mouse(app.canvas(), QEvent::MouseButtonRelease, QPointF(1, 1));
     EXPECT_FALSE(app.document().primary_index().has_value());
-    EXPECT_TRUE(app.canvas()->frame().has_value()) << "the frame goes with the next render";
-    flush_render();
-    EXPECT_FALSE(app.canvas()->frame().has_value());
+    EXPECT_FALSE(app.canvas()->frame().has_value()) << "the frame goes at once";
+    EXPECT_FALSE(app.canvas_view().render_pending()) << "a selection change renders nothing";
 }
 
 TEST_F(CanvasInputTest, DragRoundsHalvesToEvenAtZoomTwo) {
     LabelApp& app = start_rendered();
-    ASSERT_EQ(app.zoom(), 2);
+    ASSERT_EQ(app.canvas_view().zoom(), 2);
     const QPointF start(160 * 2, 48 * 2);
     struct Case {
         double dx;
@@ -288,6 +289,45 @@ TEST_F(CanvasInputTest, DragRoundsHalvesToEvenAtZoomTwo) {
     // After the release, moving does not drag.
     mouse(app.canvas(), QEvent::MouseMove, start + QPointF(40, 0));
     EXPECT_EQ(app.design().items[0].x, 162);
+}
+
+TEST_F(CanvasInputTest, EachGestureRunsFromPressToRelease) {
+    using Gesture = LabelCanvas::Gesture;
+    LabelApp& app = start_rendered();
+    LabelCanvas* canvas = app.canvas();
+    const QPointF on_item(160 * 2, 48 * 2);
+    EXPECT_EQ(canvas->gesture(), Gesture::Idle);
+
+    // On an item: pressing, then moving it (a screen pixel at zoom 2 is no label pixel yet).
+    mouse(canvas, QEvent::MouseButtonPress, on_item);
+    EXPECT_EQ(canvas->gesture(), Gesture::Pressing);
+    mouse(canvas, QEvent::MouseMove, on_item + QPointF(1, 0));
+    EXPECT_EQ(canvas->gesture(), Gesture::MovingItems);
+    EXPECT_EQ(app.design().items[0].x, 160);
+    mouse(canvas, QEvent::MouseMove, on_item + QPointF(4, 0));
+    EXPECT_EQ(app.design().items[0].x, 162);
+    mouse(canvas, QEvent::MouseButtonRelease, on_item + QPointF(4, 0));
+    EXPECT_EQ(canvas->gesture(), Gesture::Idle);
+
+    // On empty space: a rubber band, shown once the pointer moves, gone at the release.
+    mouse(canvas, QEvent::MouseButtonPress, QPointF(1, 1));
+    EXPECT_EQ(canvas->gesture(), Gesture::RubberBand);
+    EXPECT_FALSE(canvas->band().has_value());
+    mouse(canvas, QEvent::MouseMove, QPointF(30, 20));
+    EXPECT_EQ(canvas->band(), std::optional<QRect>(QRect(1, 1, 29, 19)));
+    mouse(canvas, QEvent::MouseButtonRelease, QPointF(30, 20));
+    EXPECT_EQ(canvas->gesture(), Gesture::Idle);
+    EXPECT_FALSE(canvas->band().has_value());
+    EXPECT_TRUE(app.document().selection().ids.empty());
+
+    // Shift on an item: it joins the selection, and the pointer moves nothing until released.
+    mouse(canvas, QEvent::MouseButtonPress, on_item + QPointF(4, 0), Qt::ShiftModifier);
+    EXPECT_EQ(canvas->gesture(), Gesture::Toggled);
+    EXPECT_EQ(app.document().primary_index(), std::optional<std::size_t>(0));
+    mouse(canvas, QEvent::MouseMove, on_item + QPointF(40, 0), Qt::ShiftModifier);
+    EXPECT_EQ(app.design().items[0].x, 162);
+    mouse(canvas, QEvent::MouseButtonRelease, on_item + QPointF(40, 0), Qt::ShiftModifier);
+    EXPECT_EQ(canvas->gesture(), Gesture::Idle);
 }
 
 // A drag reaches the document directly, not through the panel's fields: a half-typed Angle

@@ -166,10 +166,10 @@ TEST_F(KindsTest, FrameIsATwoPixelBoxTwoPixelsInside) {
         EXPECT_EQ(label.at(w / 2, h - 1 - i), 0);
         EXPECT_EQ(label.at(i, i), 0) << "corners are square";
     }
-    EXPECT_EQ(app.boxes().size(), 0u) << "not rendered yet";
+    EXPECT_EQ(app.canvas_view().boxes().size(), 0u) << "not rendered yet";
     flush_render();
-    ASSERT_EQ(app.boxes().size(), 1u);
-    EXPECT_EQ(app.boxes()[0], (Box{2, 2, w - 2, h - 2}));
+    ASSERT_EQ(app.canvas_view().boxes().size(), 1u);
+    EXPECT_EQ(app.canvas_view().boxes()[0], (Box{2, 2, w - 2, h - 2}));
 }
 
 TEST_F(KindsTest, KindControlsWriteOptionsThroughUndoableCommands) {

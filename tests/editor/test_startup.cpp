@@ -34,7 +34,7 @@ TEST_F(EditorTest, FirstStartWithoutSettingsFileShowsDefaultsAndSavesOnClose) {
     EXPECT_EQ(app.design().width_mm, 12);
     EXPECT_EQ(app.design().length_mm, 40);
     EXPECT_EQ(app.design().size_px(), std::make_pair(320, 96));
-    EXPECT_EQ(app.zoom(), 2);
+    EXPECT_EQ(app.canvas_view().zoom(), 2);
     EXPECT_EQ(app.canvas()->size(), QSize(640, 192));
     ASSERT_EQ(app.design().items.size(), 1u);
     const Item& item = app.design().items[0];
@@ -50,7 +50,7 @@ TEST_F(EditorTest, FirstStartWithoutSettingsFileShowsDefaultsAndSavesOnClose) {
     EXPECT_EQ(app.printer_panel().density().get(), 3);
     EXPECT_EQ(app.printer_panel().copies().get(), 1);
     EXPECT_EQ(app.version_btn()->text(), "v0.2.1");
-    EXPECT_TRUE(app.render_timer().isActive()) << "the first render is scheduled";
+    EXPECT_TRUE(app.canvas_view().render_pending()) << "the first render is scheduled";
 
     app.close();
     const std::string text = read_settings();
@@ -123,7 +123,6 @@ TEST_F(EditorTest, DarkThemeColoursTheCanvasAndTheFrame) {
     EXPECT_EQ(app.theme_btn()->text(), QString::fromUtf8("\u2600"));
     EXPECT_EQ(app.holder()->background(), dark_theme().dark);
     EXPECT_EQ(app.canvas()->background(), dark_theme().dark);
-    EXPECT_EQ(app.sel_color(), dark_theme().info);
     EXPECT_EQ(app.canvas()->frame_color(), dark_theme().info);
     EXPECT_EQ(app.properties().prop_text()->palette().color(QPalette::Base), dark_theme().input_background);
 
@@ -216,7 +215,7 @@ TEST_F(EditorTest, ValuesOfUnexpectedKindsLeaveTheProgramUsable) {
     app.add_text("more");
     flush_render();
     EXPECT_EQ(app.status().get(), "Ready");
-    EXPECT_EQ(app.boxes().size(), 2u);
+    EXPECT_EQ(app.canvas_view().boxes().size(), 2u);
 
     app.close();
     const ordered_json saved = ordered_json::parse(read_settings());

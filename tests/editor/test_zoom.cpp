@@ -88,11 +88,11 @@ protected:
 
 TEST_F(ZoomTest, DefaultWindowShowsTheDefaultLabelAtZoomTwo) {
     LabelApp& app = shown(start());
-    EXPECT_FALSE(app.zoom_choice().has_value());
-    EXPECT_EQ(app.zoom(), 2);
+    EXPECT_FALSE(app.canvas_view().zoom_choice().has_value());
+    EXPECT_EQ(app.canvas_view().zoom(), 2);
     EXPECT_EQ(app.canvas()->size(), QSize(640, 192));
     EXPECT_FALSE(scrolls(app));
-    EXPECT_EQ(app.zoom_box()->currentText(), "Fit");
+    EXPECT_EQ(app.canvas_view().zoom_box()->currentText(), "Fit");
 }
 
 TEST_F(ZoomTest, FitShowsTheWholeLabelAndFollowsTheWindowSize) {
@@ -102,40 +102,42 @@ TEST_F(ZoomTest, FitShowsTheWholeLabelAndFollowsTheWindowSize) {
     for (const Case& c : std::vector<Case>{{30, 50}, {15, 22}, {12, 22}, {12, 40}}) {
         SCOPED_TRACE(std::to_string(c.width_mm) + " x " + std::to_string(c.length_mm) + " mm");
         LabelApp& app = shown(start_with(c.width_mm, c.length_mm));
-        const int at_default = app.zoom();
-        EXPECT_TRUE(fits_at(app, app.zoom()));
+        const CanvasView& view = app.canvas_view();
+        const auto [w, h] = app.design().size_px();
+        const int at_default = view.zoom();
+        EXPECT_TRUE(fits_at(app, view.zoom()));
         EXPECT_FALSE(scrolls(app)) << "the whole label is visible";
-        EXPECT_TRUE(app.zoom() == start_zoom(app.design().size_px().first) || !fits_at(app, app.zoom() + 1));
+        EXPECT_TRUE(view.zoom() == start_zoom(w) || !fits_at(app, view.zoom() + 1));
 
         // Taller window: more room; the factor never shrinks and stays the largest that fits.
         app.resize(app.width() + 600, app.height() + 500);
         QCoreApplication::processEvents();
-        EXPECT_GE(app.zoom(), at_default);
-        EXPECT_TRUE(fits_at(app, app.zoom()));
-        EXPECT_EQ(app.zoom(), start_zoom(app.design().size_px().first)) << "room for the start zoom";
-        EXPECT_FALSE(app.render_timer().isActive()) << "re-fitting does not render";
-        EXPECT_EQ(app.canvas()->size(), QSize(app.design().size_px().first * app.zoom(), app.design().size_px().second * app.zoom()));
+        EXPECT_GE(view.zoom(), at_default);
+        EXPECT_TRUE(fits_at(app, view.zoom()));
+        EXPECT_EQ(view.zoom(), start_zoom(w)) << "room for the start zoom";
+        EXPECT_FALSE(view.render_pending()) << "re-fitting does not render";
+        EXPECT_EQ(app.canvas()->size(), QSize(w * view.zoom(), h * view.zoom()));
     }
 }
 
 TEST_F(ZoomTest, FitShrinksWhenTheAreaShrinksAndAChosenZoomStays) {
     LabelApp& app = shown(start_with(15, 22), QSize(1900, 1300));
-    const int large = app.zoom();
+    const int large = app.canvas_view().zoom();
     ASSERT_EQ(large, 4);
     // The holder shrinks as the window would let it: resize the holder's room directly.
     app.holder()->setFixedHeight(180);
     QCoreApplication::processEvents();
-    EXPECT_LT(app.zoom(), large);
-    EXPECT_TRUE(fits_at(app, app.zoom()) || app.zoom() == 1);
-    EXPECT_FALSE(fits_at(app, app.zoom() + 1));
+    EXPECT_LT(app.canvas_view().zoom(), large);
+    EXPECT_TRUE(fits_at(app, app.canvas_view().zoom()) || app.canvas_view().zoom() == 1);
+    EXPECT_FALSE(fits_at(app, app.canvas_view().zoom() + 1));
 
-    app.set_zoom(3);
+    app.canvas_view().set_zoom(3);
     app.holder()->setFixedHeight(600);
     QCoreApplication::processEvents();
-    EXPECT_EQ(app.zoom(), 3) << "a zoom chosen by hand is kept";
+    EXPECT_EQ(app.canvas_view().zoom(), 3) << "a zoom chosen by hand is kept";
     app.holder()->setFixedHeight(120);
     QCoreApplication::processEvents();
-    EXPECT_EQ(app.zoom(), 3);
+    EXPECT_EQ(app.canvas_view().zoom(), 3);
     EXPECT_TRUE(scrolls(app));
 }
 
@@ -143,7 +145,7 @@ TEST_F(ZoomTest, ZoomBoxButtonsAndShortcutsChangeTheZoom) {
     LabelApp& app = shown(start());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&app));
     app.canvas()->setFocus();
-    QComboBox* box = app.zoom_box();
+    QComboBox* box = app.canvas_view().zoom_box();
     const auto choose = [box](const char* text) {
         const int index = box->findText(QString::fromUtf8(text));
         ASSERT_GE(index, 0) << text;
@@ -163,17 +165,17 @@ TEST_F(ZoomTest, ZoomBoxButtonsAndShortcutsChangeTheZoom) {
         {[&] { choose("8\u00d7"); }, "box 8x", 8, "8\u00d7"},
         {[&] { key("Ctrl++"); }, "Ctrl++ at 8", 8, "8\u00d7"},
         {[&] { key("Ctrl+0"); }, "Ctrl+0", 2, "Fit"},
-        {[&] { app.zoom_out_btn()->click(); }, "out button from Fit", 1, "1\u00d7"},
+        {[&] { app.canvas_view().zoom_out_btn()->click(); }, "out button from Fit", 1, "1\u00d7"},
         {[&] { key("Ctrl+-"); }, "Ctrl+- at 1", 1, "1\u00d7"},
-        {[&] { app.zoom_in_btn()->click(); }, "in button", 2, "2\u00d7"},
+        {[&] { app.canvas_view().zoom_in_btn()->click(); }, "in button", 2, "2\u00d7"},
         {[&] { choose("5\u00d7"); }, "box 5x", 5, "5\u00d7"},
         {[&] { choose("Fit"); }, "box Fit", 2, "Fit"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.input();
-        EXPECT_EQ(app.zoom(), step.zoom);
-        EXPECT_EQ(app.zoom_box()->currentText(), QString::fromUtf8(step.box_text));
+        EXPECT_EQ(app.canvas_view().zoom(), step.zoom);
+        EXPECT_EQ(app.canvas_view().zoom_box()->currentText(), QString::fromUtf8(step.box_text));
         EXPECT_EQ(app.canvas()->size(), QSize(320 * step.zoom, 96 * step.zoom));
     }
     EXPECT_EQ(app.actions().zoom_in->toolTip(), "Zoom In (Ctrl++)");
@@ -183,23 +185,23 @@ TEST_F(ZoomTest, ZoomBoxButtonsAndShortcutsChangeTheZoom) {
 
 TEST_F(ZoomTest, ZoomingShowsTheSamePictureEnlargedWithoutRendering) {
     LabelApp& app = shown(start());
-    const QImage photo = app.photo();
+    const QImage photo = app.canvas_view().photo();
     const Image expected = to_1bit(app.design().render().image);
     ASSERT_TRUE(app.canvas()->frame().has_value());
     const QRect frame_at_2 = *app.canvas()->frame();
-    QSignalSpy renders(&app.render_timer(), &QTimer::timeout);
+    QSignalSpy renders(&app.canvas_view(), &CanvasView::rendered);
     for (int zoom : {3, 1, 8}) {
         SCOPED_TRACE(zoom);
-        app.set_zoom(zoom);
-        EXPECT_FALSE(app.render_timer().isActive());
-        EXPECT_EQ(app.photo().cacheKey(), photo.cacheKey()) << "the picture is not made again";
+        app.canvas_view().set_zoom(zoom);
+        EXPECT_FALSE(app.canvas_view().render_pending());
+        EXPECT_EQ(app.canvas_view().photo().cacheKey(), photo.cacheKey()) << "the picture is not made again";
         // Every label pixel a zoom x zoom square of its own value; sampled over a strip.
         const QImage shown = app.canvas()->grab(QRect(0, 40 * zoom, 320 * zoom, 8 * zoom)).toImage().convertToFormat(QImage::Format_RGB32);
         int mismatches = 0;
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
                 if (qGray(shown.pixel(x, y)) != expected.at(x / zoom, 40 + y / zoom) &&
-                    shown.pixel(x, y) != app.sel_color().rgb()) {
+                    shown.pixel(x, y) != app.canvas()->frame_color().rgb()) {
                     ++mismatches;
                 }
             }
@@ -211,16 +213,16 @@ TEST_F(ZoomTest, ZoomingShowsTheSamePictureEnlargedWithoutRendering) {
         EXPECT_EQ((frame.left() + 2) * 2, (frame_at_2.left() + 2) * zoom);
         EXPECT_EQ((frame.bottom() - 2) * 2, (frame_at_2.bottom() - 2) * zoom);
     }
-    app.zoom_fit();
+    app.canvas_view().zoom_fit();
     app.resize(app.width() + 300, app.height() + 200);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(app.render_timer().isActive());
+    EXPECT_FALSE(app.canvas_view().render_pending());
     EXPECT_EQ(renders.count(), 0);
 }
 
 TEST_F(ZoomTest, CtrlWheelZoomsAroundThePointerAndPlainWheelScrolls) {
     LabelApp& app = shown(start());
-    app.set_zoom(6);  // 1920 x 576: scrolls both ways
+    app.canvas_view().set_zoom(6);  // 1920 x 576: scrolls both ways
     ASSERT_TRUE(scrolls(app));
     QWidget* viewport = app.holder()->viewport();
     // A wheel turned over the canvas: the canvas lets it pass, and Qt hands it on to the
@@ -237,24 +239,24 @@ TEST_F(ZoomTest, CtrlWheelZoomsAroundThePointerAndPlainWheelScrolls) {
     };
     for (QScrollBar* bar : {app.holder()->horizontalScrollBar(), app.holder()->verticalScrollBar()}) bar->setValue(bar->maximum() / 2);
     const QPoint anchor(viewport->width() / 2 + 37, viewport->height() / 2 - 11);
-    const QPointF label_point = QPointF(app.canvas()->mapFrom(viewport, anchor)) / app.zoom();
+    const QPointF label_point = QPointF(app.canvas()->mapFrom(viewport, anchor)) / app.canvas_view().zoom();
 
     wheel(anchor, -120, Qt::ControlModifier);
-    EXPECT_EQ(app.zoom(), 5);
-    const QPointF after = QPointF(app.canvas()->mapFrom(viewport, anchor)) / app.zoom();
+    EXPECT_EQ(app.canvas_view().zoom(), 5);
+    const QPointF after = QPointF(app.canvas()->mapFrom(viewport, anchor)) / app.canvas_view().zoom();
     EXPECT_NEAR(after.x(), label_point.x(), 1.0) << "the point under the pointer stays";
     EXPECT_NEAR(after.y(), label_point.y(), 1.0);
     wheel(anchor, 240, Qt::ControlModifier);
-    EXPECT_EQ(app.zoom(), 7);
+    EXPECT_EQ(app.canvas_view().zoom(), 7);
     wheel(anchor, 60, Qt::ControlModifier);
-    EXPECT_EQ(app.zoom(), 7) << "half a notch waits for the other half";
+    EXPECT_EQ(app.canvas_view().zoom(), 7) << "half a notch waits for the other half";
     wheel(anchor, 60, Qt::ControlModifier);
-    EXPECT_EQ(app.zoom(), 8);
+    EXPECT_EQ(app.canvas_view().zoom(), 8);
 
     app.holder()->verticalScrollBar()->setValue(0);
     const int scrolled = app.holder()->verticalScrollBar()->value();
     wheel(anchor, -120, Qt::NoModifier);
-    EXPECT_EQ(app.zoom(), 8);
+    EXPECT_EQ(app.canvas_view().zoom(), 8);
     EXPECT_GT(app.holder()->verticalScrollBar()->value(), scrolled);
 }
 
@@ -277,10 +279,10 @@ TEST_F(ZoomTest, PointerWorksInLabelPixelsAtEveryZoomAndScrollPosition) {
     QWindow* window = app.windowHandle();
     for (const Case& c : cases) {
         SCOPED_TRACE("zoom " + std::to_string(c.zoom) + " item " + std::to_string(c.item));
-        app.set_zoom(c.zoom);
+        app.canvas_view().set_zoom(c.zoom);
         flush_render();
-        ASSERT_EQ(app.boxes().size(), 2u);
-        const Box box = app.boxes()[c.item];
+        ASSERT_EQ(app.canvas_view().boxes().size(), 2u);
+        const Box box = app.canvas_view().boxes()[c.item];
         const Item before = app.design().items[c.item];
         // Scroll the item into view; the far item needs the view scrolled to the right.
         const QPoint centre((box.x0 + box.x1) / 2 * c.zoom, (box.y0 + box.y1) / 2 * c.zoom);
@@ -291,7 +293,7 @@ TEST_F(ZoomTest, PointerWorksInLabelPixelsAtEveryZoomAndScrollPosition) {
             EXPECT_GT(app.holder()->horizontalScrollBar()->value(), 0);
         }
 
-        app._select(std::nullopt);
+        app.document().select_one(std::nullopt);
         const QPoint at = app.canvas()->mapTo(&app, centre);
         ASSERT_EQ(app.childAt(at), app.canvas()) << "the press lands on the canvas";
         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
@@ -307,16 +309,16 @@ TEST_F(ZoomTest, PointerWorksInLabelPixelsAtEveryZoomAndScrollPosition) {
 
 TEST_F(ZoomTest, RubberBandSelectsInLabelPixelsWhenScrolled) {
     LabelApp& app = shown(start_with(12, 200, TWO_ITEMS));
-    app.set_zoom(4);
+    app.canvas_view().set_zoom(4);
     flush_render();
-    const Box far = app.boxes()[1];
+    const Box far = app.canvas_view().boxes()[1];
     // A band from just left of "b" across it, with the view scrolled to the label's right end.
     app.holder()->horizontalScrollBar()->setValue(app.holder()->horizontalScrollBar()->maximum());
     QCoreApplication::processEvents();
     const QPoint start = app.canvas()->mapTo(&app, QPoint((far.x0 - 10) * 4, (far.y0 - 5) * 4));
     const QPoint end = app.canvas()->mapTo(&app, QPoint((far.x0 + 2) * 4, (far.y0 + 2) * 4));
     ASSERT_EQ(app.childAt(start), app.canvas());
-    app._select(std::nullopt);
+    app.document().select_one(std::nullopt);
     QTest::mousePress(app.windowHandle(), Qt::LeftButton, Qt::NoModifier, start);
     QTest::mouseMove(app.windowHandle(), end);
     QTest::mouseRelease(app.windowHandle(), Qt::LeftButton, Qt::NoModifier, end);
@@ -374,7 +376,7 @@ TEST_F(ZoomTest, Shots) {
                      R"( mm", "x": )" + std::to_string(mm * 8) + R"(, "y": 48, "size": 36, "angle": 0, "bold": true, "align": "center"})";
         }
         LabelApp& app = shown(start_with(12, 200, "[" + marks + "]"));
-        app.set_zoom(2);
+        app.canvas_view().set_zoom(2);
         flush_render();
         app.holder()->horizontalScrollBar()->setValue(app.holder()->horizontalScrollBar()->maximum() * 3 / 5);
         QCoreApplication::processEvents();

@@ -12,6 +12,8 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include "numbers.h"
+
 namespace tagforge {
 
 LabelCanvas::LabelCanvas(QWidget* parent) : QWidget(parent) {
@@ -19,16 +21,44 @@ LabelCanvas::LabelCanvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void LabelCanvas::show_picture(const QImage& picture, int zoom) {
+void LabelCanvas::show_label(const QImage& picture, std::vector<Box> boxes) {
     picture_ = picture;
-    zoom_ = std::max(1, zoom);
+    boxes_ = std::move(boxes);
+    place_frames();
+}
+
+void LabelCanvas::set_zoom(int zoom) {
+    zoom = std::max(1, zoom);
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    place_frames();
+}
+
+void LabelCanvas::show_selection(std::vector<std::size_t> selected, std::optional<std::size_t> primary) {
+    std::sort(selected.begin(), selected.end());
+    selected_ = std::move(selected);
+    primary_ = primary;
+    place_frames();
+}
+
+void LabelCanvas::set_frame_color(const QColor& color) {
+    frame_color_ = color;
     update();
 }
 
-void LabelCanvas::show_frames(std::vector<QRect> frames, std::optional<std::size_t> primary, const QColor& color) {
-    frames_ = std::move(frames);
-    primary_ = primary && *primary < frames_.size() ? primary : std::nullopt;
-    frame_color_ = color;
+void LabelCanvas::place_frames() {
+    // Far-off boxes are clamped, as the part of a frame outside the canvas is not seen anyway.
+    const auto screen = [this](long long v, int outset) {
+        return static_cast<int>(std::clamp<long long>(v * zoom_ + outset, -2LL * MAX_EDGE, 2LL * MAX_EDGE));
+    };
+    frames_.clear();
+    primary_frame_.reset();
+    for (std::size_t item : selected_) {
+        if (item >= boxes_.size()) continue;
+        if (primary_ == item) primary_frame_ = frames_.size();
+        const Box& box = boxes_[item];
+        frames_.emplace_back(QPoint(screen(box.x0, -2), screen(box.y0, -2)), QPoint(screen(box.x1, 2), screen(box.y1, 2)));
+    }
     update();
 }
 
@@ -38,8 +68,8 @@ void LabelCanvas::show_band(std::optional<QRect> band) {
 }
 
 std::optional<QRect> LabelCanvas::frame() const {
-    if (!primary_) return std::nullopt;
-    return frames_[*primary_];
+    if (!primary_frame_) return std::nullopt;
+    return frames_[*primary_frame_];
 }
 
 void LabelCanvas::set_background(const QColor& color) {
@@ -50,6 +80,87 @@ void LabelCanvas::set_background(const QColor& color) {
 void LabelCanvas::resize_capped(long long width, long long height) {
     resize(static_cast<int>(std::clamp<long long>(width, 0, MAX_EDGE)),
            static_cast<int>(std::clamp<long long>(height, 0, MAX_EDGE)));
+}
+
+std::optional<std::size_t> LabelCanvas::item_at(QPointF position) const {
+    const double x = position.x() / zoom_;
+    const double y = position.y() / zoom_;
+    // Topmost first; the edges of the widened box included.
+    for (std::size_t i = boxes_.size(); i-- > 0;) {
+        const Box& box = boxes_[i];
+        if (box.x0 - HIT_MARGIN <= x && x <= box.x1 + HIT_MARGIN && box.y0 - HIT_MARGIN <= y && y <= box.y1 + HIT_MARGIN) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// ---- The gesture
+
+void LabelCanvas::on_press(QPointF position, Qt::KeyboardModifiers modifiers) {
+    setFocus(Qt::MouseFocusReason);
+    if (band_) show_band(std::nullopt);
+    press_position_ = position;
+    moved_ = QPoint();
+    gesture_ = Gesture::Idle;
+    emit gesture_started();
+    const std::optional<std::size_t> hit = item_at(position);
+    if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier)) {
+        // The band adds to the selection as it is.
+        gesture_ = hit ? Gesture::Toggled : Gesture::RubberBand;
+        if (hit) emit toggle_requested(*hit);
+        return;
+    }
+    gesture_ = hit ? Gesture::Pressing : Gesture::RubberBand;
+    emit select_requested(hit);
+}
+
+void LabelCanvas::on_move(QPointF position) {
+    switch (gesture_) {
+        case Gesture::Pressing:
+        case Gesture::MovingItems: {
+            gesture_ = Gesture::MovingItems;
+            // Where the pointer is from the press, in whole label pixels (halves to even); the
+            // selection is asked to go the rest of the way there.
+            const QPoint total(round_half_even((position.x() - press_position_.x()) / zoom_),
+                               round_half_even((position.y() - press_position_.y()) / zoom_));
+            const QPoint step = total - moved_;
+            moved_ = total;
+            if (!step.isNull()) emit move_requested(step.x(), step.y());
+            return;
+        }
+        case Gesture::RubberBand:
+            show_band(QRectF(press_position_, position).normalized().toRect());
+            return;
+        case Gesture::Idle:
+        case Gesture::Toggled:
+            return;
+    }
+}
+
+void LabelCanvas::on_release() {
+    const Gesture ending = gesture_;
+    gesture_ = Gesture::Idle;
+    if (ending == Gesture::RubberBand && band_) {
+        // The items whose boxes the band touches, in label pixels.
+        const QRectF band = QRectF(*band_).normalized();
+        const QRectF in_label(band.topLeft() / zoom_, band.bottomRight() / zoom_);
+        std::vector<std::size_t> touched;
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            const Box& box = boxes_[i];
+            if (box.x0 <= in_label.right() && in_label.left() <= box.x1 && box.y0 <= in_label.bottom() &&
+                in_label.top() <= box.y1) {
+                touched.push_back(i);
+            }
+        }
+        show_band(std::nullopt);
+        emit band_selected(std::move(touched));
+    }
+    emit gesture_ended();
+}
+
+void LabelCanvas::on_context_menu(QPointF position, QPoint global_position) {
+    emit context_menu_requested(item_at(position), global_position);
 }
 
 void LabelCanvas::paintEvent(QPaintEvent* event) {
@@ -73,7 +184,7 @@ void LabelCanvas::paintEvent(QPaintEvent* event) {
     painter.setBrush(Qt::NoBrush);
     for (std::size_t i = 0; i < frames_.size(); ++i) {
         // The primary frame 2 px wide, the others 1 px; both 4 px dashes and 3 px gaps.
-        const bool primary = primary_ == i;
+        const bool primary = primary_frame_ == i;
         QPen pen(frame_color_, primary ? 2 : 1);
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
@@ -94,18 +205,16 @@ void LabelCanvas::paintEvent(QPaintEvent* event) {
 
 void LabelCanvas::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    pointer_ = Pointer::LeftHeld;
-    emit pressed(event->position(), event->modifiers());
+    on_press(event->position(), event->modifiers());
 }
 
 void LabelCanvas::mouseMoveEvent(QMouseEvent* event) {
-    if (pointer_ == Pointer::LeftHeld && (event->buttons() & Qt::LeftButton)) emit dragged(event->position());
+    if (event->buttons() & Qt::LeftButton) on_move(event->position());
 }
 
 void LabelCanvas::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    pointer_ = Pointer::Idle;
-    emit released();
+    on_release();
 }
 
 void LabelCanvas::keyPressEvent(QKeyEvent* event) {
@@ -120,7 +229,7 @@ void LabelCanvas::keyPressEvent(QKeyEvent* event) {
 }
 
 void LabelCanvas::contextMenuEvent(QContextMenuEvent* event) {
-    emit context_menu_requested(QPointF(event->pos()), event->globalPos());
+    on_context_menu(QPointF(event->pos()), event->globalPos());
 }
 
 CanvasStage::CanvasStage(QWidget* parent) : QWidget(parent) {

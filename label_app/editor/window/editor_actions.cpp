@@ -1,13 +1,12 @@
-// LabelApp: the window's actions — shortcuts, tooltips, Undo and Redo — and the canvas's
-// context menu.
+// LabelApp: the window's actions — shortcuts, tooltips, Undo and Redo.
 
 #include "editor_actions.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 
+#include "canvas_view.h"
 #include "label_app.h"
 #include "shape_items.h"
 
@@ -85,9 +84,11 @@ void LabelApp::_make_actions() {
     a.add_frame->setToolTip(QStringLiteral("Add a box around the whole label"));
     // Ctrl+= is Ctrl++ without Shift on layouts that put + above =.
     a.zoom_in = make_action(this, QStringLiteral("Zoom In"), {K(QStringLiteral("Ctrl++")), K(QStringLiteral("Ctrl+="))},
-                            [this] { zoom_in(); });
-    a.zoom_out = make_action(this, QStringLiteral("Zoom Out"), {K(QStringLiteral("Ctrl+-"))}, [this] { zoom_out(); });
-    a.zoom_fit = make_action(this, QStringLiteral("Zoom to Fit"), {K(QStringLiteral("Ctrl+0"))}, [this] { zoom_fit(); });
+                            [this] { canvas_view_->zoom_in(); });
+    a.zoom_out = make_action(this, QStringLiteral("Zoom Out"), {K(QStringLiteral("Ctrl+-"))},
+                             [this] { canvas_view_->zoom_out(); });
+    a.zoom_fit = make_action(this, QStringLiteral("Zoom to Fit"), {K(QStringLiteral("Ctrl+0"))},
+                             [this] { canvas_view_->zoom_fit(); });
     a.data = make_action(this, QStringLiteral("Data\u2026"), {}, [this] { show_data_pane(); });
     a.data->setToolTip(QStringLiteral("Fill fields from a CSV file or a running number, one label per row"));
     _wire_data();
@@ -109,28 +110,6 @@ void LabelApp::_make_actions() {
     connect(&history, &QUndoStack::indexChanged, this, follow_history);
     connect(&history, &QUndoStack::cleanChanged, this, follow_history);
     follow_history();
-}
-
-QMenu* LabelApp::_build_context_menu(QPointF position) {
-    // A right click on an unselected item makes it the selection first.
-    if (const auto hit = _hit(position)) {
-        const ItemId id = document_.ids()[*hit];
-        if (!document_.is_selected(id)) document_.select_one(id);
-    }
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (QAction* action : {actions_.duplicate, actions_.remove}) menu->addAction(action);
-    menu->addSeparator();
-    for (QAction* action : {actions_.bring_to_front, actions_.bring_forward, actions_.send_backward, actions_.send_to_back}) {
-        menu->addAction(action);
-    }
-    menu->addSeparator();
-    for (QAction* action : {actions_.rotate_left, actions_.rotate_right}) menu->addAction(action);
-    return menu;
-}
-
-void LabelApp::_canvas_context_menu(QPointF position, QPoint global_position) {
-    _build_context_menu(position)->popup(global_position);
 }
 
 }  // namespace tagforge

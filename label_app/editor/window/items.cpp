@@ -1,4 +1,5 @@
-// LabelApp: the toolbar, the selection, the item commands and the pointer on the canvas.
+// LabelApp: the toolbar, the selection and the item commands (the pointer on the canvas:
+// canvas_commands.cpp).
 // Every command computes new item values and sends them to the document, which makes the
 // change, records the undo step and tells the views.
 
@@ -10,7 +11,6 @@
 #include <QPushButton>
 #include <QToolBar>
 
-#include "canvas.h"
 #include "code_item.h"
 #include "editor_actions.h"
 #include "errors.h"
@@ -227,103 +227,5 @@ void LabelApp::send_to_back() { document_.restack(Stacking::ToBack); }
 void LabelApp::bring_forward() { document_.restack(Stacking::Forward); }
 
 void LabelApp::send_backward() { document_.restack(Stacking::Backward); }
-
-// ---- Pointer on the canvas: press selects (Shift or Ctrl toggles) and starts either a move
-// of the selection or a rubber band; moves drag; release ends the gesture.
-
-std::optional<std::size_t> LabelApp::_hit(QPointF position) const {
-    const double x = position.x() / zoom_;
-    const double y = position.y() / zoom_;
-    // Topmost first; a box widened by 3 label pixels on every side, edges included.
-    for (std::size_t i = std::min(design().items.size(), _boxes.size()); i-- > 0;) {
-        const Box& box = _boxes[i];
-        if (box.x0 - 3.0 <= x && x <= box.x1 + 3.0 && box.y0 - 3.0 <= y && y <= box.y1 + 3.0) return i;
-    }
-    return std::nullopt;
-}
-
-void LabelApp::_canvas_press(QPointF position, Qt::KeyboardModifiers modifiers) {
-    canvas_->setFocus(Qt::MouseFocusReason);
-    _drag.reset();
-    _band.reset();
-    document_.end_merge();  // a new gesture, a new undo step
-    const std::optional<std::size_t> hit = _hit(position);
-    const Selection& selection = document_.selection();
-
-    if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier)) {
-        if (!hit) {
-            _band = BandStart{position, selection.ids};
-            return;
-        }
-        const ItemId id = document_.ids()[*hit];
-        std::vector<ItemId> ids = selection.ids;
-        if (document_.is_selected(id)) {
-            ids.erase(std::find(ids.begin(), ids.end(), id));
-            document_.select(std::move(ids), selection.primary == id ? std::nullopt : selection.primary);
-        } else {
-            ids.push_back(id);
-            document_.select(std::move(ids), id);
-        }
-        return;
-    }
-
-    if (!hit) {
-        if (!selection.ids.empty()) document_.select_one(std::nullopt);
-        _band = BandStart{position, {}};
-        return;
-    }
-    const ItemId id = document_.ids()[*hit];
-    if (!document_.is_selected(id)) {
-        document_.select_one(id);
-    } else if (selection.primary != id) {
-        document_.select(selection.ids, id);  // the last one clicked is the one the panel shows
-    }
-    DragStart start{position.x(), position.y(), {}};
-    for (ItemId selected : document_.selected_in_order()) start.items.emplace_back(selected, *document_.item(selected));
-    _drag = std::move(start);
-}
-
-void LabelApp::_canvas_drag(QPointF position) {
-    if (_band) {
-        canvas_->show_band(QRectF(_band->corner, position).normalized().toRect());
-        return;
-    }
-    if (!_drag) return;
-    const int dx = round_half_even((position.x() - _drag->pointer_x) / zoom_);
-    const int dy = round_half_even((position.y() - _drag->pointer_y) / zoom_);
-    std::vector<std::pair<ItemId, Item>> after;
-    for (const auto& [id, start] : _drag->items) {
-        Item moved = start;
-        moved.x = saturating_add(start.x, dx);
-        moved.y = saturating_add(start.y, dy);
-        after.emplace_back(id, std::move(moved));
-    }
-    document_.change_items(std::move(after), QStringLiteral("Move"), QStringLiteral("drag"));
-}
-
-void LabelApp::_canvas_release() {
-    if (_band && canvas_->band()) {
-        // The items whose boxes the band touches join the selection kept from before.
-        const QRectF band = QRectF(*canvas_->band()).normalized();
-        const QRectF in_label(band.topLeft() / zoom_, band.bottomRight() / zoom_);
-        std::vector<ItemId> ids = _band->kept;
-        std::optional<ItemId> primary = document_.primary();
-        const std::vector<ItemId>& all = document_.ids();
-        for (std::size_t i = 0; i < std::min(all.size(), _boxes.size()); ++i) {
-            const Box& box = _boxes[i];
-            const bool touches = box.x0 <= in_label.right() && in_label.left() <= box.x1 && box.y0 <= in_label.bottom() &&
-                                 in_label.top() <= box.y1;
-            if (touches && std::find(ids.begin(), ids.end(), all[i]) == ids.end()) {
-                ids.push_back(all[i]);
-                primary = all[i];
-            }
-        }
-        document_.select(std::move(ids), primary);
-    }
-    if (_band) canvas_->show_band(std::nullopt);
-    _band.reset();
-    _drag.reset();
-    document_.end_merge();
-}
 
 }  // namespace tagforge

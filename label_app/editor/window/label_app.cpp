@@ -142,12 +142,8 @@ LabelApp::LabelApp(LoadedSettings loaded)
     register_ui_fonts();
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
 
-    // 8. Render timer and the status line.
-    _render_job.setSingleShot(true);
-    _render_job.setInterval(30);
-    connect(&_render_job, &QTimer::timeout, this, &LabelApp::render_canvas);
+    // 8. The status line (the render timer is the canvas view's, made with the window).
     status_.set(QStringLiteral("Ready"));
-    connect(&document_, &LabelDocument::changed, this, &LabelApp::_document_changed);
     // Undo and redo can change the file as well as the clean state.
     connect(&document_, &LabelDocument::changed, this, [this] { _update_title(); });
     connect(&document_.undo_stack(), &QUndoStack::cleanChanged, this, [this] { _update_title(); });

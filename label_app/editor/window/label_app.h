@@ -3,9 +3,9 @@
 // (the design, the selection and the undo history) and wires the panes' signals to commands.
 // Its methods are grouped in files by concern:
 //   label_app.cpp      start-up, window layout, action bar, settings file, closing
-//   canvas_pane.cpp    canvas area, zoom, rendering
-//   items.cpp          toolbar, selection, item commands, canvas input
-//   editor_actions.cpp the window's actions: shortcuts, tooltips, the canvas context menu
+//   canvas_commands.cpp the canvas area (a CanvasView) and its requests sent to the document
+//   items.cpp          toolbar, selection, item commands
+//   editor_actions.cpp the window's actions: shortcuts, tooltips
 //   theme_commands.cpp theme toggle and theme colours
 //   file_commands.cpp  New, Open…, Save… and Save PNG…
 //   update_notice.cpp  release check, download and hand-over
@@ -57,6 +57,7 @@ namespace tagforge {
 
 class BatchJob;
 class CanvasHolder;
+class CanvasView;
 class DataPane;
 class DataSource;
 class EmojiPicker;
@@ -125,7 +126,7 @@ struct EditorActions {
     QAction* add_rounded_box = nullptr;
     QAction* add_ellipse = nullptr;
     QAction* add_frame = nullptr;
-    // The canvas's zoom (canvas_pane.cpp).
+    // The canvas's zoom (the canvas view's, canvas_view.h).
     QAction* zoom_in = nullptr;
     QAction* zoom_out = nullptr;
     QAction* zoom_fit = nullptr;
@@ -150,17 +151,12 @@ public:
     // is gone by then. Callable from any thread.
     void post(std::function<void()> callback);
 
-    // ---- Label size, canvas and rendering (canvas_pane.cpp)
+    // ---- Label size, canvas and rendering (canvas_commands.cpp): the canvas view's own
+    // operations under the spec's names.
     void _apply_preset();
     void _size_changed();
     void schedule_render();
     void render_canvas();
-    // The zoom: Fit (none; re-chosen whenever the label or the visible area changes) or a
-    // factor from 1 to 8 kept until changed. Shows the last picture anew; never re-renders.
-    void set_zoom(std::optional<int> factor);
-    void zoom_in();
-    void zoom_out();
-    void zoom_fit();
 
     // ---- Selection and item commands (items.cpp). Commands act on every selected item
     // unless they say otherwise; the properties panel shows the primary one.
@@ -197,13 +193,10 @@ public:
     void clear_selection();
     void undo();
     void redo();
+    // The canvas's pointer transitions (canvas_commands.cpp): a left press at `position`
+    // (canvas pixels) and a move with the button held.
     void _canvas_press(QPointF position, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void _canvas_drag(QPointF position);
-    void _canvas_release();
-    // The canvas context menu for a right click at `position` (canvas pixels); shown by
-    // _canvas_context_menu, built apart so that it can be inspected.
-    QMenu* _build_context_menu(QPointF position);
-    void _canvas_context_menu(QPointF position, QPoint global_position);
 
     // ---- Theme (theme_commands.cpp)
     void toggle_theme();
@@ -313,26 +306,17 @@ public:
     PrinterPanel& printer_panel() const { return *printer_panel_; }
     UpdateBar* update_bar() const { return update_bar_; }
     const EditorActions& actions() const { return actions_; }
-    LabelCanvas* canvas() const { return canvas_; }
-    CanvasHolder* holder() const { return holder_; }
-    QLabel* hint_label() const { return hint_label_; }
-    SizeLine* size_label() const { return size_label_; }
+    // The canvas area: the render, the zoom, the selection frames and their widgets.
+    CanvasView& canvas_view() const { return *canvas_view_; }
+    LabelCanvas* canvas() const;
+    CanvasHolder* holder() const;
+    SizeLine* size_label() const;
     StatusLine* status_label() const { return status_label_; }
     QPushButton* print_btn() const { return print_btn_; }
     QPushButton* version_btn() const { return version_btn_; }
     QPushButton* theme_btn() const { return theme_btn_; }
     StringField& status() { return status_; }
     const std::string& theme_mode() const { return theme_mode_; }
-    int zoom() const { return zoom_; }
-    // None while the zoom is Fit, else the factor chosen by hand.
-    std::optional<int> zoom_choice() const { return zoom_choice_; }
-    QComboBox* zoom_box() const { return zoom_box_; }
-    QPushButton* zoom_in_btn() const { return zoom_in_btn_; }
-    QPushButton* zoom_out_btn() const { return zoom_out_btn_; }
-    const std::vector<Box>& boxes() const { return _boxes; }
-    const QImage& photo() const { return _photo; }
-    QColor sel_color() const { return _sel_color; }
-    const QTimer& render_timer() const { return _render_job; }
     const std::optional<ReleaseInfo>& found_update() const { return _update; }
     PrinterLink& printer_link() const { return *printer_link_; }
     PrinterChooser* printer_chooser() const;
@@ -368,26 +352,21 @@ private:
     void _build_canvas(QGridLayout* column);
     void _build_actions(QGridLayout* column);
     void _make_actions();
-    void _document_changed(const DocumentChange& change);
     // The title from the document's file and clean state.
     void _update_title();
     // Puts `path` first among the recent designs.
     void _remember_recent(const QString& path);
     // The recent designs menu from the list; files that are gone are shown disabled.
     void _fill_recent_menu();
-    // Zoom and canvas size for the document's label size and the visible area.
-    void _fit_canvas();
-    // The last picture and the selection frames at the current zoom; no render.
-    void _show_preview();
-    // The size line for the last rendered label and the printer model now chosen.
-    void _refresh_size_line();
-    // The zoom box, the zoom actions' state and the box's tooltip follow the zoom.
-    void _show_zoom();
-    // Zoom by `steps` keeping the label point under `anchor` (holder viewport pixels) there.
-    void _zoom_by_wheel(int steps, QPoint anchor);
     void _change_selected(const QString& step, const QString& merge, const std::function<void(Item&)>& edit);
-    // The item under `position` (canvas pixels), topmost first, or none.
-    std::optional<std::size_t> _hit(QPointF position) const;
+    // The canvas's requests, sent on to the document (canvas_commands.cpp). Items are named
+    // by their index in the design; an index the design no longer has is no item.
+    void _canvas_select(std::optional<std::size_t> index);
+    void _canvas_toggle(std::size_t index);
+    void _canvas_band(const std::vector<std::size_t>& indices);
+    void _canvas_move(int dx, int dy);
+    // A right click: an item not selected becomes the selection, then the menu pops up.
+    void _canvas_context_menu(std::optional<std::size_t> index, QPoint global_position);
 
     // ==== State
     ordered_json settings_ = ordered_json::object();
@@ -399,30 +378,6 @@ private:
     // The settings file could not be read nor set aside: saves leave it alone.
     bool keep_settings_file_ = false;
     LabelDocument document_;
-    std::vector<Box> _boxes;
-    QTimer _render_job;  // active while a render is pending
-    QImage _photo;       // the 1-bit label picture the canvas shows
-    // The pointer's gesture on the canvas: nothing, moving the selection, or a rubber band.
-    struct DragStart {
-        double pointer_x;
-        double pointer_y;
-        std::vector<std::pair<ItemId, Item>> items;  // the selection as the drag found it
-    };
-    struct BandStart {
-        QPointF corner;
-        std::vector<ItemId> kept;  // selected before the band (Shift/Ctrl adds to them)
-    };
-    std::optional<DragStart> _drag;
-    std::optional<BandStart> _band;
-    int zoom_ = 2;
-    std::optional<int> zoom_choice_;  // none: Fit
-    // What the size line describes: the label as last rendered.
-    struct RenderedLabel {
-        int w, h, length_mm, width_mm;
-        std::size_t items;
-    };
-    std::optional<RenderedLabel> _rendered;
-    QColor _sel_color;
     std::optional<ReleaseInfo> _update;
     UpdateSettings update_settings_;
     bool frozen_ = FROZEN;
@@ -441,13 +396,7 @@ private:
     EmojiPicker* picker_ = nullptr;
     PrinterPanel* printer_panel_ = nullptr;
     PropertiesPanel* properties_ = nullptr;
-    CanvasHolder* holder_ = nullptr;
-    LabelCanvas* canvas_ = nullptr;
-    QLabel* hint_label_ = nullptr;
-    SizeLine* size_label_ = nullptr;
-    QComboBox* zoom_box_ = nullptr;
-    QPushButton* zoom_in_btn_ = nullptr;
-    QPushButton* zoom_out_btn_ = nullptr;
+    CanvasView* canvas_view_ = nullptr;
     QPushButton* print_btn_ = nullptr;
     QPushButton* save_png_btn_ = nullptr;
     QPushButton* version_btn_ = nullptr;

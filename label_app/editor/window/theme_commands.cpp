@@ -2,11 +2,10 @@
 
 #include <QPushButton>
 
-#include "canvas.h"
+#include "canvas_view.h"
 #include "emoji_picker.h"
 #include "label_app.h"
 #include "properties_panel.h"
-#include "status_lines.h"
 #include "theme.h"
 #include "update_bar.h"
 
@@ -23,19 +22,10 @@ void LabelApp::_apply_theme_colors() {
     const ThemeColors& colors = theme_for_mode(theme_mode_);
     theme_btn_->setText(theme_mode_ == "dark" ? QStringLiteral("\u2600") : QStringLiteral("\u263e"));
 
-    const QColor backdrop = theme_mode_ == "dark" ? colors.dark : colors.light;
-    holder_->set_background(backdrop);
-    canvas_->set_background(backdrop);
-    // The label's outline faint against either backdrop; the feed mark like secondary text.
-    QColor outline = colors.secondary;
-    outline.setAlpha(120);
-    holder_->stage()->set_mark_colors(outline, colors.secondary);
-
+    canvas_view_->apply_colors(colors, theme_mode_ == "dark");
     properties_->apply_colors(colors);
     picker_->apply_colors(colors);
     update_bar_->apply_colors(colors);
-    size_label_->set_warning_color(colors.warning);
-    _sel_color = colors.info;
 }
 
 }  // namespace tagforge

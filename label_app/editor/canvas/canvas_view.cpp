@@ -1,0 +1,249 @@
+#include "canvas_view.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "canvas.h"
+#include "editor_actions.h"
+#include "field.h"
+#include "label_dots.h"
+#include "models.h"
+#include "status_lines.h"
+#include "theme.h"
+#include "zoom.h"
+
+Q_LOGGING_CATEGORY(lcStartup, "tagforge.startup", QtWarningMsg)
+
+namespace tagforge {
+namespace {
+
+QImage to_qimage(const Image& grey) {
+    QImage picture(grey.width(), grey.height(), QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y) {
+        std::memcpy(picture.scanLine(y), grey.row(y), static_cast<std::size_t>(grey.width()));
+    }
+    return picture;
+}
+
+// "{w} x {h} px ({length} x {width} mm) · {count} items", with a warning when the tape is
+// wider than the chosen model's print head (printing turns the label a quarter turn).
+QString size_line(int w, int h, int length_mm, int width_mm, std::size_t items, const QString& model_name,
+                  const QString& row) {
+    QString line = QStringLiteral("%1 x %2 px (%3 x %4 mm) \u00b7 %5 items")
+                       .arg(w)
+                       .arg(h)
+                       .arg(length_mm)
+                       .arg(width_mm)
+                       .arg(items) + row;
+    const std::string key = model_name.toStdString();
+    for (const tapelink::PrinterModel& printer : tapelink::MODELS) {
+        if (printer.name == key && h > printer.max_width_px) {
+            line += QStringLiteral("  \u26a0 too wide for %1 (max %2px)")
+                        .arg(QString::fromStdString(printer.name).toUpper())
+                        .arg(printer.max_width_px);
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
+CanvasView::CanvasView(const LabelDocument& document, StringField& status, ZoomActions actions, Sources sources,
+                       QObject* parent)
+    : QObject(parent), document_(document), status_(status), actions_(actions), sources_(std::move(sources)) {
+    render_timer_.setSingleShot(true);
+    render_timer_.setInterval(RENDER_DELAY_MS);
+    connect(&render_timer_, &QTimer::timeout, this, &CanvasView::render_now);
+
+    hint_label_ = new QLabel(
+        QStringLiteral("Drag items to move \u00b7 arrow keys nudge (Shift = 10 px) \u00b7 Delete removes"));
+    set_text_tone(hint_label_, Tone::Secondary);
+    hint_label_->setContentsMargins(0, 10, 0, 4);
+
+    holder_ = new CanvasHolder;
+    canvas_ = new LabelCanvas;
+    holder_->set_canvas(canvas_);
+    connect(holder_, &CanvasHolder::area_resized, this, [this] {
+        if (!zoom_choice_) fit();
+    });
+    connect(holder_, &CanvasHolder::zoom_wheel, this, &CanvasView::zoom_by_wheel);
+
+    build_size_row(actions);
+}
+
+void CanvasView::build_size_row(const ZoomActions& actions) {
+    // The size line, and the zoom controls at its right.
+    size_row_ = new QWidget;
+    auto* line = new QHBoxLayout(size_row_);
+    line->setContentsMargins(0, 4, 0, 0);
+    line->setSpacing(4);
+    size_label_ = new SizeLine;
+    set_text_tone(size_label_, Tone::Secondary);
+    line->addWidget(size_label_);
+    line->addStretch(1);
+
+    zoom_out_btn_ = action_button(actions.zoom_out, QStringLiteral("\u2212"), ButtonLook::Outlined, Tone::Secondary);
+    zoom_box_ = new QComboBox;
+    zoom_box_->addItem(QStringLiteral("Fit"));
+    for (int factor = MIN_ZOOM; factor <= MAX_ZOOM; ++factor) zoom_box_->addItem(QStringLiteral("%1\u00d7").arg(factor), factor);
+    zoom_in_btn_ = action_button(actions.zoom_in, QStringLiteral("+"), ButtonLook::Outlined, Tone::Secondary);
+    for (QPushButton* button : {zoom_out_btn_, zoom_in_btn_}) set_width_chars(button, 2, 8);
+    line->addWidget(zoom_out_btn_);
+    line->addWidget(zoom_box_);
+    line->addWidget(zoom_in_btn_);
+    connect(zoom_box_, &QComboBox::activated, this, [this](int index) {
+        const QVariant factor = zoom_box_->itemData(index);
+        set_zoom(factor.isValid() ? std::optional<int>(factor.toInt()) : std::nullopt);
+    });
+}
+
+// ---- Following the document
+
+void CanvasView::follow(const DocumentChange& change) {
+    if (change.has(DocumentChange::Size) || change.has(DocumentChange::Whole)) fit();
+    constexpr unsigned drawn = DocumentChange::Items | DocumentChange::Order | DocumentChange::Size |
+                               DocumentChange::Whole | DocumentChange::Data;
+    if ((change.parts & drawn) != 0) {
+        schedule_render();  // the render draws the frames too
+    } else if (change.has(DocumentChange::Selection) && !render_pending()) {
+        // The boxes of the last render still hold: only the frames change. (With a render
+        // pending they may not; the render draws the frames.)
+        show_selection();
+    }
+}
+
+void CanvasView::show_selection() {
+    std::vector<std::size_t> selected;
+    const std::vector<ItemId>& ids = document_.ids();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (document_.is_selected(ids[i])) selected.push_back(i);
+    }
+    canvas_->show_selection(std::move(selected), document_.primary_index());
+}
+
+// ---- Rendering
+
+void CanvasView::schedule_render() { render_timer_.start(); }
+
+void CanvasView::render_now() {
+    render_timer_.stop();
+    LabelDots label;
+    QImage picture;
+    try {
+        label = label_dots(sources_.design(), DotsFor::preview);
+        picture = to_qimage(label.dots);
+    } catch (const std::exception& error) {
+        // The canvas keeps its last picture, frames, boxes and size line.
+        status_.set(QString::fromLatin1(RENDER_ERROR_PREFIX) + QString::fromUtf8(error.what()));
+        return;
+    }
+    // Items drawn as placeholders report why; otherwise a render error shown from before no
+    // longer holds.
+    if (!label.placeholders.empty()) {
+        status_.set(QLatin1String(RENDER_ERROR_PREFIX) + QString::fromStdString(label.placeholders.front()));
+    } else if (status_.get().startsWith(QLatin1String(RENDER_ERROR_PREFIX))) {
+        status_.set(QStringLiteral("Ready"));
+    }
+    const Design& design = document_.design();
+    rendered_ = RenderedLabel{label.dots.width(), label.dots.height(), design.length_mm, design.width_mm,
+                              design.items.size()};
+    canvas_->show_label(picture, std::move(label.boxes));
+    show_selection();
+    refresh_size_line();
+
+    static bool first_render_logged = false;
+    if (!first_render_logged) {
+        first_render_logged = true;
+        qCInfo(lcStartup) << "first canvas rendered";
+    }
+    emit rendered();
+}
+
+const QImage& CanvasView::photo() const { return canvas_->picture(); }
+
+const std::vector<Box>& CanvasView::boxes() const { return canvas_->boxes(); }
+
+void CanvasView::refresh_size_line() {
+    if (!rendered_) return;  // empty until the first render
+    const RenderedLabel& label = *rendered_;
+    size_label_->setText(size_line(label.w, label.h, label.length_mm, label.width_mm, label.items,
+                                   sources_.printer_model(), sources_.row_text()));
+}
+
+// ---- Zoom
+
+int CanvasView::zoom() const { return canvas_->zoom(); }
+
+void CanvasView::fit() {
+    const auto [w, h] = document_.design().size_px();
+    int zoom = zoom_choice_.value_or(0);
+    if (!zoom_choice_) {
+        // Until the window is laid out the visible area is unknown, and Fit takes start_zoom.
+        const QSize area = holder_->isVisible() ? holder_->visible_area() : QSize();
+        const QSize extra = CanvasStage::extra();
+        zoom = fit_zoom({w, h}, {area.width(), area.height()}, {extra.width(), extra.height()});
+    }
+    canvas_->set_zoom(zoom);
+    canvas_->resize_capped(static_cast<long long>(w) * zoom, static_cast<long long>(h) * zoom);
+    show_zoom();
+}
+
+void CanvasView::set_zoom(std::optional<int> factor) {
+    if (factor) factor = std::clamp(*factor, MIN_ZOOM, MAX_ZOOM);
+    zoom_choice_ = factor;
+    fit();
+}
+
+// The buttons and keys zoom about the middle of the view.
+void CanvasView::zoom_in() { zoom_by_wheel(1, holder_->viewport()->rect().center()); }
+
+void CanvasView::zoom_out() { zoom_by_wheel(-1, holder_->viewport()->rect().center()); }
+
+void CanvasView::zoom_fit() { set_zoom(std::nullopt); }
+
+void CanvasView::zoom_by_wheel(int steps, QPoint anchor) {
+    // The label point under `anchor` stays there: the stage's offset in the viewport
+    // (centring, scrolling) and the canvas's place on the stage are taken before and after.
+    const QPoint on_canvas = canvas_->mapFrom(holder_->viewport(), anchor);
+    const QPointF label_point = QPointF(on_canvas) / zoom();
+    set_zoom(stepped_zoom(zoom(), steps));
+    const QPoint now = canvas_->mapTo(holder_->viewport(), (label_point * zoom()).toPoint());
+    holder_->horizontalScrollBar()->setValue(holder_->horizontalScrollBar()->value() + now.x() - anchor.x());
+    holder_->verticalScrollBar()->setValue(holder_->verticalScrollBar()->value() + now.y() - anchor.y());
+}
+
+void CanvasView::show_zoom() {
+    const int zoom = this->zoom();
+    zoom_box_->setCurrentIndex(zoom_choice_ ? zoom_box_->findData(*zoom_choice_) : 0);
+    zoom_box_->setToolTip(QStringLiteral("Zoom, now %1\u00d7 (Ctrl+wheel; %2 / %3; %4 fits the label)")
+                              .arg(zoom)
+                              .arg(actions_.zoom_in->shortcut().toString(QKeySequence::NativeText),
+                                   actions_.zoom_out->shortcut().toString(QKeySequence::NativeText),
+                                   actions_.zoom_fit->shortcut().toString(QKeySequence::NativeText)));
+    actions_.zoom_in->setEnabled(zoom < MAX_ZOOM);
+    actions_.zoom_out->setEnabled(zoom > MIN_ZOOM);
+}
+
+// ---- Colours
+
+void CanvasView::apply_colors(const ThemeColors& colors, bool dark) {
+    const QColor backdrop = dark ? colors.dark : colors.light;
+    holder_->set_background(backdrop);
+    canvas_->set_background(backdrop);
+    // The label's outline faint against either backdrop; the feed mark like secondary text.
+    QColor outline = colors.secondary;
+    outline.setAlpha(120);
+    holder_->stage()->set_mark_colors(outline, colors.secondary);
+    size_label_->set_warning_color(colors.warning);
+    canvas_->set_frame_color(colors.info);
+}
+
+}  // namespace tagforge

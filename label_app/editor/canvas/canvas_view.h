@@ -1,0 +1,145 @@
+#pragma once
+// The canvas area of the window and what it shows: the hint line, the scrolled canvas, the
+// size line and the zoom controls; the render of the label (scheduled, 30 ms after the last
+// change), the zoom (Fit or a factor chosen by hand) and the selection frames. It reads the
+// document and changes nothing in it: the canvas's requests go to the window, which forwards
+// them to the document.
+//
+// It follows the document's changes: a change of the items, their order, the label size or
+// the data re-renders the label; a change of the selection only redraws the frames.
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QTimer>
+
+#include "label_document.h"
+#include "model.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace tagforge {
+
+class CanvasHolder;
+class LabelCanvas;
+class SizeLine;
+class StringField;
+struct ThemeColors;
+
+class CanvasView : public QObject {
+    Q_OBJECT
+public:
+    // Changes less than this apart render once, this long after the last of them.
+    static constexpr int RENDER_DELAY_MS = 30;
+
+    // The window's zoom actions: the view's buttons trigger them, and the view keeps their
+    // enabled state and tooltips in step with the zoom.
+    struct ZoomActions {
+        QAction* zoom_in = nullptr;
+        QAction* zoom_out = nullptr;
+        QAction* zoom_fit = nullptr;
+    };
+    // What the view shows besides the document.
+    struct Sources {
+        // The design drawn: the document's, or the previewed batch row's.
+        std::function<Design()> design;
+        // The printer model whose print head the size line checks the label's width against.
+        std::function<QString()> printer_model;
+        // The size line's end: " · row 3 of 120" while a row is previewed, else empty.
+        std::function<QString()> row_text;
+    };
+
+    // Render failures and placeholders are told on `status`.
+    CanvasView(const LabelDocument& document, StringField& status, ZoomActions actions, Sources sources,
+               QObject* parent = nullptr);
+
+    // ---- The widgets, placed by the window: the hint line, the canvas area, and the row
+    // with the size line and the zoom controls.
+    QLabel* hint_label() const { return hint_label_; }
+    CanvasHolder* holder() const { return holder_; }
+    LabelCanvas* canvas() const { return canvas_; }
+    QWidget* size_row() const { return size_row_; }
+    SizeLine* size_label() const { return size_label_; }
+    QComboBox* zoom_box() const { return zoom_box_; }
+    QPushButton* zoom_in_btn() const { return zoom_in_btn_; }
+    QPushButton* zoom_out_btn() const { return zoom_out_btn_; }
+
+    // ---- Rendering
+    // A render RENDER_DELAY_MS from now, replacing one pending.
+    void schedule_render();
+    // Renders at once: the label from label_dots(design, DotsFor::preview), its item boxes,
+    // the frames and the size line. A render that fails keeps all of them as they were and
+    // says why on the status line.
+    void render_now();
+    bool render_pending() const { return render_timer_.isActive(); }
+    // The picture and item boxes (label pixels, item order) of the last successful render.
+    const QImage& photo() const;
+    const std::vector<Box>& boxes() const;
+    // The size line for the last rendered label and the printer model now chosen.
+    void refresh_size_line();
+
+    // ---- Following the document
+    void follow(const DocumentChange& change);
+    // The frames of the document's selection about the last render's boxes; no render.
+    void show_selection();
+
+    // ---- Zoom: Fit (none; chosen anew whenever the label or the visible area changes) or a
+    // factor from 1 to 8 kept until changed. Shows the last picture anew; never re-renders.
+    void set_zoom(std::optional<int> factor);
+    // One step in or out about the middle of the view.
+    void zoom_in();
+    void zoom_out();
+    void zoom_fit();
+    int zoom() const;
+    // None while the zoom is Fit, else the factor chosen by hand.
+    std::optional<int> zoom_choice() const { return zoom_choice_; }
+
+    // The backdrop, the feed mark, the size line's warning and the frames in the theme's colours.
+    void apply_colors(const ThemeColors& colors, bool dark);
+
+signals:
+    // A render succeeded and shows.
+    void rendered();
+
+private:
+    void build_size_row(const ZoomActions& actions);
+    // Zoom and canvas size for the document's label size and the visible area.
+    void fit();
+    // The zoom box, the zoom actions' state and the box's tooltip follow the zoom.
+    void show_zoom();
+    // Zoom by `steps` keeping the label point under `anchor` (holder viewport pixels) there.
+    void zoom_by_wheel(int steps, QPoint anchor);
+
+    const LabelDocument& document_;
+    StringField& status_;
+    ZoomActions actions_;
+    Sources sources_;
+    QTimer render_timer_;  // active while a render is pending
+    std::optional<int> zoom_choice_;  // none: Fit
+    // What the size line describes: the label as last rendered.
+    struct RenderedLabel {
+        int w, h, length_mm, width_mm;
+        std::size_t items;
+    };
+    std::optional<RenderedLabel> rendered_;
+
+    QLabel* hint_label_ = nullptr;
+    CanvasHolder* holder_ = nullptr;
+    LabelCanvas* canvas_ = nullptr;
+    QWidget* size_row_ = nullptr;
+    SizeLine* size_label_ = nullptr;
+    QComboBox* zoom_box_ = nullptr;
+    QPushButton* zoom_in_btn_ = nullptr;
+    QPushButton* zoom_out_btn_ = nullptr;
+};
+
+}  // namespace tagforge
