@@ -10,6 +10,7 @@
 // printer's slow and faulty modes, BM_SlowReply single requests in them: their outcomes,
 // and the waits that the printer itself causes, must not change by accident.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -122,7 +123,7 @@ void BM_PrintJobOverSerial(benchmark::State& state) {
     double total_seconds = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        client.print_image(image, 3, std::string("d11"));
+        client.print_image(image, 3, tapelink::get_model("d11"));
         total_seconds += Seconds(Clock::now() - start).count();
     }
 
@@ -182,7 +183,7 @@ void BM_SlowPrinter(benchmark::State& state) {
         FakePrinter printer(slow_behaviour(mode));
         tapelink::PrinterClient client(std::make_unique<tapelink::SerialTransport>(printer.device_path()));
         try {
-            client.print_image(image, 3, std::string("d110"));
+            client.print_image(image, 3, tapelink::get_model("d110"));
             ++printed;
         } catch (const tagforge::Error&) {
         }
@@ -225,12 +226,29 @@ BENCHMARK(BM_SlowReply)
     ->UseRealTime()
     ->Iterations(2);
 
-// The part of a job that is pure computation: encoding the rows of the label.
+// The part of a job that is pure computation: the setup requests against the in-memory
+// printer, which answers at once, and the encoding of every row of the label; the job is
+// cancelled where its first row would be written, before any pause.
 void BM_EncodeRows(benchmark::State& state) {
     const tagforge::Image image = label(96, 320);
     FakePrinter printer;
     tapelink::PrinterClient client(printer.connect_in_memory());
-    for (auto _ : state) benchmark::DoNotOptimize(client._encode_image(image));
+    // The job asks before its first request, after the density, the label type and the
+    // start of the print, and then before every row: the fifth question is the first row's.
+    int questions = 0;
+    bool row_written = false;
+    tapelink::PrintHooks hooks;
+    hooks.cancelled = [&] { return ++questions == 5; };
+    hooks.rows_sent = [&](int, int) { row_written = true; };
+    const tapelink::PrinterModel& d11 = tapelink::get_model("d11");
+    for (auto _ : state) {
+        questions = 0;
+        if (client.print_image(image, 3, d11, 30.0, hooks)) state.SkipWithError("the job was not cancelled");
+    }
+    const auto codes = printer.request_codes();
+    const auto quantities = std::count(codes.begin(), codes.end(), RequestCodeEnum::SET_QUANTITY);
+    if (row_written || quantities != static_cast<std::ptrdiff_t>(state.iterations()))
+        state.SkipWithError("the job was not cancelled at its first row");
 }
 BENCHMARK(BM_EncodeRows)->Unit(benchmark::kMicrosecond);
 

@@ -233,7 +233,8 @@ tapelink::PrintResult print_interruptibly(tapelink::PrinterSession::Connector co
 // Turns the label for the print head and checks its width; the density the model allows
 // becomes the batch's, so the model's warning is given once, not once per label.
 void add_page(const Image& label, tapelink::PrintBatch& batch) {
-    tapelink::PreparedPrint prepared = tapelink::prepare_print(batch.model, label, batch.density, 90);
+    tapelink::PreparedPrint prepared =
+        tapelink::prepare_print(*batch.model, label, batch.density, tapelink::PRINT_TURN_DEGREES);
     batch.density = prepared.density;
     batch.pages.push_back(std::move(prepared.image));
 }
@@ -285,8 +286,9 @@ void report_rows(const tapelink::PrintResult& result, const BatchData& data, int
 }  // namespace
 
 int print_command(const Args& args) {
-    std::string design_path, model, via, address;
-    int density = 3, copies = 1;
+    std::string design_path, model_name, via, address;
+    std::optional<int> density;  // the model's default when not given
+    int copies = 1;
     BatchArguments batch_arguments;
     try {
         const ParsedArgs parsed = parse(
@@ -294,10 +296,10 @@ int print_command(const Args& args) {
         if (parsed.positional.size() != 1) throw UsageError{"print takes one design file"};
         if (!parsed.options.contains("--model")) throw UsageError{"print needs --model NAME"};
         design_path = parsed.positional[0];
-        model = parsed.option("--model", "");
+        model_name = parsed.option("--model", "");
         via = connection_kind(parsed);
         address = parsed.option("--addr", "");
-        density = whole_number("--density", parsed.option("--density", "3"));
+        if (const auto given = parsed.given("--density")) density = whole_number("--density", *given);
         copies = std::max(1, whole_number("--copies", parsed.option("--copies", "1")));
         batch_arguments = {.csv = parsed.given("--csv"), .serial = parsed.given("--serial"), .rows = parsed.given("--rows")};
     } catch (const UsageError& e) {
@@ -318,9 +320,10 @@ int print_command(const Args& args) {
         locate_fonts();
 
         tapelink::PrintBatch batch;
-        batch.density = density;
-        batch.copies = copies;
+        const tapelink::PrinterModel& model = tapelink::get_model(model_name);
         batch.model = model;
+        batch.density = density.value_or(model.default_density);
+        batch.copies = copies;
         const bool prepared = data ? prepare_rows(std::move(design), *data, batch) : prepare_design(design, batch);
         if (!prepared) return 1;
 

@@ -12,13 +12,29 @@ const std::vector<PrinterModel> MODELS = {
     {"d11", 96, 3, true},   {"d101", 192, 3, true}, {"d110", 96, 3, true},
 };
 
-const PrinterModel& get_model(const std::string& name) {
+std::string PrinterModel::shown_name() const { return text::ascii_upper(name); }
+
+namespace {
+
+const PrinterModel* lookup(std::string_view name) {
     // Model names are ASCII letters and digits, and no non-ASCII character lower-cases to
     // one of those, so ASCII lower-casing finds exactly what a full Unicode one would.
     const std::string key = text::ascii_lower(name);
     for (const PrinterModel& model : MODELS)
-        if (model.name == key) return model;
+        if (model.name == key) return &model;
+    return nullptr;
+}
+
+}  // namespace
+
+const PrinterModel& get_model(const std::string& name) {
+    if (const PrinterModel* model = lookup(name)) return *model;
     throw tagforge::InvalidValueError("Unknown printer model: " + text::quoted(name));
+}
+
+std::optional<PrinterModel> find_model(std::string_view name) {
+    const PrinterModel* model = lookup(name);
+    return model ? std::optional<PrinterModel>(*model) : std::nullopt;
 }
 
 std::optional<PrinterModel> model_from_device_name(std::string_view device_name) {
@@ -26,32 +42,26 @@ std::optional<PrinterModel> model_from_device_name(std::string_view device_name)
     // "B21_1234". Only that first word counts, so "B1" inside another device's name does not.
     std::size_t end = 0;
     while (end < device_name.size() && std::isalnum(static_cast<unsigned char>(device_name[end]))) ++end;
-    const std::string word = text::ascii_lower(device_name.substr(0, end));
-    for (const PrinterModel& model : MODELS)
-        if (model.name == word) return model;
-    return std::nullopt;
+    return find_model(device_name.substr(0, end));
 }
 
-PreparedPrint prepare_print(const std::variant<std::string, PrinterModel>& model,
-                            const tagforge::Image& image, int density, int rotate) {
-    const PrinterModel& chosen =
-        std::holds_alternative<std::string>(model) ? get_model(std::get<std::string>(model)) : std::get<PrinterModel>(model);
-    const std::string shown_name = text::ascii_upper(chosen.name);
-
-    if (density > chosen.max_density) {
-        log::warning(shown_name + " only supports density up to " + std::to_string(chosen.max_density));
-        density = chosen.max_density;
-    }
+PreparedPrint prepare_print(const PrinterModel& model, const tagforge::Image& image, int density, int rotate) {
+    const int used_density = model.density_for(density);
+    if (used_density != density)
+        log::warning(model.shown_name() + " only supports density up to " + std::to_string(model.max_density));
 
     const int turn = (rotate % 360 + 360) % 360;
     PreparedPrint prepared{turn == 0 ? image : tagforge::rotate(image, turn, tagforge::Resample::Nearest, 0),
-                           density};
+                           used_density};
 
-    if (prepared.image.width() > chosen.max_width_px)
-        throw tagforge::InvalidValueError("Image width " + std::to_string(prepared.image.width()) +
-                                          "px too big for " + shown_name + " (max " +
-                                          std::to_string(chosen.max_width_px) + "px)");
+    if (!model.fits_print_head(prepared.image.width()))
+        throw tagforge::InvalidValueError("Image width " + std::to_string(prepared.image.width()) + "px too big for " +
+                                          model.shown_name() + " (max " + std::to_string(model.max_width_px) + "px)");
     return prepared;
+}
+
+PreparedPrint prepare_print(const std::string& model_name, const tagforge::Image& image, int density, int rotate) {
+    return prepare_print(get_model(model_name), image, density, rotate);
 }
 
 }  // namespace tapelink

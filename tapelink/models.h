@@ -2,11 +2,10 @@
 // What the library knows about each printer model, its own error kind, and the preparation
 // of a label image for a model.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
 #include <vector>
 
 #include "errors.h"
@@ -21,11 +20,26 @@ public:
     const char* kind_name() const noexcept override { return "Printer error"; }
 };
 
+// One printer model: looked up once (get_model, find_model) and then handed on as a value
+// to whatever depends on the model, so that its rules are written here and nowhere else.
 struct PrinterModel {
     std::string name;  // lower case; also its key in MODELS
-    int max_width_px = 0;
+    int max_width_px = 0;  // the print head's width in dots
     int max_density = 0;
-    bool needs_print_clear = false;
+    bool needs_print_clear = false;  // the print job adds allow_print_clear and set_quantity
+    int dots_per_mm = 8;
+    int min_density = 1;      // the printer refuses less (set_label_density)
+    int default_density = 3;  // for a print that names none
+
+    // The name as messages show it: "D110".
+    std::string shown_name() const;
+    // Whether an image `dots_across` wide fits the print head. A label runs along the tape,
+    // so after the print's quarter turn its height is what goes across the head.
+    bool fits_print_head(int dots_across) const { return dots_across <= max_width_px; }
+    // The density a print asked for `requested` uses: lowered to max_density. A density
+    // below min_density is left as it is, for the printer request to refuse.
+    int density_for(int requested) const { return std::min(requested, max_density); }
+
     bool operator==(const PrinterModel&) const = default;
 };
 
@@ -34,20 +48,29 @@ extern const std::vector<PrinterModel> MODELS;
 
 // The model under `name` lower-cased; InvalidValueError "Unknown printer model: '{name}'".
 const PrinterModel& get_model(const std::string& name);
+// The same lookup without the error: nothing when no model has that name.
+std::optional<PrinterModel> find_model(std::string_view name);
 
 // The model a device's name reveals: its first word of letters and digits, in any case,
 // when that is a model name ("D110-A1B2" and "d110_xyz" give d110, "B21" gives b21).
 // Nothing for any other name ("D1100-1", "My B21").
 std::optional<PrinterModel> model_from_device_name(std::string_view device_name);
 
+// A print turns the label a quarter turn clockwise, so that the tape width runs across
+// the print head.
+inline constexpr int PRINT_TURN_DEGREES = 90;
+
 struct PreparedPrint {
     tagforge::Image image;
     int density = 0;
 };
 
-// Resolves the model, lowers the density to its maximum (with a warning), turns the image
-// clockwise by `rotate` degrees and rejects an image wider than the print head.
-PreparedPrint prepare_print(const std::variant<std::string, PrinterModel>& model,
-                            const tagforge::Image& image, int density, int rotate = 0);
+// The page for `model`: the density lowered to what the model takes (with a warning), the
+// image turned clockwise by `rotate` degrees, and an image wider than the print head
+// rejected with an InvalidValueError "Image width {w}px too big for {MODEL} (max {max}px)".
+PreparedPrint prepare_print(const PrinterModel& model, const tagforge::Image& image, int density, int rotate = 0);
+// The same for the model named `model_name` (see get_model).
+PreparedPrint prepare_print(const std::string& model_name, const tagforge::Image& image, int density,
+                            int rotate = 0);
 
 }  // namespace tapelink

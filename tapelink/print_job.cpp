@@ -99,20 +99,14 @@ void PrinterClient::end_print_confirmed() {
     }
 }
 
-void PrinterClient::print_image(const tagforge::Image& image, int density,
-                                const std::optional<ModelChoice>& model, double timeout) {
+void PrinterClient::print_image(const tagforge::Image& image, int density, const std::optional<PrinterModel>& model,
+                                double timeout) {
     print_image(image, density, model, timeout, PrintHooks{});
 }
 
-bool PrinterClient::print_image(const tagforge::Image& image, int density, const std::optional<ModelChoice>& model,
+bool PrinterClient::print_image(const tagforge::Image& image, int density, const std::optional<PrinterModel>& model,
                                 double timeout, const PrintHooks& hooks) {
-    bool needs_print_clear = false;
-    if (model) {
-        if (const auto* name = std::get_if<std::string>(&*model))
-            needs_print_clear = get_model(*name).needs_print_clear;
-        else
-            needs_print_clear = std::get<PrinterModel>(*model).needs_print_clear;
-    }
+    const bool needs_print_clear = model && model->needs_print_clear;
     const auto cancelled = [&] { return hooks.cancelled && hooks.cancelled(); };
     bool print_started = false;
     // A cancelled job closes what it opened, so the printer takes the next job at once.

@@ -63,17 +63,12 @@ PrinterClient::PrinterClient(std::unique_ptr<BaseTransport> transport) : _transp
     if (!_transport) throw tagforge::InvalidValueError("PrinterClient needs a transport");
 }
 
-std::vector<NiimbotPacket> PrinterClient::_recv() {
-    const Bytes chunk = _transport->read(READ_CHUNK);
-    _packetbuf.insert(_packetbuf.end(), chunk.begin(), chunk.end());
-    return take_frames();
-}
-
 bool PrinterClient::holds_whole_frame() const {
-    return _packetbuf.size() > 4 && _packetbuf.size() >= _packetbuf[3] + FRAME_OVERHEAD;
+    const Bytes& buffered = _buffered();
+    return buffered.size() > 4 && buffered.size() >= buffered[3] + FRAME_OVERHEAD;
 }
 
-std::vector<NiimbotPacket> PrinterClient::_recv_reply() {
+std::vector<NiimbotPacket> PrinterClient::_recv() {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + _transport->read_window();
     for (;;) {
@@ -127,7 +122,7 @@ NiimbotPacket PrinterClient::_transceive(int reqcode, const Bytes& data, int res
     _send(request);
 
     for (int poll = 0; poll < POLLS_PER_REQUEST; ++poll) {
-        for (const NiimbotPacket& packet : _recv_reply()) {
+        for (const NiimbotPacket& packet : _recv()) {
             if (packet.type == REPLY_REJECTED)
                 throw PrinterError("Printer rejected request " + code_text(reqcode));
             if (packet.type == REPLY_NOT_SUPPORTED)

@@ -95,8 +95,6 @@ std::uint64_t _packet_to_int(const NiimbotPacket& packet);
 // "{value}" in its shortest exact form with at least one digit after the point: 30.0, 2.5.
 std::string format_decimal(double value);
 
-using ModelChoice = std::variant<std::string, PrinterModel>;
-
 // "No response to request {reqcode}": nothing came back within the request's polls.
 class NoResponseError : public PrinterError {
 public:
@@ -131,35 +129,29 @@ public:
     explicit PrinterClient(std::unique_ptr<BaseTransport> transport);
 
     // One page: density, label type, start of print, [allow print clear], start of page,
-    // dimensions, [quantity 1], one packet per row, end of page, wait, end of print.
+    // dimensions, [quantity 1], one packet per row, end of page, wait, end of print. The
+    // bracketed requests are sent for a model that needs_print_clear.
     // Neither turns the image nor checks its width (see prepare_print).
     // DeclinedStepError when the printer answers false to the start of the print, the start
     // of the page or the dimensions; false answers to density, label type, print clear and
     // quantity are only logged (at debug level), as real printers give them harmlessly.
+    // InvalidValueError, before anything is sent, for a density the request refuses; after
+    // the dimensions, without rows, for an image of width 0.
     void print_image(const tagforge::Image& image, int density = 3,
-                     const std::optional<ModelChoice>& model = std::nullopt, double timeout = 30.0);
+                     const std::optional<PrinterModel>& model = std::nullopt, double timeout = 30.0);
     // The same, followed and stoppable through `hooks`. Returns false when the job was
     // cancelled: no further row is written, the page is not ended, and a print already
     // started is closed with end_print, so that the printer is ready for the next job on
     // the same connection. A cancel seen while waiting for the page ends the wait the same
     // way (the page itself is already with the printer).
-    bool print_image(const tagforge::Image& image, int density, const std::optional<ModelChoice>& model,
+    bool print_image(const tagforge::Image& image, int density, const std::optional<PrinterModel>& model,
                      double timeout, const PrintHooks& hooks);
-    void _wait_for_print(double timeout, const std::function<bool()>& cancelled = {});
-    // The row packets, top row first. InvalidValueError for a row of width 0 or a row index
-    // beyond 65535; nothing is produced then.
-    std::vector<NiimbotPacket> _encode_image(const tagforge::Image& image) const;
 
-    // One read through the transport, then every whole frame off the front of the buffer.
-    std::vector<NiimbotPacket> _recv();
-    // The receive step of a request waiting for its reply: reads until the buffer holds a
-    // whole frame, a read brings nothing, or the transport's read window has passed, then
-    // takes the frames like _recv. A reply that arrives at once is returned at once.
-    std::vector<NiimbotPacket> _recv_reply();
-    void _send(const NiimbotPacket& packet);
-    void _log_buffer(std::string_view prefix, std::span<const std::uint8_t> buff) const;
-    NiimbotPacket _transceive(int reqcode, const Bytes& data, int respoffset = 1);
-
+    // Every request sends one packet and waits for its reply: up to six polls, each reading
+    // until a whole frame is in or the transport's read window has passed, skipping
+    // unrelated packets. PrinterError for a rejection (0xDB) or "not supported" (0x00)
+    // packet, NoResponseError when no reply came; FramingError for a damaged frame, which
+    // stays at the front of the receive buffer (see the class comment).
     InfoValue get_info(int key);
     std::optional<RfidInfo> get_rfid();
     Heartbeat heartbeat();
@@ -174,10 +166,23 @@ public:
     bool set_quantity(int n);
     PrintStatus get_print_status();
 
+private:
+    void _wait_for_print(double timeout, const std::function<bool()>& cancelled = {});
+    // The row packets, top row first. InvalidValueError for a row of width 0 or a row index
+    // beyond 65535; nothing is produced then.
+    std::vector<NiimbotPacket> _encode_image(const tagforge::Image& image) const;
+
+    // The receive step of a request waiting for its reply: reads until the buffer holds a
+    // whole frame, a read brings nothing, or the transport's read window has passed, then
+    // takes every whole frame off the front of the buffer. A reply that arrives at once is
+    // returned at once.
+    std::vector<NiimbotPacket> _recv();
+    void _send(const NiimbotPacket& packet);
+    void _log_buffer(std::string_view prefix, std::span<const std::uint8_t> buff) const;
+    NiimbotPacket _transceive(int reqcode, const Bytes& data, int respoffset = 1);
     // Bytes received but not yet decoded (an incomplete or, after a FramingError, bad frame).
     const Bytes& _buffered() const noexcept { return _packetbuf; }
 
-private:
     bool boolean_request(int reqcode, const Bytes& payload, int respoffset = 1);
     std::vector<NiimbotPacket> take_frames();
     bool holds_whole_frame() const;

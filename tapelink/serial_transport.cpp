@@ -1,11 +1,9 @@
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -16,9 +14,9 @@
 namespace tapelink {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-std::string os_reason(int error) { return std::strerror(error); }
+std::chrono::milliseconds millis(double seconds) {
+    return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+}
 
 // 3.0 gives "3", 2.5 gives "2.5".
 std::string format_seconds(double seconds) {
@@ -28,7 +26,7 @@ std::string format_seconds(double seconds) {
 }
 
 [[noreturn]] void fail(const std::string& port, const std::string& what, int error) {
-    throw tagforge::IOError(what + " " + port + ": " + os_reason(error));
+    throw tagforge::IOError(what + " " + port + ": " + std::strerror(error));
 }
 
 void configure_line(int fd, const std::string& port) {
@@ -54,6 +52,27 @@ void configure_line(int fd, const std::string& port) {
     (void)::tcflush(fd, TCIFLUSH);
 }
 
+// The port opened without blocking and set up for the printer.
+int open_port(const std::string& port) {
+    const int fd = ::open(port.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) fail(port, "could not open port", errno);
+    try {
+        configure_line(fd, port);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    return fd;
+}
+
+FdStream::Texts texts_for(const std::string& port) {
+    return {.read_failed = "could not read from " + port + ": ",
+            .write_failed = "could not write to " + port + ": ",
+            .stalled = "could not write to " + port + ": the printer stopped taking data (nothing sent for " +
+                       format_seconds(SerialTransport::WRITE_STALL_TIMEOUT_S) + " s)",
+            .disconnected = "device " + port + " disconnected"};
+}
+
 }  // namespace
 
 std::string SerialTransport::_detect_port(const SerialPortLister& list_ports) {
@@ -69,97 +88,15 @@ std::string SerialTransport::_detect_port(const SerialPortLister& list_ports) {
 }
 
 SerialTransport::SerialTransport(const std::string& port, const SerialPortLister& list_ports)
-    : port_(port == "auto" ? _detect_port(list_ports) : port) {
-    _serial = ::open(port_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (_serial < 0) fail(port_, "could not open port", errno);
-    try {
-        configure_line(_serial, port_);
-    } catch (...) {
-        ::close(_serial);
-        throw;
-    }
-}
+    : port_(port == "auto" ? _detect_port(list_ports) : port),
+      _serial(open_port(port_), FdStream::Kind::Terminal, texts_for(port_), millis(WRITE_STALL_TIMEOUT_S)) {}
 
-SerialTransport::~SerialTransport() {
-    if (_serial >= 0) ::close(_serial);
-}
-
-Bytes SerialTransport::read(std::size_t length) {
-    Bytes out(length);
-    std::size_t got = 0;
-    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                             std::chrono::duration<double>(READ_TIMEOUT_S));
-    while (got < length) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) break;
-        pollfd pfd{_serial, POLLIN, 0};
-        const int ready = ::poll(&pfd, 1, static_cast<int>(left.count()));
-        if (ready < 0) {
-            if (errno == EINTR) continue;
-            fail(port_, "could not read from", errno);
-        }
-        if (ready == 0) break;
-        const ssize_t n = ::read(_serial, out.data() + got, length - got);
-        if (n > 0) {
-            got += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
-            fail(port_, "could not read from", errno);
-        } else if (pfd.revents & (POLLHUP | POLLERR)) {
-            throw tagforge::IOError("device " + port_ + " disconnected");
-        }
-    }
-    out.resize(got);
-    return out;
-}
+Bytes SerialTransport::read(std::size_t length) { return _serial.read_filling(length, millis(READ_TIMEOUT_S)); }
 
 Bytes SerialTransport::read_available(std::size_t length, std::chrono::milliseconds wait) {
-    const auto deadline = Clock::now() + wait;
-    for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        pollfd pfd{_serial, POLLIN, 0};
-        const int ready = ::poll(&pfd, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
-        if (ready < 0) {
-            if (errno == EINTR) continue;
-            fail(port_, "could not read from", errno);
-        }
-        if (ready == 0) return {};
-        Bytes out(length);
-        const ssize_t n = ::read(_serial, out.data(), length);
-        if (n > 0) {
-            out.resize(static_cast<std::size_t>(n));
-            return out;
-        }
-        if (n < 0 && errno != EINTR && errno != EAGAIN) fail(port_, "could not read from", errno);
-        if (pfd.revents & (POLLHUP | POLLERR)) throw tagforge::IOError("device " + port_ + " disconnected");
-        if (Clock::now() >= deadline) return {};
-    }
+    return _serial.read_available(length, wait);
 }
 
-std::size_t SerialTransport::write(std::span<const std::uint8_t> data) {
-    const auto stall_limit = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(WRITE_STALL_TIMEOUT_S));
-    auto deadline = Clock::now() + stall_limit;
-    std::size_t sent = 0;
-    while (sent < data.size()) {
-        const ssize_t n = ::write(_serial, data.data() + sent, data.size() - sent);
-        if (n > 0) {
-            sent += static_cast<std::size_t>(n);
-            deadline = Clock::now() + stall_limit;  // the printer is reading: a fresh allowance
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN) fail(port_, "could not write to", errno);
-        // The output queue is full: wait for room, but not for a printer that stopped reading.
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0)
-            throw tagforge::IOError("could not write to " + port_ + ": the printer stopped taking data (nothing sent for " +
-                                    format_seconds(WRITE_STALL_TIMEOUT_S) + " s)");
-        pollfd pfd{_serial, POLLOUT, 0};
-        if (::poll(&pfd, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) fail(port_, "could not write to", errno);
-        if ((pfd.revents & (POLLHUP | POLLERR)) && !(pfd.revents & POLLOUT))
-            throw tagforge::IOError("device " + port_ + " disconnected");
-    }
-    return sent;
-}
+std::size_t SerialTransport::write(std::span<const std::uint8_t> data) { return _serial.write(data); }
 
 }  // namespace tapelink

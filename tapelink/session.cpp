@@ -162,8 +162,6 @@ void PrinterSession::run_print(Request& request) {
         const auto cancelled = [this, id] { return is_cancelled(id); };
         if (!cancelled()) client = obtain_client();
 
-        const std::optional<ModelChoice> model =
-            batch.model.empty() ? std::nullopt : std::optional<ModelChoice>(batch.model);
         PrintProgress progress{.page = 0, .pages = static_cast<int>(batch.pages.size()), .copy = 0,
                                .copies = std::max(1, batch.copies), .rows_sent = 0, .rows = 0};
         PrintHooks hooks;
@@ -180,7 +178,7 @@ void PrinterSession::run_print(Request& request) {
                 progress.rows_sent = 0;
                 progress.rows = page.height();
                 if (callbacks.progress) callbacks.progress(progress);
-                if (!client->print_image(page, batch.density, model, batch.timeout, hooks)) break;
+                if (!client->print_image(page, batch.density, batch.model, batch.timeout, hooks)) break;
                 ++result.labels_printed;
             }
         }

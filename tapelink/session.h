@@ -49,7 +49,7 @@ struct PrintBatch {
     std::vector<tagforge::Image> pages;  // already prepared: turned for the print head, width checked
     int density = 3;                     // the effective density (from prepare_print)
     int copies = 1;                      // of every page; values below 1 print one copy
-    std::string model;                   // model name, deciding the model's extra requests; "" for none
+    std::optional<PrinterModel> model;   // deciding the model's extra requests; none for none
     double timeout = 30.0;               // longest wait for each page to finish, in seconds
 };
 

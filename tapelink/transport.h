@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fd_stream.h"
 #include "packet.h"
 
 namespace tapelink {
@@ -64,11 +65,11 @@ public:
     static constexpr double WRITE_STALL_TIMEOUT_S = 3.0;
 
     // "auto" (exactly) picks the only enumerated port; any other text is the device name.
-    // PortSelectionError when detection finds none or several ports; IOError naming the
-    // port when it cannot be opened. `list_ports` replaces the enumeration in tests.
+    // PortSelectionError when detection finds none ("No serial ports detected") or several
+    // (a heading and one line per port); IOError naming the port when it cannot be opened.
+    // `list_ports` replaces the enumeration in tests.
     explicit SerialTransport(const std::string& port = "auto",
                              const SerialPortLister& list_ports = list_serial_ports);
-    ~SerialTransport() override;
 
     Bytes read(std::size_t length) override;
     std::size_t write(std::span<const std::uint8_t> data) override;
@@ -76,11 +77,11 @@ public:
 
     const std::string& port() const noexcept { return port_; }
 
-    static std::string _detect_port(const SerialPortLister& list_ports = list_serial_ports);
-
 private:
+    static std::string _detect_port(const SerialPortLister& list_ports);
+
     std::string port_;
-    int _serial = -1;
+    FdStream _serial;
 };
 
 // An RFCOMM stream socket connected to channel 1 of the device.
@@ -93,10 +94,17 @@ public:
     // As for the serial port: a send that makes no progress this long is an IOError.
     static constexpr double WRITE_STALL_TIMEOUT_S = 3.0;
 
+    // A stream socket that is already connected to a printer.
+    struct ConnectedSocket {
+        int fd = -1;
+    };
+
     // IOError with the system's reason when the address is malformed or the socket cannot
     // be created or connected.
     explicit BluetoothTransport(const std::string& address);
-    ~BluetoothTransport() override;
+    // Takes over `socket` (and closes it when destroyed) as if it had been connected here:
+    // for a link set up elsewhere, such as one end of a socket pair in tests.
+    explicit BluetoothTransport(ConnectedSocket socket);
 
     // Returns as soon as some bytes are there (up to `length`); empty after READ_TIMEOUT_S
     // without data, or when the connection has ended.
@@ -106,7 +114,7 @@ public:
     std::chrono::milliseconds read_window() const override;
 
 private:
-    int _sock = -1;
+    FdStream _sock;
 };
 
 }  // namespace tapelink

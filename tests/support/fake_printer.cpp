@@ -13,6 +13,7 @@
 #include <stdlib.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
+#include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -390,6 +391,79 @@ struct FakePrinter::Pty {
 };
 
 // ---------------------------------------------------------------------------------------
+// The socket front end: one thread serves the printer's end of a socket pair until the
+// client closes its end.
+
+struct FakePrinter::SocketEnd {
+    int fd = -1;
+    int wake = -1;  // eventfd that ends the thread
+    std::thread thread;
+    std::shared_ptr<Engine> engine;
+
+    SocketEnd(int printer_end, std::shared_ptr<Engine> shared) : fd(printer_end), engine(std::move(shared)) {
+        wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        if (wake < 0) {
+            ::close(fd);
+            throw std::runtime_error(std::string("fake printer: eventfd: ") + std::strerror(errno));
+        }
+        engine->on_open();
+        thread = std::thread([this] { run(); });
+    }
+
+    ~SocketEnd() {
+        const std::uint64_t one = 1;
+        (void)!::write(wake, &one, sizeof one);
+        thread.join();
+        ::close(fd);
+        ::close(wake);
+    }
+
+    // Sleeps, but wakes for shutdown; false when the thread must end.
+    bool pause(int milliseconds) {
+        pollfd pfd{wake, POLLIN, 0};
+        return ::poll(&pfd, 1, milliseconds) == 0;
+    }
+
+    // False when the client is gone or the thread must end.
+    bool send(const Bytes& bytes) {
+        std::size_t sent = 0;
+        while (sent < bytes.size()) {
+            const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) {
+                sent += static_cast<std::size_t>(n);
+            } else if (n < 0 && errno == EAGAIN) {
+                pollfd fds[2] = {{wake, POLLIN, 0}, {fd, POLLOUT, 0}};
+                if (::poll(fds, 2, -1) < 0 && errno != EINTR) return false;
+                if (fds[0].revents) return false;
+            } else if (n < 0 && errno != EINTR) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void run() {
+        std::vector<std::uint8_t> buffer(4096);
+        for (;;) {
+            pollfd fds[2] = {{wake, POLLIN, 0}, {fd, POLLIN, 0}};
+            if (::poll(fds, 2, -1) < 0 && errno != EINTR) return;
+            if (fds[0].revents) return;
+            if (!fds[1].revents) continue;
+            const ssize_t n = ::recv(fd, buffer.data(), buffer.size(), MSG_DONTWAIT);
+            if (n == 0) return;  // the client closed its end
+            if (n < 0) {
+                if (errno == EINTR || errno == EAGAIN) continue;
+                return;
+            }
+            for (const Output& output : engine->receive(std::span(buffer.data(), static_cast<std::size_t>(n)))) {
+                if (output.gap_before && !pause(SPLIT_GAP_MS)) return;
+                if (!send(output.bytes)) return;
+            }
+        }
+    }
+};
+
+// ---------------------------------------------------------------------------------------
 
 FakePrinter::FakePrinter() : FakePrinter(default_behaviour()) {}
 
@@ -403,6 +477,17 @@ FakePrinter::~FakePrinter() = default;
 const std::string& FakePrinter::device_path() const { return pty_->path; }
 
 std::unique_ptr<BaseTransport> FakePrinter::connect_in_memory() { return std::make_unique<InMemoryLink>(engine_); }
+
+std::unique_ptr<BluetoothTransport> FakePrinter::connect_socket() {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        throw std::runtime_error(std::string("fake printer: socketpair: ") + std::strerror(errno));
+    auto transport = std::make_unique<BluetoothTransport>(BluetoothTransport::ConnectedSocket{ends[0]});
+    auto printer_end = std::make_unique<SocketEnd>(ends[1], engine_);
+    std::lock_guard lock(sockets_mutex_);
+    sockets_.push_back(std::move(printer_end));
+    return transport;
+}
 
 void FakePrinter::set_behaviour(Behaviour behaviour) {
     std::lock_guard lock(engine_->mutex);

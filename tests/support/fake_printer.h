@@ -1,13 +1,14 @@
 #pragma once
 // A printer of our own for tests and benchmarks. It speaks the packet framing on the master
-// side of a pseudo-terminal (open device_path() with a SerialTransport) or through an
-// in-memory transport, answers requests as a printer would, rebuilds every printed page
+// side of a pseudo-terminal (open device_path() with a SerialTransport), on one end of a
+// socket pair whose other end a BluetoothTransport holds, or through an in-memory transport, answers requests as a printer would, rebuilds every printed page
 // from its row packets, records what it was sent, and misbehaves on request.
 //
 // All members may be called from any thread while a client talks to the printer.
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@ public:
     // A transport wired straight to this printer: replies are ready as soon as the request
     // is written, and a read with nothing pending returns at once.
     std::unique_ptr<BaseTransport> connect_in_memory();
+    // A Bluetooth transport over a socket pair standing in for the RFCOMM link: the printer
+    // serves the other end on a thread of its own until the transport closes its end.
+    std::unique_ptr<BluetoothTransport> connect_socket();
 
     void set_behaviour(Behaviour behaviour);
     Behaviour behaviour() const;
@@ -82,8 +86,11 @@ public:
 
 private:
     struct Pty;
+    struct SocketEnd;
     std::shared_ptr<Engine> engine_;
     std::unique_ptr<Pty> pty_;
+    std::mutex sockets_mutex_;
+    std::vector<std::unique_ptr<SocketEnd>> sockets_;
 };
 
 }  // namespace tapelink::testing

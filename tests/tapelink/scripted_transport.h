@@ -20,6 +20,7 @@ struct Script {
     std::vector<Bytes> writes;  // one entry per write() call
     int read_calls = 0;
     bool fail_reads = false;    // reads raise IOError
+    int fail_reads_from = 0;    // when above 0: reads from this call on (1-based) raise IOError
     // When set, the transport waits like a serial port: read_available() takes the script
     // (an empty entry standing for a wait that ran out), and a plain read() is a test failure.
     bool prompt = false;
@@ -33,7 +34,9 @@ public:
     Bytes read(std::size_t length) override {
         if (script_->prompt) ADD_FAILURE() << "a plain read() sits out the whole read window";
         ++script_->read_calls;
-        if (script_->fail_reads) throw tagforge::IOError("device unplugged");
+        const bool failing = script_->fail_reads ||
+                             (script_->fail_reads_from > 0 && script_->read_calls >= script_->fail_reads_from);
+        if (failing) throw tagforge::IOError("device unplugged");
         if (script_->reads.empty()) return {};
         Bytes next = std::move(script_->reads.front());
         script_->reads.pop_front();

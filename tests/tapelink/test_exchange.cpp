@@ -1,5 +1,9 @@
 // The receive step and the exchange of one request for its reply.
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "log_capture.h"
@@ -11,56 +15,74 @@ namespace {
 const Bytes HEARTBEAT_REPLY = frame(0xDD, {0x00, 0x04});
 const Bytes START_REPLY = frame(0x02, {0x01});
 
+// What the receive step took off the wire: one "recv" debug line per frame decoded.
+std::vector<std::string> frames_received(const LogCapture& capture) {
+    std::vector<std::string> lines;
+    for (const std::string& line : capture.messages(log::Level::Debug))
+        if (line.starts_with("recv: ")) lines.push_back(line);
+    return lines;
+}
+
 TEST(Receive, TwoFramesInOneReadComeOutInOrder) {
+    LogCapture capture;
     ScriptedClient c;
-    c.script->reads = {concat({HEARTBEAT_REPLY, START_REPLY})};
-    const auto packets = c.client._recv();
-    ASSERT_EQ(packets.size(), 2u);
-    EXPECT_EQ(packets[0], NiimbotPacket(0xDD, {0x00, 0x04}));
-    EXPECT_EQ(packets[1], NiimbotPacket(0x02, {0x01}));
-    EXPECT_TRUE(c.client._buffered().empty());
+    // Two answers of the same kind in one read: the first one in the stream is the reply.
+    c.script->reads = {concat({frame(0x02, {0x00}), START_REPLY})};
+    EXPECT_FALSE(c.client.start_print());
+    EXPECT_EQ(frames_received(capture),
+              (std::vector<std::string>{"recv: 55:55:02:01:00:03:aa:aa", "recv: 55:55:02:01:01:02:aa:aa"}));
+    // Both left the buffer: the next request sees only its own reply.
+    c.script->reads = {HEARTBEAT_REPLY};
+    EXPECT_EQ(c.client.heartbeat(), Heartbeat{});
+    EXPECT_EQ(c.script->read_calls, 2);
 }
 
 TEST(Receive, FrameSplitOverReadsWaitsInTheBuffer) {
     ScriptedClient c;
     const Bytes head(START_REPLY.begin(), START_REPLY.begin() + 5);
     const Bytes tail(START_REPLY.begin() + 5, START_REPLY.end());
+    // A read that brings nothing in between changes nothing.
     c.script->reads = {head, {}, tail};
-    EXPECT_TRUE(c.client._recv().empty());
-    EXPECT_EQ(c.client._buffered(), head);
-    EXPECT_TRUE(c.client._recv().empty());  // a read that brings nothing changes nothing
-    EXPECT_EQ(c.client._buffered(), head);
-    EXPECT_EQ(c.client._recv(), std::vector<NiimbotPacket>{NiimbotPacket(0x02, {0x01})});
-    EXPECT_TRUE(c.client._buffered().empty());
+    EXPECT_TRUE(c.client.start_print());
+    EXPECT_EQ(c.script->read_calls, 3);
+    // Nothing of the frame is left over for the next request.
+    c.script->reads = {frame(0x02, {0x00})};
+    EXPECT_FALSE(c.client.start_print());
 }
 
 TEST(Receive, FourBufferedBytesAreLeftAlone) {
     ScriptedClient c;
-    // The length byte is already there, but four bytes are never parsed.
-    const Bytes four = {0x55, 0x55, 0xDC, 0x00};
-    c.script->reads = {four};
-    EXPECT_TRUE(c.client._recv().empty());
-    EXPECT_EQ(c.client._buffered(), four);
+    // The length byte is already there, but four bytes are never parsed: the frame is
+    // taken whole once the rest arrives.
+    const Bytes reply = frame(0xDD, {});
+    c.script->reads = {Bytes(reply.begin(), reply.begin() + 4), Bytes(reply.begin() + 4, reply.end())};
+    EXPECT_EQ(c.client.heartbeat(), Heartbeat{});
+    EXPECT_EQ(c.script->read_calls, 2);
 }
 
 TEST(Receive, FramingErrorStaysAtTheFrontAndIsRaisedAgain) {
+    LogCapture capture;
     ScriptedClient c;
     Bytes bad = frame(0x04, {0x01});
     bad[5] ^= 0xFF;  // checksum
     c.script->reads = {concat({START_REPLY, bad}), HEARTBEAT_REPLY};
-    EXPECT_THROW(c.client._recv(), tagforge::FramingError);
-    EXPECT_EQ(c.client._buffered(), bad);  // the good frame before it has left the buffer
-    EXPECT_THROW(c.client._recv(), tagforge::FramingError);
-    EXPECT_EQ(c.client._buffered(), concat({bad, HEARTBEAT_REPLY}));
+    EXPECT_THROW(c.client.start_print(), tagforge::FramingError);
+    // The good frame before it left the buffer, decoded once; the bad one stays in front of
+    // whatever comes next, so every later request fails the same way.
+    EXPECT_THROW(c.client.heartbeat(), tagforge::FramingError);
+    EXPECT_THROW(c.client.start_print(), tagforge::FramingError);
+    EXPECT_EQ(frames_received(capture), std::vector<std::string>{"recv: 55:55:02:01:01:02:aa:aa"});
 }
 
 TEST(Receive, ReadFailurePassesThroughAndKeepsTheBuffer) {
     ScriptedClient c;
-    c.script->reads = {{0x55, 0x55, 0x02}};
-    c.client._recv();
-    c.script->fail_reads = true;
-    EXPECT_THROW(c.client._recv(), tagforge::IOError);
-    EXPECT_EQ(c.client._buffered(), (Bytes{0x55, 0x55, 0x02}));
+    c.script->reads = {Bytes(START_REPLY.begin(), START_REPLY.begin() + 3)};
+    c.script->fail_reads_from = 2;
+    EXPECT_THROW(c.client.start_print(), tagforge::IOError);
+    // The bytes read before the failure complete the reply of the next request.
+    c.script->fail_reads_from = 0;
+    c.script->reads = {Bytes(START_REPLY.begin() + 3, START_REPLY.end())};
+    EXPECT_TRUE(c.client.start_print());
 }
 
 TEST(Receive, LogsEachFrameAndEachRequestAtDebugLevel) {
@@ -86,27 +108,30 @@ TEST(Transceive, ReturnsTheReplyAfterSkippingUnrelatedPackets) {
     ScriptedClient c;
     // An unrelated packet first, the reply, then a packet that is lost with the step.
     c.script->reads = {concat({frame(0xEE, {0x00}), START_REPLY, frame(0x02, {0x00})})};
-    EXPECT_EQ(c.client._transceive(0x01, {0x01}), NiimbotPacket(0x02, {0x01}));
+    EXPECT_TRUE(c.client.start_print());
     EXPECT_EQ(c.script->writes, std::vector<Bytes>{frame(0x01, {0x01})});
-    EXPECT_TRUE(c.client._buffered().empty());
+    // The lost packet does not answer the next request.
+    c.script->reads = {START_REPLY};
+    EXPECT_TRUE(c.client.start_print());
 }
 
 TEST(Transceive, ErrorPacketsFailTheRequestEvenBeforeItsReply) {
     struct Case {
         int error_type;
         int reqcode;
+        std::function<void(PrinterClient&)> request;
         std::string message;
     };
     const std::vector<Case> cases = {
-        {0xDB, 0x01, "Printer rejected request 0x01"},
-        {0xDB, 0xDC, "Printer rejected request 0xdc"},
-        {0x00, 0x21, "Request 0x21 not supported"},
+        {0xDB, 0x01, [](PrinterClient& p) { p.start_print(); }, "Printer rejected request 0x01"},
+        {0xDB, 0xDC, [](PrinterClient& p) { p.heartbeat(); }, "Printer rejected request 0xdc"},
+        {0x00, 0x21, [](PrinterClient& p) { p.set_label_density(3); }, "Request 0x21 not supported"},
     };
     for (const Case& t : cases) {
         ScriptedClient c;
         c.script->reads = {concat({frame(t.error_type, {0x01}), frame(t.reqcode + 1, {0x01})})};
         try {
-            c.client._transceive(t.reqcode, {0x01});
+            t.request(c.client);
             ADD_FAILURE() << t.message;
         } catch (const PrinterError& e) {
             EXPECT_EQ(std::string(e.what()), t.message);
@@ -135,8 +160,10 @@ TEST(Transceive, LateReplyOfTheSameKindAnswersTheNextRequest) {
 
 TEST(Transceive, ReplyTypeIsCodePlusOffset) {
     ScriptedClient c;
+    // The density request (0x21) is answered by 0x31: a packet of type code + 1 is not its reply.
     c.script->reads = {concat({frame(0x22, {0x00}), frame(0x31, {0x01})})};
-    EXPECT_EQ(c.client._transceive(0x21, {0x03}, 16), NiimbotPacket(0x31, {0x01}));
+    EXPECT_TRUE(c.client.set_label_density(3));
+    EXPECT_EQ(c.script->writes, std::vector<Bytes>{frame(0x21, {0x03})});
 }
 
 // ---------------------------------------------------------------------------------------
@@ -168,7 +195,9 @@ TEST(ReplyWait, EndsAsSoonAsAWholeFrameIsIn) {
         EXPECT_TRUE(c.client.start_print()) << t.name;
         EXPECT_EQ(c.script->read_calls, t.reads_taken) << t.name;
         EXPECT_EQ(c.script->waits_run_out, t.waits_run_out) << t.name;
-        EXPECT_TRUE(c.client._buffered().empty()) << t.name;
+        // Nothing is left over for the next request.
+        c.script->reads = {frame(0x02, {0x00})};
+        EXPECT_FALSE(c.client.start_print()) << t.name;
     }
 }
 
@@ -183,7 +212,10 @@ TEST(ReplyWait, SilenceStillEndsAfterSixPollsWithTheSameText) {
         EXPECT_STREQ(e.what(), "No response to request 0x01");
     }
     EXPECT_EQ(c.script->waits_run_out, 6);
-    EXPECT_EQ(c.client._buffered().size(), 5u);  // kept for the next request
+    // The five bytes are kept: with the rest of the frame they answer the next request.
+    c.script->reads = {Bytes(START_REPLY.begin() + 5, START_REPLY.end())};
+    EXPECT_TRUE(c.client.start_print());
+    EXPECT_EQ(c.script->waits_run_out, 6);
 }
 
 }  // namespace

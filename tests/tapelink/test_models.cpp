@@ -12,11 +12,35 @@ TEST(Models, TableOrderAndValues) {
     EXPECT_EQ(names, (std::vector<std::string>{"b1", "b18", "b21", "d11", "d101", "d110"}));
     EXPECT_EQ(get_model("d101"), (PrinterModel{"d101", 192, 3, true}));
     EXPECT_EQ(get_model("b18"), (PrinterModel{"b18", 384, 3, false}));
+    for (const PrinterModel& m : MODELS) {
+        EXPECT_EQ(m.dots_per_mm, 8) << m.name;
+        EXPECT_EQ(m.min_density, 1) << m.name;
+        EXPECT_EQ(m.default_density, 3) << m.name;
+        EXPECT_LE(m.default_density, m.max_density) << m.name;
+    }
+}
+
+TEST(Models, RulesOfTheValue) {
+    const PrinterModel& d110 = get_model("d110");
+    EXPECT_EQ(d110.shown_name(), "D110");
+    EXPECT_TRUE(d110.fits_print_head(96));
+    EXPECT_FALSE(d110.fits_print_head(97));
+    EXPECT_TRUE(get_model("d101").fits_print_head(192));
+    EXPECT_FALSE(get_model("d101").fits_print_head(193));
+    struct Case {
+        const char* model;
+        int requested;
+        int used;
+    };
+    for (const Case& c : std::vector<Case>{{"d110", 5, 3}, {"d110", 3, 3}, {"b21", 5, 5}, {"b21", 4, 4}, {"d11", 0, 0}})
+        EXPECT_EQ(get_model(c.model).density_for(c.requested), c.used) << c.model << " " << c.requested;
 }
 
 TEST(Models, LookupIgnoresCaseOnly) {
     EXPECT_EQ(get_model("D110").name, "d110");
     EXPECT_EQ(get_model("B21").name, "b21");
+    EXPECT_EQ(find_model("D101"), get_model("d101"));
+    for (const std::string name : {"X9", " d110", ""}) EXPECT_EQ(find_model(name), std::nullopt) << name;
     const std::vector<std::pair<std::string, std::string>> unknown = {
         {"X9", "Unknown printer model: 'X9'"},
         {" d110", "Unknown printer model: ' d110'"},
@@ -49,6 +73,9 @@ TEST(PreparePrint, DensityIsLoweredToTheModelsMaximumWithAWarning) {
         LogCapture capture;
         EXPECT_EQ(prepare_print(std::string("d11"), image, t.density).density, t.expected);
         EXPECT_EQ(capture.messages(log::Level::Warning), t.warnings);
+        LogCapture record_capture;
+        EXPECT_EQ(prepare_print(get_model("d11"), image, t.density).density, t.expected) << "model record";
+        EXPECT_EQ(record_capture.messages(log::Level::Warning), t.warnings);
     }
 }
 

@@ -1,5 +1,6 @@
 // The print job against the fake printer: in memory where the exchange itself is the point,
-// over a pseudo-terminal and the serial transport for the whole road.
+// over a pseudo-terminal and the serial transport, and over a socket pair and the Bluetooth
+// transport, for the whole road.
 
 #include <gtest/gtest.h>
 
@@ -46,14 +47,14 @@ TEST(PrintJob, RequestOrderByModel) {
                                        Code::GET_PRINT_STATUS,  Code::END_PRINT};
     struct Case {
         const char* name;
-        std::optional<ModelChoice> model;
+        std::optional<PrinterModel> model;
         std::vector<int> expected;
     };
     const std::vector<Case> cases = {
         {"no model", std::nullopt, plain},
-        {"b21", ModelChoice(std::string("b21")), plain},
-        {"d101", ModelChoice(std::string("D101")), d_series},
-        {"d11 record", ModelChoice(get_model("d11")), d_series},
+        {"b21", get_model("b21"), plain},
+        {"d101", get_model("D101"), d_series},
+        {"d11", get_model("d11"), d_series},
     };
     for (const Case& t : cases) {
         Job job;
@@ -64,7 +65,7 @@ TEST(PrintJob, RequestOrderByModel) {
 
 TEST(PrintJob, PayloadsOfTheSetupRequests) {
     Job job;
-    job.client.print_image(test_pattern(96, 200), 2, std::string("d110"));
+    job.client.print_image(test_pattern(96, 200), 2, get_model("d110"));
     const auto requests = job.printer.requests();
     const auto payload_of = [&](int code) {
         for (const NiimbotPacket& p : requests)
@@ -90,7 +91,7 @@ TEST(PrintJob, OverASerialPortTheFakePrinterRebuildsThePage) {
     FakePrinter printer;
     PrinterClient client(std::make_unique<SerialTransport>(printer.device_path()));
     const tagforge::Image image = test_pattern(90, 64);
-    client.print_image(image, 3, std::string("d11"));
+    client.print_image(image, 3, get_model("d11"));
     ASSERT_EQ(printer.pages().size(), 1u);
     EXPECT_EQ(printer.pages()[0], image);
     EXPECT_EQ(printer.open_count(), 1);
@@ -105,6 +106,22 @@ TEST(PrintJob, GreyAndColourImagesPrintTheirDarkPixels) {
     tagforge::Image expected = tagforge::Image::grey(3, 1, 255);
     expected.at(1, 0) = 0;
     EXPECT_EQ(job.printer.pages().at(0), expected);
+}
+
+// The row packets a whole job writes for `image`, against a printer scripted to accept
+// every step at once.
+std::vector<NiimbotPacket> rows_printed(const tagforge::Image& image) {
+    ScriptedClient c;
+    c.script->reads = {frame(0x31, {0x01}), frame(0x33, {0x01}), frame(0x02, {0x01}), frame(0x04, {0x01}),
+                       frame(0x14, {0x01}), frame(0xE4, {0x01}), frame(0xB3, {0x01, 0x01, 100}), frame(0xF4, {0x01})};
+    c.client.print_image(image);
+    EXPECT_TRUE(c.script->reads.empty()) << "the job did not take every reply";
+    std::vector<NiimbotPacket> rows;
+    for (const Bytes& written : c.script->writes) {
+        const NiimbotPacket packet = NiimbotPacket::from_bytes(written);
+        if (packet.type == IMAGE_ROW) rows.push_back(packet);
+    }
+    return rows;
 }
 
 TEST(EncodeImage, RowsAreRightAligned) {
@@ -123,8 +140,7 @@ TEST(EncodeImage, RowsAreRightAligned) {
     for (const Case& t : cases) {
         tagforge::Image image = tagforge::Image::grey(t.width, 1, 255);
         for (int x : t.on) image.at(x, 0) = 0;
-        ScriptedClient c;
-        const auto rows = c.client._encode_image(image);
+        const auto rows = rows_printed(image);
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0].type, 0x85);
         EXPECT_EQ(rows[0].data, concat({{0, 0, 0, 0, 0, 1}, t.row_bytes})) << "width " << t.width;
@@ -134,19 +150,22 @@ TEST(EncodeImage, RowsAreRightAligned) {
 TEST(EncodeImage, HeaderCarriesTheRowIndexAndTheFrameMatchesTheWire) {
     tagforge::Image image = tagforge::Image::grey(10, 300, 255);
     image.at(0, 0) = 0;
-    ScriptedClient c;
-    const auto rows = c.client._encode_image(image);
+    const auto rows = rows_printed(image);
     ASSERT_EQ(rows.size(), 300u);
     EXPECT_EQ(rows[0].to_bytes(),
               (Bytes{0x55, 0x55, 0x85, 0x08, 0, 0, 0, 0, 0, 1, 0x02, 0x00, 0x8E, 0xAA, 0xAA}));
     EXPECT_EQ(Bytes(rows[299].data.begin(), rows[299].data.begin() + 6), (Bytes{0x01, 0x2B, 0, 0, 0, 1}));
-    EXPECT_EQ(c.client._encode_image(tagforge::Image::grey(384, 1)).at(0).to_bytes().size(), 61u);
+    EXPECT_EQ(rows_printed(tagforge::Image::grey(384, 1)).at(0).to_bytes().size(), 61u);
 }
 
 TEST(EncodeImage, EmptyImages) {
-    ScriptedClient c;
-    EXPECT_TRUE(c.client._encode_image(tagforge::Image::grey(5, 0)).empty());
-    EXPECT_THROW(c.client._encode_image(tagforge::Image::grey(0, 5)), tagforge::InvalidValueError);
+    EXPECT_TRUE(rows_printed(tagforge::Image::grey(5, 0)).empty());
+
+    ScriptedClient c;  // accepts the steps up to the page size
+    c.script->reads = {frame(0x31, {0x01}), frame(0x33, {0x01}), frame(0x02, {0x01}), frame(0x04, {0x01}),
+                       frame(0x14, {0x01})};
+    EXPECT_THROW(c.client.print_image(tagforge::Image::grey(0, 5)), tagforge::InvalidValueError);
+    EXPECT_EQ(c.script->writes.size(), 5u) << "no row is written";
 }
 
 TEST(PrintJob, WidthZeroFailsAfterSetDimensionWithoutRows) {
@@ -214,13 +233,8 @@ TEST(PrintJob, ZeroTimeoutWarnsAndGoesOnToEndPrint) {
 
 TEST(PrintJob, BadArgumentsFailBeforeAnythingIsSent) {
     Job job;
-    try {
-        job.client.print_image(test_pattern(8, 2), 3, std::string("x9"));
-        FAIL();
-    } catch (const tagforge::InvalidValueError& e) {
-        EXPECT_STREQ(e.what(), "Unknown printer model: 'x9'");
-    }
-    EXPECT_THROW(job.client.print_image(test_pattern(8, 2), 0), tagforge::InvalidValueError);
+    for (int density : {0, 6})
+        EXPECT_THROW(job.client.print_image(test_pattern(8, 2), density), tagforge::InvalidValueError) << density;
     EXPECT_TRUE(job.printer.requests().empty());
 }
 
@@ -327,11 +341,54 @@ TEST(FakePrinterOverSerial, RepliesAreTakenWithoutSittingOutTheReadWindow) {
         // A whole print job on a prompt printer never waits out a window either.
         if (t.answer == FakePrinter::Answer::Normal) {
             const tagforge::Image image = test_pattern(96, 40);
-            client.print_image(image, 3, std::string("d110"));
+            client.print_image(image, 3, get_model("d110"));
             EXPECT_EQ(waits_run_out, 0);
             EXPECT_EQ(printer.pages(), std::vector<tagforge::Image>{image});
         }
     }
+}
+
+// The Bluetooth transport's reading and writing, over a socket pair standing in for the
+// RFCOMM link: a whole job with its replies, taken as they come.
+TEST(FakePrinterOverSocket, AWholeJobThroughTheBluetoothTransport) {
+    FakePrinter printer;
+    int waits_run_out = 0;
+    PrinterClient client(std::make_unique<WaitCounter>(printer.connect_socket(), waits_run_out));
+    const tagforge::Image image = test_pattern(90, 64);
+    client.print_image(image, 3, get_model("d11"));
+    EXPECT_EQ(printer.pages(), std::vector<tagforge::Image>{image});
+    EXPECT_EQ(printer.request_codes(),
+              (std::vector<int>{Code::SET_LABEL_DENSITY, Code::SET_LABEL_TYPE, Code::START_PRINT,
+                                Code::ALLOW_PRINT_CLEAR, Code::START_PAGE_PRINT, Code::SET_DIMENSION,
+                                Code::SET_QUANTITY, Code::END_PAGE_PRINT, Code::GET_PRINT_STATUS,
+                                Code::GET_PRINT_STATUS, Code::END_PRINT}));
+    EXPECT_EQ(waits_run_out, 0);
+    EXPECT_EQ(printer.damaged_input_count(), 0);
+    EXPECT_EQ(printer.open_count(), 1);
+
+    // A second job on the same connection.
+    const tagforge::Image second = test_pattern(96, 200);
+    client.print_image(second, 3, get_model("d110"));
+    EXPECT_EQ(printer.pages(), (std::vector<tagforge::Image>{image, second}));
+}
+
+TEST(FakePrinterOverSocket, MisbehaviourReachesTheClient) {
+    FakePrinter printer(with([](Behaviour& b) {
+        b.answers[Code::HEARTBEAT] = FakePrinter::Answer::SplitFrame;  // halves 0.7 s apart, within one window
+        b.answers[Code::START_PRINT] = FakePrinter::Answer::RejectThenReply;
+        b.answers[Code::SET_LABEL_TYPE] = FakePrinter::Answer::UnrelatedFirst;
+        b.answers[Code::END_PRINT] = FakePrinter::Answer::BadChecksum;
+    }));
+    PrinterClient client(printer.connect_socket());
+    EXPECT_EQ(client.heartbeat(), (Heartbeat{0, 4, 0, 1}));
+    EXPECT_TRUE(client.set_label_type(1));
+    try {
+        client.start_print();
+        FAIL();
+    } catch (const PrinterError& e) {
+        EXPECT_STREQ(e.what(), "Printer rejected request 0x01");
+    }
+    EXPECT_THROW(client.end_print(), tagforge::FramingError);
 }
 
 TEST(PrintJob, DeclinedStepsThatAPrintNeedsFailTheJobNamingTheStep) {
@@ -347,7 +404,7 @@ TEST(PrintJob, DeclinedStepsThatAPrintNeedsFailTheJobNamingTheStep) {
     for (const Case& t : cases) {
         Job job(with([&](Behaviour& b) { b.answers[t.code] = FakePrinter::Answer::Decline; }));
         try {
-            job.client.print_image(test_pattern(16, 4), 3, std::string("d110"));
+            job.client.print_image(test_pattern(16, 4), 3, get_model("d110"));
             ADD_FAILURE() << t.message;
         } catch (const DeclinedStepError& e) {
             EXPECT_EQ(std::string(e.what()), t.message);
@@ -373,7 +430,7 @@ TEST(PrintJob, HarmlessRefusalsAreOnlyLoggedAtDebugLevel) {
         LogCapture capture;
         Job job(with([&](Behaviour& b) { b.answers[t.code] = FakePrinter::Answer::Decline; }));
         const tagforge::Image image = test_pattern(16, 4);
-        job.client.print_image(image, 3, std::string("d110"));
+        job.client.print_image(image, 3, get_model("d110"));
         EXPECT_EQ(job.printer.pages(), std::vector<tagforge::Image>{image}) << t.debug_line;
         const auto debug = capture.messages(log::Level::Debug);
         EXPECT_NE(std::find(debug.begin(), debug.end(), t.debug_line), debug.end()) << t.debug_line;

@@ -36,7 +36,7 @@ PrintBatch batch_of(std::vector<tagforge::Image> pages, int copies = 1) {
     PrintBatch batch;
     batch.pages = std::move(pages);
     batch.copies = copies;
-    batch.model = "d110";
+    batch.model = get_model("d110");
     return batch;
 }
 

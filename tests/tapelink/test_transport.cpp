@@ -3,10 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -132,11 +135,9 @@ TEST(SerialTransport, UnopenablePortNamesThePort) {
     }
 }
 
-TEST(SerialTransport, DetectionByNumberOfPorts) {
+TEST(SerialTransport, AutoWithNoneOrSeveralPortsIsAPortSelectionError) {
     const SerialPortInfo acm{"/dev/ttyACM0", "D11", "USB VID:PID=3513:0002 SER=A1"};
     const SerialPortInfo usb{"/dev/ttyUSB0", "USB Serial", "USB VID:PID=1A86:7523"};
-    EXPECT_EQ(SerialTransport::_detect_port([&] { return std::vector{acm}; }), "/dev/ttyACM0");
-
     const std::vector<std::pair<std::vector<SerialPortInfo>, std::string>> failing = {
         {{}, "No serial ports detected"},
         {{acm, usb},
@@ -146,7 +147,7 @@ TEST(SerialTransport, DetectionByNumberOfPorts) {
     };
     for (const auto& [ports, message] : failing) {
         try {
-            SerialTransport::_detect_port([&] { return ports; });
+            SerialTransport serial("auto", [&] { return ports; });
             ADD_FAILURE() << message;
         } catch (const tagforge::PortSelectionError& e) {
             EXPECT_EQ(e.what(), message);
@@ -175,6 +176,104 @@ TEST(SerialTransport, EnumerationListsOnlyRealDevices) {
         EXPECT_THAT(port.device, testing::StartsWith("/dev/tty"));
         EXPECT_FALSE(port.description.empty());
         EXPECT_FALSE(port.hwid.empty());
+    }
+}
+
+// One end of a socket pair for a BluetoothTransport; the test plays the printer on the
+// other end, as the far side of an RFCOMM link.
+class SocketPeer {
+public:
+    SocketPeer() {
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) std::abort();
+        transport_end_ = ends[0];
+        peer_ = ends[1];
+    }
+    ~SocketPeer() { close(); }
+    // The end for the transport, which takes it over.
+    BluetoothTransport::ConnectedSocket take_transport_end() { return {std::exchange(transport_end_, -1)}; }
+    void close() {
+        for (int* fd : {&peer_, &transport_end_}) {
+            if (*fd >= 0) ::close(*fd);
+            *fd = -1;
+        }
+    }
+    void send(const Bytes& bytes) { ASSERT_EQ(::write(peer_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+    Bytes receive(std::size_t count) {
+        Bytes out(count);
+        std::size_t got = 0;
+        while (got < count) {
+            const ssize_t n = ::read(peer_, out.data() + got, count - got);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        out.resize(got);
+        return out;
+    }
+
+private:
+    int transport_end_ = -1;
+    int peer_ = -1;
+};
+
+TEST(BluetoothTransport, BytesPassUnchangedBothWays) {
+    SocketPeer peer;
+    BluetoothTransport bt(peer.take_transport_end());
+    peer.send(AWKWARD);
+    EXPECT_EQ(bt.read(1024), AWKWARD);  // as soon as some bytes are there, fewer than asked for
+    EXPECT_EQ(bt.write(AWKWARD), AWKWARD.size());
+    EXPECT_EQ(peer.receive(AWKWARD.size()), AWKWARD);
+}
+
+TEST(BluetoothTransport, ReadAvailableTakesWhatIsThereWithoutWaitingForMore) {
+    SocketPeer peer;
+    BluetoothTransport bt(peer.take_transport_end());
+    EXPECT_EQ(bt.read_window(), std::chrono::milliseconds(2000));
+    EXPECT_TRUE(bt.read_available(1024, std::chrono::milliseconds(0)).empty());
+    peer.send({1, 2, 3});
+    EXPECT_EQ(bt.read_available(1024, std::chrono::milliseconds(5000)), (Bytes{1, 2, 3}));
+    peer.send({4, 5, 6});
+    EXPECT_EQ(bt.read_available(2, std::chrono::milliseconds(5000)), (Bytes{4, 5}));
+    EXPECT_EQ(bt.read(2), (Bytes{6}));
+}
+
+TEST(BluetoothTransport, LargeWritesArriveWhole) {
+    SocketPeer peer;
+    BluetoothTransport bt(peer.take_transport_end());
+    Bytes big(1 << 20);
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 7);
+    Bytes received;
+    std::thread reader([&] { received = peer.receive(big.size()); });
+    EXPECT_EQ(bt.write(big), big.size());
+    reader.join();
+    EXPECT_EQ(received, big);
+}
+
+TEST(BluetoothTransport, WriteToAPrinterThatStoppedReadingFailsWithinItsBound) {
+    SocketPeer peer;  // its far end never reads: the queue fills up and stays full
+    BluetoothTransport bt(peer.take_transport_end());
+    const Bytes flood(4 << 20, 0x55);
+    try {
+        bt.write(flood);
+        FAIL() << "a write of 4 MiB into a peer that reads nothing cannot succeed";
+    } catch (const tagforge::IOError& e) {
+        EXPECT_STREQ(e.what(), "Bluetooth write failed: the printer stopped taking data");
+    }
+}
+
+TEST(BluetoothTransport, AClosedConnectionReadsAsNothingAndFailsWrites) {
+    SocketPeer peer;
+    BluetoothTransport bt(peer.take_transport_end());
+    peer.send({7});
+    peer.close();
+    EXPECT_EQ(bt.read(16), Bytes{7});  // what came before the end is still read
+    EXPECT_TRUE(bt.read(16).empty());
+    EXPECT_TRUE(bt.read_available(16, std::chrono::milliseconds(5000)).empty());
+    try {
+        bt.write(AWKWARD);  // an IOError, not a SIGPIPE that ends the program
+        FAIL();
+    } catch (const tagforge::IOError& e) {
+        EXPECT_EQ(std::string(e.what()), std::string("Bluetooth write failed: ") + std::strerror(EPIPE));
     }
 }
 

@@ -35,7 +35,7 @@ QImage to_qimage(const Image& grey) {
 
 // "{w} x {h} px ({length} x {width} mm) · {count} items", with a warning when the tape is
 // wider than the chosen model's print head (printing turns the label a quarter turn).
-QString size_line(int w, int h, int length_mm, int width_mm, std::size_t items, const QString& model_name,
+QString size_line(int w, int h, int length_mm, int width_mm, std::size_t items, const tapelink::PrinterModel* model,
                   const QString& row) {
     QString line = QStringLiteral("%1 x %2 px (%3 x %4 mm) \u00b7 %5 items")
                        .arg(w)
@@ -43,15 +43,7 @@ QString size_line(int w, int h, int length_mm, int width_mm, std::size_t items, 
                        .arg(length_mm)
                        .arg(width_mm)
                        .arg(items) + row;
-    const std::string key = model_name.toStdString();
-    for (const tapelink::PrinterModel& printer : tapelink::MODELS) {
-        if (printer.name == key && h > printer.max_width_px) {
-            line += QStringLiteral("  \u26a0 too wide for %1 (max %2px)")
-                        .arg(QString::fromStdString(printer.name).toUpper())
-                        .arg(printer.max_width_px);
-        }
-    }
-    return line;
+    return line + too_wide_warning(model, h);
 }
 
 }  // namespace

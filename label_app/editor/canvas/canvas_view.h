@@ -20,6 +20,7 @@
 
 #include "label_document.h"
 #include "model.h"
+#include "models.h"
 
 class QAction;
 class QComboBox;
@@ -53,7 +54,7 @@ public:
         // The design drawn: the document's, or the previewed batch row's.
         std::function<Design()> design;
         // The printer model whose print head the size line checks the label's width against.
-        std::function<QString()> printer_model;
+        std::function<const tapelink::PrinterModel*()> printer_model;
         // The size line's end: " · row 3 of 120" while a row is previewed, else empty.
         std::function<QString()> row_text;
     };

@@ -164,7 +164,9 @@ PrinterPanel::PrinterPanel(const QString& model, const QString& conn, const QStr
         field->set_watcher([this] { emit connection_changed(); });
     }
     // The model names the connection's printer, and its highest density.
+    printer_model_ = tapelink::find_model(model_.get().toStdString());
     model_.set_watcher([this] {
+        printer_model_ = tapelink::find_model(model_.get().toStdString());
         show_problems();
         emit connection_changed();
     });
@@ -177,9 +179,6 @@ void PrinterPanel::show_problems() {
     // A print lowers the density to the model's highest and prints at least one copy; text
     // that is not a number stops it with an error.
     const std::optional<int> density = density_.value();
-    const auto known = std::find_if(tapelink::MODELS.begin(), tapelink::MODELS.end(), [this](const tapelink::PrinterModel& m) {
-        return QString::fromStdString(m.name).compare(model_.get(), Qt::CaseInsensitive) == 0;
-    });
     const QString refused = QStringLiteral("Not a whole number \u2014 Print refuses it");
     if (!density) {
         density_spin_->set_problem(refused);
@@ -187,12 +186,21 @@ void PrinterPanel::show_problems() {
         density_spin_->set_problem(QStringLiteral("%1 is below 1 \u2014 the printer refuses it").arg(*density));
     } else {
         // An unknown model stops the print with its own error.
-        const int used = known != tapelink::MODELS.end() ? std::min(*density, known->max_density) : *density;
+        const int used = printer_model_ ? printer_model_->density_for(*density) : *density;
         density_spin_->set_problem(used_value_problem(density, used));
     }
 
     const std::optional<int> copies = copies_.value();
     copies_spin_->set_problem(copies ? used_value_problem(copies, std::max(1, *copies)) : refused);
+}
+
+const tapelink::PrinterModel& PrinterPanel::model_to_print() const {
+    if (printer_model_) return *printer_model_;
+    return tapelink::get_model(model_.get().toStdString());  // names no model: its error
+}
+
+const tapelink::PrinterModel* PrinterPanel::listed_model() const {
+    return printer_model_ && QString::fromStdString(printer_model_->name) == model_.get() ? &*printer_model_ : nullptr;
 }
 
 void PrinterPanel::show_status(const tapelink::PrinterStatus& status) {

@@ -6,10 +6,12 @@
 // address as signals.
 
 #include <array>
+#include <optional>
 
 #include <QGroupBox>
 
 #include "field.h"
+#include "models.h"
 #include "session.h"
 #include "status.h"
 
@@ -48,6 +50,16 @@ public:
     const StringField& addr() const { return addr_; }
     const IntField& density() const { return density_; }
     const IntField& copies() const { return copies_; }
+
+    // ---- The chosen model, looked up once per write of the `model` field
+    // The model the field names in any letter case, as a print finds it; none for a name
+    // that is no model's.
+    const std::optional<tapelink::PrinterModel>& printer_model() const { return printer_model_; }
+    // The model a print uses; InvalidValueError "Unknown printer model: '{name}'" when the
+    // field names none.
+    const tapelink::PrinterModel& model_to_print() const;
+    // The model listed under exactly the field's text (the list's current entry), or null.
+    const tapelink::PrinterModel* listed_model() const;
 
     // ---- Status display
     void show_status(const tapelink::PrinterStatus& status);
@@ -90,6 +102,7 @@ private:
     void show_problems();
 
     StringField model_;
+    std::optional<tapelink::PrinterModel> printer_model_;
     StringField conn_;
     StringField addr_;
     IntField density_;

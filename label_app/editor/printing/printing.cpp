@@ -74,10 +74,11 @@ void LabelApp::print_labels(const std::vector<Image>& labels) {
     const PrinterPanel& printer = *printer_panel_;
     tapelink::PrintBatch batch;
     try {
-        const std::string model = printer.model().get().toStdString();
         const int density = printer.density().get();
+        const tapelink::PrinterModel& model = printer.model_to_print();
         for (const Image& label : labels) {
-            tapelink::PreparedPrint prepared = tapelink::prepare_print(model, label, density, 90);
+            tapelink::PreparedPrint prepared =
+                tapelink::prepare_print(model, label, density, tapelink::PRINT_TURN_DEGREES);
             batch.pages.push_back(std::move(prepared.image));
             batch.density = prepared.density;
         }

@@ -15,6 +15,13 @@ QString plain_tooltip(const QString& text) {
 
 }  // namespace
 
+QString too_wide_warning(const tapelink::PrinterModel* model, int dots_across) {
+    if (!model || model->fits_print_head(dots_across)) return {};
+    return QStringLiteral("  \u26a0 too wide for %1 (max %2px)")
+        .arg(QString::fromStdString(model->shown_name()))
+        .arg(model->max_width_px);
+}
+
 StatusLine::StatusLine(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 bool StatusLine::is_cut() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width(); }

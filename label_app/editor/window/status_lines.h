@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QLabel>
 
+#include "models.h"
+
 namespace tagforge {
 
 // The status line: right-aligned, a message longer than the room left is cut at its end with
@@ -20,6 +22,12 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
+
+// The size line's warning for a label `dots_across` dots across the tape (its height, which
+// the print's quarter turn puts across the print head): "  ⚠ too wide for {MODEL} (max
+// {max_width_px}px)" when it does not fit the model's print head; empty when it fits or
+// there is no model.
+QString too_wide_warning(const tapelink::PrinterModel* model, int dots_across);
 
 // The size line: its "⚠ too wide" warning, when there is one, is drawn in the warning colour;
 // text() stays the whole line as plain text.
