@@ -34,6 +34,7 @@ void LabelApp::_apply_theme_colors() {
     properties_->apply_colors(colors);
     picker_->apply_colors(colors);
     update_bar_->apply_colors(colors);
+    print_->set_printer_colour(colors.success);
     size_label_->set_warning_color(colors.warning);
     _sel_color = colors.info;
 }
