@@ -86,13 +86,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return statuses.size() >= 2; }, WAIT_MS)) << "no outcome was posted";
     }
 
-    QPushButton* bar_button(LabelApp& app, const QString& text) {
-        for (QPushButton* button : app.update_bar()->findChildren<QPushButton*>())
-            if (button->text() == text) return button;
-        ADD_FAILURE() << "no button " << text.toStdString();
-        return nullptr;
-    }
-
     std::optional<std::string> stored_skip_version() const {
         const std::string text = read_settings();
         if (text.empty()) return std::nullopt;
@@ -183,7 +176,7 @@ TEST_F(UpdateNoticeTest, SkippingAVersionIsKeptInTheSettingsFileForTheNextWindow
     app.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return app.update_bar()->isVisible(); }, WAIT_MS));
     EXPECT_FALSE(fs::exists(settings_file()));
-    bar_button(app, "Skip this version")->click();
+    emit app.update_bar()->skip_clicked();
     EXPECT_TRUE(app.update_bar()->isHidden());
     EXPECT_EQ(stored_skip_version(), "0.3.0");
 

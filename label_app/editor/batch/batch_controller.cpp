@@ -162,6 +162,8 @@ void BatchController::show_data_pane() {
     data_pane_->table()->setFocus();
 }
 
+DataPane* BatchController::data_pane() const { return data_pane_; }
+
 void BatchController::attach_csv(const QString& path) {
     // Read first, so that a file that cannot be used changes nothing.
     try {

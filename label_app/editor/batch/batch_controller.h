@@ -46,7 +46,7 @@ public:
     // ---- The data source
     // Shows the Data… pane (made on first use).
     void show_data_pane();
-    DataPane* data_pane() const { return data_pane_; }
+    DataPane* data_pane() const;
     // Attach the CSV file at `path`, or a running number, or detach: one undo step each.
     // A CSV file that cannot be read is said in a dialog and changes nothing.
     void attach_csv(const QString& path);

@@ -69,7 +69,7 @@ public:
     bool printing() const;
     PrinterLink& link() const { return *link_; }
     // The "Select printer" dialog while it is open, else null.
-    PrinterChooser* printer_chooser() const { return printer_chooser_; }
+    PrinterChooser* printer_chooser() const;
     // Where the printer search looks (the system's own places unless changed).
     DiscoverySources& discovery_sources() { return discovery_sources_; }
     // The colour the chooser marks printers with (the theme's success colour).

@@ -21,6 +21,8 @@
 
 namespace tagforge {
 
+PrinterChooser* PrintController::printer_chooser() const { return printer_chooser_; }
+
 void PrintController::find_printer() {
     if (panel_.searching()) return;  // one search at a time
     panel_.set_searching(true);
@@ -44,7 +46,7 @@ void PrintController::find_printer() {
     }
 }
 
-void PrintController::_show_devices(std::vector<DeviceRecord> devices, std::exception_ptr failure) {
+void PrintController::show_devices(std::vector<DeviceRecord> devices, std::exception_ptr failure) {
     panel_.set_searching(false);
     emit status_changed(QStringLiteral("Ready"));
     if (failure) {
