@@ -82,7 +82,7 @@ TEST_F(BatchControllerTest, TheDataFollowsTheDocumentAndThePreviewFollowsTheRow)
     EXPECT_EQ(previews.count(), 3);
 
     // A running number that cannot be used is said and changes nothing.
-    controller.attach_serial({1, 0, 3});
+    controller.attach_serial({1, 1, 0});  // no rows
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Cannot attach data"));
     EXPECT_FALSE(document.design().data.has_value());

@@ -130,7 +130,8 @@ LabelApp::LabelApp(LoadedSettings loaded)
       document_(initial_design(stored_, settings_)) {
     self_ = this;
 
-    // Minimum size: low enough for a 1366 x 768 screen with a desktop panel.
+    // The title, the theme, and a minimum size low enough for a 1366 x 768 screen with a
+    // desktop panel; the recent designs.
     setWindowTitle(window_title_for(QString(), true));
     apply_theme(theme_for_mode(theme_mode_));
     setMinimumSize(1200, 660);
@@ -143,6 +144,7 @@ LabelApp::LabelApp(LoadedSettings loaded)
     register_ui_fonts();
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
 
+    // The render timer, the status line, and the title following the document.
     _render_job.setSingleShot(true);
     _render_job.setInterval(30);
     connect(&_render_job, &QTimer::timeout, this, &LabelApp::render_canvas);
