@@ -1,4 +1,5 @@
-// LabelApp: construction, window layout, action bar, settings file and closing.
+// LabelApp: construction, window layout, action bar, settings file and closing; the
+// controllers made and wired, and the window's commands that are thin calls to them.
 
 #include "label_app.h"
 
