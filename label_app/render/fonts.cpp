@@ -12,7 +12,7 @@ namespace tagforge {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> _FONT_DIRS{
+const std::vector<std::string> SYSTEM_FONT_DIRS{
     "/usr/share/fonts/TTF",
     "/usr/share/fonts/truetype/dejavu",
     "/usr/share/fonts/noto",

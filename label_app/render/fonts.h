@@ -10,7 +10,7 @@
 namespace tagforge {
 
 // System font directories searched after the assets directory, in this order.
-extern const std::vector<std::string> _FONT_DIRS;
+extern const std::vector<std::string> SYSTEM_FONT_DIRS;
 
 // "bold" → path of DejaVuSans-Bold.ttf, "regular" → path of DejaVuSans.ttf.
 extern std::map<std::string, std::string> TEXT_FONTS;
@@ -28,11 +28,11 @@ std::string _asset_dir();
 // The first regular file named `name` in the assets directory or in `system_dirs` (in
 // order, never in subdirectories). Throws FileNotFoundError
 // "Font {name} not found (looked in assets/fonts and system dirs)".
-std::string _find_font(const std::string& name, const std::vector<std::string>& system_dirs = _FONT_DIRS);
+std::string _find_font(const std::string& name, const std::vector<std::string>& system_dirs = SYSTEM_FONT_DIRS);
 
 // Fills TEXT_FONTS and EMOJI_FONT, looking for the bold, the regular and the emoji font in
 // that order; the first missing one throws and the rest are not looked for (nothing is set
-// then). `system_dirs` is there for tests; the program uses _FONT_DIRS.
-void locate_fonts(const std::vector<std::string>& system_dirs = _FONT_DIRS);
+// then). `system_dirs` is there for tests; the program uses SYSTEM_FONT_DIRS.
+void locate_fonts(const std::vector<std::string>& system_dirs = SYSTEM_FONT_DIRS);
 
 }  // namespace tagforge

@@ -78,8 +78,8 @@ protected:
     void attach_names() {
         app->show_data_pane();
         script.file_answers.push_back(path("names.csv"));
-        app->data_pane()->attach_csv_button()->click();
-        ASSERT_NE(app->data_source(), nullptr) << app->data_problem().toStdString();
+        app->batch().data_pane()->attach_csv_button()->click();
+        ASSERT_NE(app->batch().data_source(), nullptr) << app->batch().data_problem().toStdString();
     }
 
     std::vector<ScriptedDialogs::Shown> shown(ScriptedDialogs::Kind kind) const {
@@ -90,7 +90,7 @@ protected:
     }
 
     void wait_until_prepared() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !app->preparing_rows(); }, WAIT_MS));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !app->batch().preparing_rows(); }, WAIT_MS));
     }
 
     // Spins the event loop until a print job's outcome is on the status line.
@@ -117,7 +117,7 @@ protected:
 
 TEST_F(BatchEditorTest, TheTableShowsTheRowsAndTheCanvasPreviewsTheChosenOne) {
     attach_names();
-    const DataPane& pane = *app->data_pane();
+    const DataPane& pane = *app->batch().data_pane();
     const DataRowsModel& rows = pane.rows();
     ASSERT_EQ(rows.rowCount(), 3);
     ASSERT_EQ(rows.columnCount(), 3);
@@ -127,18 +127,18 @@ TEST_F(BatchEditorTest, TheTableShowsTheRowsAndTheCanvasPreviewsTheChosenOne) {
     EXPECT_EQ(rows.data(rows.index(1, 0)).toString(), QStringLiteral("2"));
     EXPECT_EQ(rows.data(rows.index(1, 1)).toString(), QStringLiteral("Bob"));
     EXPECT_EQ(rows.data(rows.index(2, 2)).toString(), QStringLiteral("C3"));
-    EXPECT_EQ(app->preview_row(), 0u);
+    EXPECT_EQ(app->batch().preview_row(), 0u);
 
     // A click on row 3 previews it: the canvas shows that row's own label.
     QTableView* table = pane.table();
     table->selectionModel()->setCurrentIndex(rows.index(2, 1), QItemSelectionModel::ClearAndSelect);
-    EXPECT_EQ(app->preview_row(), 2u);
+    EXPECT_EQ(app->batch().preview_row(), 2u);
     flush_render();
     EXPECT_EQ(app->canvas_view().photo(), to_qimage(label_with("Cy 03")));
     EXPECT_NE(app->canvas_view().photo(), to_qimage(label_with("{Name} {#:2}")));
     EXPECT_TRUE(app->size_label()->text().endsWith(QStringLiteral(" \u00b7 row 3 of 3"))) << app->size_label()->text().toStdString();
     save_shot(*app, "row-preview.png");
-    save_shot(*app->data_pane(), "data-pane.png");
+    save_shot(*app->batch().data_pane(), "data-pane.png");
 
     // The arrow keys step through the rows, and stop at the ends.
     struct Step {
@@ -147,7 +147,7 @@ TEST_F(BatchEditorTest, TheTableShowsTheRowsAndTheCanvasPreviewsTheChosenOne) {
     };
     for (const Step& step : {Step{Qt::Key_Up, 1}, Step{Qt::Key_Up, 0}, Step{Qt::Key_Up, 0}, Step{Qt::Key_Down, 1}}) {
         QTest::keyClick(table, step.key);
-        EXPECT_EQ(app->preview_row(), step.row);
+        EXPECT_EQ(app->batch().preview_row(), step.row);
     }
     flush_render();
     EXPECT_EQ(app->canvas_view().photo(), to_qimage(label_with("Bob 02")));
@@ -159,7 +159,7 @@ TEST_F(BatchEditorTest, TheTableShowsTheRowsAndTheCanvasPreviewsTheChosenOne) {
     flush_render();
     EXPECT_EQ(app->canvas_view().photo(), to_qimage(label_with("B2 {Nmae}")));
     // A field that names no column is reported.
-    EXPECT_TRUE(pane.notes_label()->isVisibleTo(app->data_pane()));
+    EXPECT_TRUE(pane.notes_label()->isVisibleTo(app->batch().data_pane()));
     EXPECT_TRUE(pane.notes_label()->text().contains(QStringLiteral("Nmae"))) << pane.notes_label()->text().toStdString();
 }
 
@@ -170,12 +170,12 @@ TEST_F(BatchEditorTest, AttachAndDetachAreUndoStepsAndTheDesignFileRemembersTheD
     EXPECT_EQ(app->document().undo_stack().count(), 1);
     app->undo();
     EXPECT_FALSE(app->design().data.has_value());
-    EXPECT_EQ(app->data_source(), nullptr);
-    EXPECT_FALSE(app->preview_row().has_value());
+    EXPECT_EQ(app->batch().data_source(), nullptr);
+    EXPECT_FALSE(app->batch().preview_row().has_value());
     flush_render();
     EXPECT_FALSE(app->size_label()->text().contains(QStringLiteral("row")));
     app->redo();
-    ASSERT_NE(app->data_source(), nullptr);
+    ASSERT_NE(app->batch().data_source(), nullptr);
 
     // Saved in a folder below the data: the path is stored relative to the design file.
     script.file_answers.push_back(path("designs/label.json"));
@@ -187,25 +187,26 @@ TEST_F(BatchEditorTest, AttachAndDetachAreUndoStepsAndTheDesignFileRemembersTheD
     LabelApp& other = start();
     script.file_answers.push_back(path("designs/label.json"));
     other.open_design();
-    ASSERT_NE(other.data_source(), nullptr) << other.data_problem().toStdString();
-    EXPECT_EQ(other.data_source()->row_count(), 3u);
-    EXPECT_EQ(other.preview_row(), 0u);
+    ASSERT_NE(other.batch().data_source(), nullptr) << other.batch().data_problem().toStdString();
+    EXPECT_EQ(other.batch().data_source()->row_count(), 3u);
+    EXPECT_EQ(other.batch().preview_row(), 0u);
 
     // Detach is one step too, and Save… then writes no "data".
-    other.detach_data();
-    EXPECT_EQ(other.data_source(), nullptr);
+    other.batch().detach_data();
+    EXPECT_EQ(other.batch().data_source(), nullptr);
     other.save_design();
     EXPECT_FALSE(nlohmann::json::parse(read_file(dir_ / "designs/label.json")).contains("data"));
     other.undo();
-    EXPECT_NE(other.data_source(), nullptr);
+    EXPECT_NE(other.batch().data_source(), nullptr);
     other.save_design();
 
     // The settings file does not know the design file, so it keeps the data's whole path:
     // the next start finds the rows again.
-    ASSERT_FALSE(other._save_settings().has_value());
+    other.close();  // saves the settings
+    ASSERT_FALSE(other.status().get().startsWith(QStringLiteral("Settings not saved"))) << other.status().get().toStdString();
     LabelApp& restarted = start();
-    ASSERT_NE(restarted.data_source(), nullptr) << restarted.data_problem().toStdString();
-    EXPECT_EQ(restarted.data_source()->row_count(), 3u);
+    ASSERT_NE(restarted.batch().data_source(), nullptr) << restarted.batch().data_problem().toStdString();
+    EXPECT_EQ(restarted.batch().data_source()->row_count(), 3u);
 
     // A data file that is gone: said clearly, and the key is kept and saved back.
     fs::remove(dir_ / "names.csv");
@@ -213,7 +214,7 @@ TEST_F(BatchEditorTest, AttachAndDetachAreUndoStepsAndTheDesignFileRemembersTheD
     script.shown.clear();
     script.file_answers.push_back(path("designs/label.json"));
     third.open_design();
-    EXPECT_EQ(third.data_source(), nullptr);
+    EXPECT_EQ(third.batch().data_source(), nullptr);
     ASSERT_EQ(shown(ScriptedDialogs::Kind::Warning).size(), 1u);
     EXPECT_TRUE(shown(ScriptedDialogs::Kind::Warning)[0].text.contains(QStringLiteral("names.csv")))
         << shown(ScriptedDialogs::Kind::Warning)[0].text.toStdString();
@@ -230,18 +231,18 @@ TEST_F(BatchEditorTest, AttachAndDetachAreUndoStepsAndTheDesignFileRemembersTheD
 
 TEST_F(BatchEditorTest, ARunningNumberIsABatchToo) {
     app->show_data_pane();
-    DataPane& pane = *app->data_pane();
+    DataPane& pane = *app->batch().data_pane();
     pane.serial_start()->setValue(7);
     pane.serial_step()->setValue(-2);
     pane.serial_count()->setValue(4);
     pane.attach_serial_button()->click();
-    ASSERT_NE(app->data_source(), nullptr);
+    ASSERT_NE(app->batch().data_source(), nullptr);
     EXPECT_EQ(app->design().data, DataSetting(SerialNumbers{7, -2, 4}));
     ASSERT_EQ(pane.rows().rowCount(), 4);
     EXPECT_EQ(pane.rows().columnCount(), 1);
     EXPECT_EQ(pane.rows().data(pane.rows().index(3, 0)).toString(), QStringLiteral("1"));
     set_text("No. {#:3}");
-    app->set_preview_row(3);
+    app->batch().set_preview_row(3);
     flush_render();
     EXPECT_EQ(app->canvas_view().photo(), to_qimage(label_with("No. 001")));
     EXPECT_TRUE(app->size_label()->text().endsWith(QStringLiteral("row 4 of 4")));
@@ -263,7 +264,7 @@ protected:
         if (!rows.isEmpty()) script.texts.push_back(rows);
         const std::size_t before = statuses.size();
         app->print_btn()->click();
-        if (app->preparing_rows() || !app->print_btn()->isEnabled()) wait_for_print(before);
+        if (app->batch().preparing_rows() || !app->print_btn()->isEnabled()) wait_for_print(before);
     }
 
     std::vector<Image> pages_for(const std::vector<std::string>& texts) const {
@@ -289,7 +290,7 @@ TEST_F(BatchPrintTest, AllRowsAndChosenRowsPrintOnePagePerRowOverOneConnection) 
 
     print(2, QStringLiteral("3, 1"));
     EXPECT_EQ(statuses.back(), "Printed");
-    app->set_preview_row(1);
+    app->batch().set_preview_row(1);
     print(0);
     EXPECT_EQ(statuses.back(), "Printed");
     EXPECT_EQ(printer.pages(), pages_for({"Alice 01", "Bob 02", "Cy 03", "Cy 03", "Alice 01", "Bob 02"}));
@@ -344,7 +345,7 @@ TEST_F(BatchPrintTest, CancelStopsTheBatchAndSaysWhatWasPrinted) {
     auto behaviour = FakePrinter::default_behaviour();
     behaviour.busy_until_end_print = true;
     printer.set_behaviour(behaviour);
-    app->attach_serial({1, 1, 40});
+    app->batch().attach_serial({1, 1, 40});
     const std::size_t before = statuses.size();
     script.choices.push_back(1);
     app->print_btn()->click();
@@ -373,7 +374,7 @@ TEST_F(BatchPrintTest, ARowThatDrawsAPlaceholderStopsBeforeAnythingPrints) {
     // Row 2's code is far too long for a QR code.
     write_file(dir_ / "codes.csv", "Code\nA1\n" + std::string(5000, 'x') + "\nC3\n");
     script.file_answers.push_back(path("codes.csv"));
-    app->data_pane()->attach_csv_button()->click();
+    app->batch().data_pane()->attach_csv_button()->click();
     Item code = Item::of_kind("qr", "{Code}", 10, 10, 60);
     app->document().change_items({{app->document().ids().at(0), code}}, QStringLiteral("Edit"));
     print(1);
@@ -408,7 +409,7 @@ TEST_F(BatchEditorTest, SavePngWithDataWritesOnePngPerRow) {
     EXPECT_EQ(app->status().get(), QStringLiteral("Saved 3 PNGs: name-001.png \u2026 name-003.png"));
 
     // This row: the previewed row alone, under the chosen name.
-    app->set_preview_row(1);
+    app->batch().set_preview_row(1);
     script.choices.push_back(0);
     script.file_answers.push_back(path("one.png"));
     app->save_png();

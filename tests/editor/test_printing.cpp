@@ -113,7 +113,7 @@ protected:
 
     // Waits until no status reading is on its way.
     void wait_for_status_reading() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !app->printer_link().reading_status(); }, OUTCOME_WAIT_MS));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !app->printing().link().reading_status(); }, OUTCOME_WAIT_MS));
     }
 
     std::vector<std::string> statuses_since(std::size_t index) const {
@@ -501,8 +501,8 @@ TEST_F(FindPrinterTest, TheSearchRunsOffTheWindowsThread) {
     Gate gate;
     auto searches = std::make_shared<std::atomic<int>>(0);
     auto search_thread = std::make_shared<std::thread::id>();
-    app->discovery_sources() = serial_only({});
-    app->discovery_sources().serial_ports = [opened = gate.opened(), searches, search_thread] {
+    app->printing().discovery_sources() = serial_only({});
+    app->printing().discovery_sources().serial_ports = [opened = gate.opened(), searches, search_thread] {
         ++*searches;
         *search_thread = std::this_thread::get_id();
         opened.wait();
@@ -516,16 +516,16 @@ TEST_F(FindPrinterTest, TheSearchRunsOffTheWindowsThread) {
     bool timer_ran = false;
     QTimer::singleShot(0, app, [&] { timer_ran = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return timer_ran; }, OUTCOME_WAIT_MS));
-    EXPECT_EQ(app->printer_chooser(), nullptr);
+    EXPECT_EQ(app->printing().printer_chooser(), nullptr);
     app->find_printer();  // pressed again meanwhile: still the one search
 
     gate.open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->printer_chooser() != nullptr; }, OUTCOME_WAIT_MS));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->printing().printer_chooser() != nullptr; }, OUTCOME_WAIT_MS));
     EXPECT_NE(*search_thread, std::this_thread::get_id());
     EXPECT_EQ(searches->load(), 1);
     EXPECT_EQ(statuses.back(), "Ready");
     EXPECT_TRUE(app->printer_panel().find_btn()->isEnabled());
-    EXPECT_EQ(rows_of(*app->printer_chooser()->device_list()),
+    EXPECT_EQ(rows_of(*app->printing().printer_chooser()->device_list()),
               (std::vector<std::vector<QString>>{{"usb", "/dev/ttyACM0", "D110-A1B2"}}));
 }
 
@@ -538,10 +538,10 @@ TEST_F(FindPrinterTest, ADeviceNameThatRevealsTheModelSetsIt) {
              {"D110-A1B2", "d110"}, {"B21_4F2A", "b21"}, {"NIIMBOT B21", "d101"}, {"CP2102 bridge", "d101"}}) {
         SCOPED_TRACE(c.name);
         app->printer_panel().model().set(QStringLiteral("d101"));
-        app->discovery_sources() = serial_only({{"/dev/ttyACM0", c.name}});
+        app->printing().discovery_sources() = serial_only({{"/dev/ttyACM0", c.name}});
         find_and_wait();
-        ASSERT_NE(app->printer_chooser(), nullptr);
-        app->printer_chooser()->use_button()->click();
+        ASSERT_NE(app->printing().printer_chooser(), nullptr);
+        app->printing().printer_chooser()->use_button()->click();
         settle();
         EXPECT_EQ(app->printer_panel().model().get(), QString::fromUtf8(c.model));
         EXPECT_EQ(app->printer_panel().addr().get(), QStringLiteral("/dev/ttyACM0"));
@@ -550,7 +550,7 @@ TEST_F(FindPrinterTest, ADeviceNameThatRevealsTheModelSetsIt) {
 }
 
 TEST_F(FindPrinterTest, NothingFoundExplainsWhatToDo) {
-    app->discovery_sources() = serial_only({{"/dev/ttyS0", "n/a"}, {"/dev/ttyS1", ""}});
+    app->printing().discovery_sources() = serial_only({{"/dev/ttyS0", "n/a"}, {"/dev/ttyS1", ""}});
     find_and_wait();
 
     EXPECT_EQ(statuses, (std::vector<std::string>{"Searching for devices\u2026", "Ready"}));
@@ -559,11 +559,11 @@ TEST_F(FindPrinterTest, NothingFoundExplainsWhatToDo) {
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Find printer"));
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("No serial ports or paired Bluetooth devices found.\n\n"
                                                     "Pair the printer in your OS Bluetooth settings first, or plug in USB."));
-    EXPECT_EQ(app->printer_chooser(), nullptr);
+    EXPECT_EQ(app->printing().printer_chooser(), nullptr);
 }
 
 TEST_F(FindPrinterTest, AFailingSearchStillEndsReady) {
-    app->discovery_sources().serial_ports = []() -> std::vector<tagforge::SerialPortEntry> {
+    app->printing().discovery_sources().serial_ports = []() -> std::vector<tagforge::SerialPortEntry> {
         throw std::runtime_error("enumeration failed");
     };
     find_and_wait();
@@ -577,15 +577,15 @@ class ChooserTest : public FindPrinterTest {
 protected:
     void SetUp() override {
         FindPrinterTest::SetUp();
-        app->discovery_sources() = serial_only({
+        app->printing().discovery_sources() = serial_only({
             {"/dev/ttyS0", "Generic UART"},
             {"/dev/ttyACM1", "niimbot d110"},
             {"/dev/ttyUSB0", "CP2102 bridge"},
             {"/dev/ttyACM0", "NIIMBOT B21"},
         });
         find_and_wait();
-        ASSERT_NE(app->printer_chooser(), nullptr);
-        chooser = app->printer_chooser();
+        ASSERT_NE(app->printing().printer_chooser(), nullptr);
+        chooser = app->printing().printer_chooser();
         list = chooser->device_list();
     }
 
@@ -617,15 +617,17 @@ TEST_F(ChooserTest, ChoosingWritesConnThenAddrAndDropsTheConnection) {
     app->printer_panel().conn().set(QStringLiteral("bluetooth"));
     app->printer_panel().addr().set(QStringLiteral("AA:BB:CC:DD:EE:FF"));
 
+    // The panel reports each write of a printer field: the connection as it stands then.
     std::vector<std::string> writes;
-    app->printer_panel().conn().set_watcher([&] { writes.push_back("conn=" + app->printer_panel().conn().get().toStdString()); app->_disconnect(); });
-    app->printer_panel().addr().set_watcher([&] { writes.push_back("addr=" + app->printer_panel().addr().get().toStdString()); app->_disconnect(); });
+    QObject::connect(&app->printer_panel(), &tagforge::PrinterPanel::connection_changed, app, [&] {
+        writes.push_back(app->printer_panel().conn().get().toStdString() + " " + app->printer_panel().addr().get().toStdString());
+    });
 
     list->setCurrentItem(list->topLevelItem(1));
     chooser->use_button()->click();
     settle();
 
-    EXPECT_EQ(writes, (std::vector<std::string>{"conn=usb", "addr=/dev/ttyACM1"}));
+    EXPECT_EQ(writes, (std::vector<std::string>{"usb AA:BB:CC:DD:EE:FF", "usb /dev/ttyACM1"}));
     EXPECT_EQ(statuses.back(), "Printer set to /dev/ttyACM1");
     EXPECT_EQ(chooser, nullptr);  // closed and gone
 }
@@ -670,10 +672,10 @@ TEST_F(ChooseAndPrintTest, ChoosingTheSamePrinterAgainReconnects) {
     wait_for_status_reading();
     EXPECT_EQ(app->printer_panel().status_text(StatusValue::Battery), QStringLiteral("4"));
 
-    app->discovery_sources() = serial_only({{printer.device_path(), "D110-A1B2"}});
+    app->printing().discovery_sources() = serial_only({{printer.device_path(), "D110-A1B2"}});
     app->find_printer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->printer_chooser() != nullptr; }, OUTCOME_WAIT_MS));
-    app->printer_chooser()->use_button()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->printing().printer_chooser() != nullptr; }, OUTCOME_WAIT_MS));
+    app->printing().printer_chooser()->use_button()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(app->printer_panel().model().get(), QStringLiteral("d110"));
     EXPECT_EQ(app->printer_panel().status_text(StatusValue::Battery), DASH);

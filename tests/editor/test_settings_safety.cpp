@@ -173,19 +173,21 @@ TEST_F(SettingsSafetyTest, AFailedSaveIsReportedOnTheStatusLineAndAtCloseOnStder
     std::ofstream(home_.filePath(".config").toStdString()) << "in the way";
     LabelApp& app = start();
 
-    const std::optional<std::string> failure = app._save_settings();
-    ASSERT_TRUE(failure.has_value());
+    // Closing saves the settings; each failure is said on the status line and on stderr.
+    const auto close_and_report = [&app] {
+        ::testing::internal::CaptureStderr();
+        app.close();
+        return ::testing::internal::GetCapturedStderr();
+    };
+    std::string said = close_and_report();
     EXPECT_TRUE(app.status().get().startsWith("Settings not saved: Cannot create ")) << app.status().get().toStdString();
+    EXPECT_NE(said.find("Tagforge: settings not saved: Cannot create "), std::string::npos) << said;
 
     // A density that is not a whole number is a failure too.
     fs::remove(home_.filePath(".config").toStdString());
     app.printer_panel().density().set_text("4x");
-    EXPECT_EQ(app._save_settings(), std::optional<std::string>("the density is not a whole number"));
+    said = close_and_report();
     EXPECT_EQ(app.status().get(), "Settings not saved: the density is not a whole number");
-
-    ::testing::internal::CaptureStderr();
-    app.close();
-    const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(app.isVisible());
     EXPECT_NE(said.find("Tagforge: settings not saved: the density is not a whole number"), std::string::npos) << said;
     EXPECT_FALSE(fs::exists(settings_file()));

@@ -165,7 +165,7 @@ TEST_F(EditorTest, UnknownThemeValueShowsLightAndIsKeptUntilToggled) {
     EXPECT_EQ(app.theme_btn()->text(), QString::fromUtf8("\u263e"));
     EXPECT_EQ(app.holder()->background(), light_theme().light);
 
-    app._save_settings();
+    app.close();  // saves the settings
     EXPECT_EQ(ordered_json::parse(read_settings())["theme"], "solarized");
 
     app.toggle_theme();

@@ -1,6 +1,8 @@
 // The update notice and the self-update through the main window, against a release service of
-// our own on loopback: the bar and its texts, the four buttons, the skipped version, and the
-// verified download with its failures and the hand-over.
+// our own on loopback: the check at start, the manual check's outcomes, the skipped version
+// kept in the settings file, and the verified download with its failures and the hand-over.
+// What the bar shows for each release is tested on the controller alone
+// (test_update_controller.cpp).
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +25,7 @@
 #include "editor_fixture.h"
 #include "hand_over.h"
 #include "label_app.h"
+#include "update_controller.h"
 #include "update/minisign_signer.h"
 #include "support/release_service.h"
 #include "web_browser.h"
@@ -68,9 +72,9 @@ protected:
     // A window looking for releases on this service, trusting `key`, recording its status texts.
     LabelApp& open_window() {
         LabelApp& app = start();
-        app.update_settings().base_url = service.base_url();
-        app.update_settings().repo = "tagforge/tagforge";
-        app.update_settings().public_key = key.public_key;
+        app.updates().update_settings().base_url = service.base_url();
+        app.updates().update_settings().repo = "tagforge/tagforge";
+        app.updates().update_settings().public_key = key.public_key;
         app.status().set_watcher([this, &app] { statuses.push_back(app.status().get().toStdString()); });
         return app;
     }
@@ -82,23 +86,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return statuses.size() >= 2; }, WAIT_MS)) << "no outcome was posted";
     }
 
-    QPushButton* bar_button(LabelApp& app, const QString& text) {
-        for (QPushButton* button : app.update_bar()->findChildren<QPushButton*>())
-            if (button->text() == text) return button;
-        ADD_FAILURE() << "no button " << text.toStdString();
-        return nullptr;
-    }
-
     std::optional<std::string> stored_skip_version() const {
         const std::string text = read_settings();
         if (text.empty()) return std::nullopt;
         const auto value = nlohmann::json::parse(text).at("skip_version");
         return value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
-    }
-
-    ReleaseInfo release(const std::string& version) const {
-        return ReleaseInfo{version, "https://example.org/releases/v" + version, service.url("/assets/Tagforge"),
-                           service.url("/assets/Tagforge.minisig")};
     }
 
     ReleaseService service;
@@ -121,106 +113,11 @@ TEST_F(UpdateNoticeTest, TheAutomaticCheckAfterStartShowsANewerRelease) {
     EXPECT_EQ(app.update_bar()->update_label()->text(), "Version 0.3.0 is available (you have 0.2.1).");
     // The development build cannot replace itself.
     EXPECT_EQ(app.update_bar()->update_btn()->text(), "Download");
-    ASSERT_TRUE(app.found_update().has_value());
-    EXPECT_EQ(app.found_update()->version, "0.3.0");
+    ASSERT_TRUE(app.updates().found_update().has_value());
+    EXPECT_EQ(app.updates().found_update()->version, "0.3.0");
     // Above everything else, across the whole width.
     EXPECT_EQ(app.update_bar()->mapTo(&app, QPoint(0, 0)).y(), app.centralWidget()->y());
     EXPECT_EQ(app.update_bar()->width(), app.centralWidget()->width());
-}
-
-TEST_F(UpdateNoticeTest, TheSkippedVersionIsHonouredOnlyByTheAutomaticCheck) {
-    write_settings(R"({"skip_version": "0.3.0"})");
-    LabelApp& app = open_window();
-
-    app._update_checked(release("0.3.0"), false, std::nullopt);
-    EXPECT_TRUE(app.update_bar()->isHidden());
-    EXPECT_FALSE(app.found_update().has_value());
-    EXPECT_EQ(app.status().get(), "Ready");
-
-    // A still newer release is announced again.
-    app._update_checked(release("0.4.0"), false, std::nullopt);
-    EXPECT_FALSE(app.update_bar()->isHidden());
-    EXPECT_EQ(app.status().get(), "Update available: v0.4.0");
-
-    app._dismiss_update();
-    check_manually(app);  // the service offers the skipped 0.3.0
-    EXPECT_FALSE(app.update_bar()->isHidden());
-    EXPECT_EQ(app.status().get(), "Update available: v0.3.0");
-    EXPECT_EQ(statuses.front(), "Checking for updates\u2026");
-}
-
-TEST_F(UpdateNoticeTest, TheMainButtonInstallsOnlyThePackagedBuildWithTheAsset) {
-    struct Case {
-        const char* name;
-        bool frozen;
-        bool with_asset;
-        const char* button;
-    };
-    const Case cases[] = {
-        {"development build", false, true, "Download"},
-        {"packaged, no asset", true, false, "Download"},
-        {"packaged with asset", true, true, "Update now"},
-    };
-    LabelApp& app = open_window();
-    for (const Case& c : cases) {
-        app.set_frozen(c.frozen);
-        ReleaseInfo info = release("0.3.0");
-        if (!c.with_asset) info.asset_url.reset();
-        app._update_checked(info, true, std::nullopt);
-        EXPECT_EQ(app.update_bar()->update_btn()->text(), c.button) << c.name;
-    }
-
-    // "Download" and "Release notes" open the release page.
-    app.set_frozen(false);
-    app._update_checked(release("0.3.0"), true, std::nullopt);
-    app.update_bar()->update_btn()->click();
-    bar_button(app, "Release notes")->click();
-    EXPECT_EQ(opened_urls, (std::vector<QString>{"https://example.org/releases/v0.3.0", "https://example.org/releases/v0.3.0"}));
-}
-
-TEST_F(UpdateNoticeTest, ReleaseDetailsAreShownAsPlainTextAndOnlyWebPagesAreOpened) {
-    struct Case {
-        const char* name;
-        std::string version;
-        std::string url;
-        bool opens;
-    };
-    const Case cases[] = {
-        {"markup in the tag", "9.9.9 <h1>big</h1><img src=x>", "https://example.org/releases/9.9.9", true},
-        {"plain http", "9.9.9", "HTTP://example.org/releases/9.9.9", true},
-        {"line break in the tag", "9.9.9\nInstall at once!", "https://example.org/r", true},
-        {"file address", "9.9.9", "file:///etc/passwd", false},
-        {"script", "9.9.9", "javascript:alert(1)", false},
-        {"custom scheme", "9.9.9", "tagforge-helper://run", false},
-        {"no page", "9.9.9", "", false},
-    };
-    LabelApp& app = open_window();
-    QLabel* label = app.update_bar()->update_label();
-    EXPECT_EQ(label->textFormat(), Qt::PlainText);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        opened_urls.clear();
-        app._update_checked(ReleaseInfo{c.version, c.url, std::nullopt, std::nullopt}, true, std::nullopt);
-
-        const QString text = label->text();
-        EXPECT_TRUE(text.startsWith("Version 9.9.9")) << text.toStdString();
-        EXPECT_TRUE(text.endsWith(" is available (you have 0.2.1).")) << text.toStdString();
-        EXPECT_FALSE(text.contains('\n'));
-        if (c.version.find('<') != std::string::npos) {
-            EXPECT_TRUE(text.contains("<h1>big</h1>")) << "shown, not obeyed";
-        }
-        EXPECT_TRUE(app.status().get().startsWith("Update available: v9.9.9"));
-
-        EXPECT_EQ(app.update_bar()->update_btn()->text(), "Download");
-        EXPECT_EQ(app.update_bar()->update_btn()->isEnabled(), c.opens);
-        EXPECT_EQ(app.update_bar()->update_notes_btn()->isEnabled(), c.opens);
-        // Even when asked directly, only a web page is handed to the browser.
-        emit app.update_bar()->update_clicked();
-        emit app.update_bar()->notes_clicked();
-        const QString url = QString::fromStdString(c.url);
-        const std::vector<QString> expected = c.opens ? std::vector<QString>{url, url} : std::vector<QString>{};
-        EXPECT_EQ(opened_urls, expected);
-    }
 }
 
 TEST_F(UpdateNoticeTest, TheNoteOfAFailedUpdateIsShownOnceAtStart) {
@@ -253,10 +150,10 @@ TEST_F(UpdateNoticeTest, ManualCheckReportsEveryOutcome) {
     for (const Case& c : cases) {
         dialogs.shown.clear();
         if (c.answer) {
-            app.update_settings().base_url = service.base_url();
+            app.updates().update_settings().base_url = service.base_url();
             service.route(LATEST, *c.answer);
         } else {
-            app.update_settings().base_url = "http://127.0.0.1:1";
+            app.updates().update_settings().base_url = "http://127.0.0.1:1";
         }
         check_manually(app);
         EXPECT_EQ(app.status().get().toStdString(), c.status) << c.name;
@@ -274,45 +171,24 @@ TEST_F(UpdateNoticeTest, ManualCheckReportsEveryOutcome) {
     }
 }
 
-TEST_F(UpdateNoticeTest, AutomaticFailuresAndNoNewsStaySilentAndLeaveTheBarAsItIs) {
+TEST_F(UpdateNoticeTest, SkippingAVersionIsKeptInTheSettingsFileForTheNextWindow) {
     LabelApp& app = open_window();
-    app._update_checked(std::nullopt, false, std::string("connection refused"));
-    app._update_checked(std::nullopt, false, std::nullopt);
-    EXPECT_EQ(app.status().get(), "Ready");
-    EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_TRUE(app.update_bar()->isHidden());
-
-    // A shown bar stays shown when a later manual check finds nothing newer.
-    app._update_checked(release("0.3.0"), false, std::nullopt);
-    app._update_checked(std::nullopt, true, std::nullopt);
-    EXPECT_FALSE(app.update_bar()->isHidden());
-    EXPECT_EQ(app.status().get(), "v0.2.1 is the latest version");
-}
-
-TEST_F(UpdateNoticeTest, LaterHidesAndSkipStoresTheVersion) {
-    LabelApp& app = open_window();
-
-    // Skipping with nothing pending only hides the bar.
-    bar_button(app, "Skip this version")->click();
-    EXPECT_TRUE(app.update_bar()->isHidden());
+    app.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.update_bar()->isVisible(); }, WAIT_MS));
     EXPECT_FALSE(fs::exists(settings_file()));
-
-    app._update_checked(release("0.3.0"), false, std::nullopt);
-    bar_button(app, "Later")->click();
-    EXPECT_TRUE(app.update_bar()->isHidden());
-    EXPECT_FALSE(fs::exists(settings_file()));
-
-    app._update_checked(release("0.3.0"), false, std::nullopt);
-    EXPECT_FALSE(app.update_bar()->isHidden());
-    bar_button(app, "Skip this version")->click();
+    emit app.update_bar()->skip_clicked();
     EXPECT_TRUE(app.update_bar()->isHidden());
     EXPECT_EQ(stored_skip_version(), "0.3.0");
 
-    // The next window does not announce that version on its own.
+    // The next window's check at start does not announce that version, a manual one does.
     app_.reset();
     LabelApp& next = open_window();
-    next._update_checked(release("0.3.0"), false, std::nullopt);
+    QSignalSpy checked(&next.updates(), &UpdateController::check_finished);
+    ASSERT_TRUE(checked.wait(WAIT_MS));
     EXPECT_TRUE(next.update_bar()->isHidden());
+    EXPECT_FALSE(next.updates().found_update().has_value());
+    check_manually(next);
+    EXPECT_FALSE(next.update_bar()->isHidden());
 }
 
 // ---- Download through "Update now"
@@ -327,8 +203,8 @@ protected:
     // A packaged window showing the 0.3.0 release; its hand-over is recorded, not carried out.
     LabelApp& window_offering_update() {
         LabelApp& app = open_window();
-        app.set_frozen(true);
-        app.set_hand_over([this, &app](const std::string& new_file) {
+        app.updates().set_frozen(true);
+        app.updates().set_hand_over([this, &app](const std::string& new_file) {
             handed_over.push_back(new_file);
             settings_saved_before_hand_over = fs::exists(settings_file());
             visible_during_hand_over = app.isVisible();

@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(FontLookup, SystemDirectoriesAreTheFixedList) {
-    EXPECT_EQ(_FONT_DIRS, (std::vector<std::string>{"/usr/share/fonts/TTF", "/usr/share/fonts/truetype/dejavu",
+    EXPECT_EQ(SYSTEM_FONT_DIRS, (std::vector<std::string>{"/usr/share/fonts/TTF", "/usr/share/fonts/truetype/dejavu",
                                                     "/usr/share/fonts/noto", "/usr/share/fonts/truetype/noto",
                                                     "C:/Windows/Fonts", "/Library/Fonts"}));
 }

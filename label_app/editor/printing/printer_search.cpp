@@ -1,7 +1,9 @@
-// LabelApp: finding the printer. The devices the system knows are listed on a thread of
+// PrintController: finding the printer. The devices the system knows are listed on a thread of
 // their own (the commands may take seconds); the window stays responsive, and the result
 // comes back through the event loop to fill the "Select printer" dialog, which writes the
 // connection kind, the address and, when the device's name tells it, the model.
+
+#include "print_controller.h"
 
 #include <exception>
 #include <system_error>
@@ -12,24 +14,22 @@
 #include "dialogs.h"
 #include "discovery.h"
 #include "error_text.h"
-#include "label_app.h"
 #include "models.h"
 #include "printer_chooser.h"
 #include "printer_panel.h"
-#include "theme.h"
 #include "ui_thread.h"
 
 namespace tagforge {
 
-PrinterChooser* LabelApp::printer_chooser() const { return printer_chooser_; }
+PrinterChooser* PrintController::printer_chooser() const { return printer_chooser_; }
 
-void LabelApp::find_printer() {
-    if (printer_panel_->searching()) return;  // one search at a time
-    printer_panel_->set_searching(true);
-    status_.set(QStringLiteral("Searching for devices\u2026"));
+void PrintController::find_printer() {
+    if (panel_.searching()) return;  // one search at a time
+    panel_.set_searching(true);
+    emit status_changed(QStringLiteral("Searching for devices\u2026"));
     try {
         // Detached: a search still running when the window closes must not hold the program.
-        std::thread([sources = discovery_sources_, window = self_] {
+        std::thread([sources = discovery_sources_, controller = self_] {
             std::vector<DeviceRecord> devices;
             std::exception_ptr failure;
             try {
@@ -37,26 +37,26 @@ void LabelApp::find_printer() {
             } catch (...) {
                 failure = std::current_exception();
             }
-            post_to_ui_thread([window, devices = std::move(devices), failure] {
-                if (window) window->_show_devices(devices, failure);
+            post_to_ui_thread([controller, devices = std::move(devices), failure] {
+                if (controller) controller->show_devices(devices, failure);
             });
         }).detach();
     } catch (const std::system_error&) {
-        _show_devices({}, std::current_exception());
+        show_devices({}, std::current_exception());
     }
 }
 
-void LabelApp::_show_devices(std::vector<DeviceRecord> devices, std::exception_ptr failure) {
-    printer_panel_->set_searching(false);
-    status_.set(QStringLiteral("Ready"));
+void PrintController::show_devices(std::vector<DeviceRecord> devices, std::exception_ptr failure) {
+    panel_.set_searching(false);
+    emit status_changed(QStringLiteral("Ready"));
     if (failure) {
         const ErrorText text = describe_error(failure);
-        dialogs().show_warning(this, QStringLiteral("Find printer"),
+        dialogs().show_warning(window_, QStringLiteral("Find printer"),
                                QStringLiteral("Could not list the devices: %1").arg(QString::fromStdString(text.message)));
         return;
     }
     if (devices.empty()) {
-        dialogs().show_info(this, QStringLiteral("Find printer"),
+        dialogs().show_info(window_, QStringLiteral("Find printer"),
                             QStringLiteral("No serial ports or paired Bluetooth devices found.\n\n"
                                            "Pair the printer in your OS Bluetooth settings first, or plug in USB."));
         return;
@@ -64,14 +64,14 @@ void LabelApp::_show_devices(std::vector<DeviceRecord> devices, std::exception_p
     sort_devices(devices);
 
     if (printer_chooser_) printer_chooser_->close();
-    printer_chooser_ = new PrinterChooser(this, devices, theme_for_mode(theme_mode_).success, [this](const DeviceRecord& device) {
+    printer_chooser_ = new PrinterChooser(window_, devices, printer_colour_, [this](const DeviceRecord& device) {
         const QString address = QString::fromStdString(device.address);
-        printer_panel_->conn().set(QString::fromStdString(device.kind));
-        printer_panel_->addr().set(address);
+        panel_.conn().set(QString::fromStdString(device.kind));
+        panel_.addr().set(address);
         // "D110-A1B2" is a d110: the model follows, so the print fits the printer chosen.
         if (const auto model = tapelink::model_from_device_name(device.description))
-            printer_panel_->model().set(QString::fromStdString(model->name));
-        status_.set(QStringLiteral("Printer set to %1").arg(address));
+            panel_.model().set(QString::fromStdString(model->name));
+        emit status_changed(QStringLiteral("Printer set to %1").arg(address));
     });
     printer_chooser_->setAttribute(Qt::WA_DeleteOnClose);
     // Modal over the whole program, without blocking here: the dialog lives until closed.

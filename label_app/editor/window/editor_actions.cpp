@@ -91,7 +91,6 @@ void LabelApp::_make_actions() {
                              [this] { canvas_view_->zoom_fit(); });
     a.data = make_action(this, QStringLiteral("Data\u2026"), {}, [this] { show_data_pane(); });
     a.data->setToolTip(QStringLiteral("Fill fields from a CSV file or a running number, one label per row"));
-    _wire_data();
 
     a.undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
     a.redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));

@@ -31,7 +31,7 @@ QString save_failure(const QString& path, const std::exception& error) {
 bool write_design(LabelApp& app, const QString& path) {
     try {
         // A new file renamed over the target: a failed save leaves an existing file as it was.
-        write_text_atomically(path.toStdString(), json_text(app.design_to_save(path).to_dict()));
+        write_text_atomically(path.toStdString(), json_text(app.batch().design_to_save(path).to_dict()));
     } catch (const std::exception& error) {
         dialogs().show_error(&app, QStringLiteral("Cannot save"), save_failure(path, error));
         return false;
@@ -137,7 +137,7 @@ void LabelApp::_fill_recent_menu() {
 }
 
 void LabelApp::save_png() {
-    if (_save_pngs_if_data()) return;
+    if (batch_->save_pngs_if_data()) return;
     // The landscape label as the canvas previews it, not the image turned for printing. A
     // label that cannot be written is refused before a file name is asked for.
     LabelDots label;

@@ -1,4 +1,5 @@
-// LabelApp: construction, window layout, action bar, settings file and closing.
+// LabelApp: construction, window layout, action bar, settings file and closing; the
+// controllers made and wired, and the window's commands that are thin calls to them.
 
 #include "label_app.h"
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -121,7 +123,7 @@ std::string settings_path() {
 
 LabelApp::LabelApp() : LabelApp(_load_settings()) {}
 
-// 1-2 and 5-6: the settings, the theme mode, and the design the document starts with.
+// The settings as read, the theme mode, and the design the document starts with.
 LabelApp::LabelApp(LoadedSettings loaded)
     : settings_(std::move(loaded.values)),
       theme_mode_(text_setting(settings_, "theme", QStringLiteral("light")).toStdString()),
@@ -129,7 +131,8 @@ LabelApp::LabelApp(LoadedSettings loaded)
       document_(initial_design(stored_, settings_)) {
     self_ = this;
 
-    // 3. Title, theme, minimum size: low enough for a 1366 x 768 screen with a desktop panel.
+    // The title, the theme, and a minimum size low enough for a 1366 x 768 screen with a
+    // desktop panel; the recent designs.
     setWindowTitle(window_title_for(QString(), true));
     apply_theme(theme_for_mode(theme_mode_));
     setMinimumSize(1200, 660);
@@ -138,22 +141,24 @@ LabelApp::LabelApp(LoadedSettings loaded)
         if (std::optional<RecentFiles> read = RecentFiles::from_json(*stored)) recent_ = std::move(*read);
     }
 
-    // 4. The interface font for every widget made from here on.
+    // The interface font for every widget made from here on.
     register_ui_fonts();
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
 
-    // 8. The status line (the render timer is the canvas view's, made with the window).
+    // The status line, and the title following the document.
     status_.set(QStringLiteral("Ready"));
     // Undo and redo can change the file as well as the clean state.
     connect(&document_, &LabelDocument::changed, this, [this] { _update_title(); });
     connect(&document_.undo_stack(), &QUndoStack::cleanChanged, this, [this] { _update_title(); });
 
-    // 7 and 9-11. Panes (each installs its own watchers), actions, theme colours.
+    // Batch labels, the actions, the panes (each installs its own watchers) with their
+    // controllers, and the theme's colours; then the label's size, the update check, and a
+    // first item, selected.
+    _wire_batch();
     _make_actions();
     _build_ui();
     _apply_theme_colors();
 
-    // 12-15. Label size, update check, a first item, the selection.
     _apply_preset();
     QTimer::singleShot(1500, this, [this] { check_updates(false); });
     if (design().items.empty()) add_text("Hello \xF0\x9F\x91\x8B");
@@ -170,7 +175,6 @@ LabelApp::LabelApp(LoadedSettings loaded)
         for (const std::string& note : notes) lines << QString::fromStdString(note);
         status_.set(lines.join(QStringLiteral(" \u00b7 ")));
     }
-    // 16. Closing runs _on_close through closeEvent.
 }
 
 LabelApp::~LabelApp() = default;
@@ -199,7 +203,7 @@ std::vector<std::string> LabelApp::_start_notes(const LoadedSettings& loaded) {
         }
         notes.push_back(std::move(note));
     }
-    if (const std::optional<std::string> update_note = _take_update_note()) notes.push_back(*update_note);
+    if (const std::optional<std::string> update_note = UpdateController::take_update_note()) notes.push_back(*update_note);
     return notes;
 }
 
@@ -211,12 +215,12 @@ void LabelApp::_write_settings() {
     document["addr"] = printer.addr().get().toStdString();
     document["density"] = printer.density().get();
     document["theme"] = theme_mode_;
-    const auto skip = settings_.find("skip_version");
-    document["skip_version"] = (skip != settings_.end() && skip->is_string()) ? *skip : ordered_json(nullptr);
+    const std::optional<std::string>& skip = update_->skipped_version();
+    document["skip_version"] = skip ? ordered_json(*skip) : ordered_json(nullptr);
     // A stored design this version could not read whole goes back as it was found until
     // the user edits the design.
     const bool unedited = stored_.original && design() == stored_.design;
-    document["design"] = unedited ? *stored_.original : design_to_save(QString()).to_dict();
+    document["design"] = unedited ? *stored_.original : batch_->design_to_save(QString()).to_dict();
     document["recent"] = recent_.to_json();
 
     const std::filesystem::path path = settings_path();
@@ -258,6 +262,79 @@ void LabelApp::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// ---- Controllers
+
+void LabelApp::_wire_printer() {
+    print_ = std::make_unique<PrintController>(*printer_panel_, this);
+    connect(print_.get(), &PrintController::status_changed, this, [this](const QString& text) { status_.set(text); });
+    // Print is off from a job's start until its outcome is in; the settings are saved as it starts.
+    connect(print_.get(), &PrintController::job_started, this, [this] {
+        actions_.print->setEnabled(false);
+        _save_settings();
+    });
+    connect(print_.get(), &PrintController::job_ended, this, [this] { actions_.print->setEnabled(true); });
+}
+
+void LabelApp::_wire_batch() {
+    batch_ = std::make_unique<BatchController>(document_, this);
+    connect(batch_.get(), &BatchController::status_changed, this, [this](const QString& text) { status_.set(text); });
+    connect(batch_.get(), &BatchController::preview_changed, this, [this] { schedule_render(); });
+    // Print and Save PNG… wait while rows are rendered.
+    connect(batch_.get(), &BatchController::preparing_changed, this, [this](bool preparing) {
+        actions_.print->setEnabled(!preparing && !print_->printing());
+        actions_.save_png->setEnabled(!preparing);
+    });
+    connect(batch_.get(), &BatchController::print_ready, this,
+            [this](const std::vector<Image>& labels, const std::vector<std::size_t>& rows) { print_->print_labels(labels, rows); });
+    // The design the window starts with may name data already: loaded quietly.
+    batch_->follow_data(false);
+}
+
+void LabelApp::_wire_updates() {
+    update_ = std::make_unique<UpdateController>(*update_bar_, this);
+    if (const auto skip = settings_.find("skip_version"); skip != settings_.end() && skip->is_string())
+        update_->set_skipped_version(skip->get<std::string>());
+    connect(update_.get(), &UpdateController::status_changed, this, [this](const QString& text) { status_.set(text); });
+    connect(update_.get(), &UpdateController::settings_to_save, this, [this] { _save_settings(); });
+    // The replacement waits for this process to end: the window goes, and with it the event
+    // loop; the entry point then destroys the window and returns.
+    connect(update_.get(), &UpdateController::handed_over, this, [this] {
+        hide();
+        QCoreApplication::quit();
+    });
+}
+
+// ---- Printing, batch labels and updates: the window's commands
+
+void LabelApp::print_label() {
+    if (print_->printing()) return;  // one job at a time
+    if (batch_->print_rows_if_data()) return;
+    print_->print_design(design());
+}
+
+void LabelApp::print_labels(const std::vector<Image>& labels) { print_->print_labels(labels); }
+void LabelApp::_disconnect() { print_->disconnect_printer(); }
+void LabelApp::_print_done(const tapelink::PrintResult& result) { print_->finish_job(result); }
+void LabelApp::find_printer() { print_->find_printer(); }
+void LabelApp::_show_devices(std::vector<DeviceRecord> devices, std::exception_ptr failure) {
+    print_->show_devices(std::move(devices), failure);
+}
+
+void LabelApp::show_data_pane() { batch_->show_data_pane(); }
+Design LabelApp::canvas_design() const { return batch_->canvas_design(); }
+QString LabelApp::row_text() const { return batch_->row_text(); }
+
+void LabelApp::check_updates(bool manual) { update_->check_updates(manual); }
+void LabelApp::_update_checked(const std::optional<ReleaseInfo>& release, bool manual,
+                               const std::optional<std::string>& failure) {
+    update_->show_check_result(release, manual, failure);
+}
+void LabelApp::_dismiss_update(bool skip) { update_->dismiss(skip); }
+void LabelApp::apply_update() { update_->apply_update(); }
+void LabelApp::_update_downloaded(const std::string& dest, const std::optional<std::string>& failure) {
+    update_->finish_download(dest, failure);
+}
+
 // ---- Layout
 
 void LabelApp::_build_ui() {
@@ -269,17 +346,7 @@ void LabelApp::_build_ui() {
     update_bar_ = new UpdateBar;
     update_bar_->hide();
     outer->addWidget(update_bar_);
-    connect(update_bar_, &UpdateBar::update_clicked, this, [this] {
-        if (!_update) return;
-        if (can_self_update(*_update, frozen_)) {
-            apply_update();
-        } else {
-            _open_release_page();
-        }
-    });
-    connect(update_bar_, &UpdateBar::notes_clicked, this, [this] { _open_release_page(); });
-    connect(update_bar_, &UpdateBar::later_clicked, this, [this] { _dismiss_update(false); });
-    connect(update_bar_, &UpdateBar::skip_clicked, this, [this] { _dismiss_update(true); });
+    _wire_updates();
 
     auto* root = new QWidget;
     auto* root_grid = new QGridLayout(root);

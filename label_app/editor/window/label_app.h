@@ -8,14 +8,11 @@
 //   editor_actions.cpp the window's actions: shortcuts, tooltips
 //   theme_commands.cpp theme toggle and theme colours
 //   file_commands.cpp  New, Open…, Save… and Save PNG…
-//   update_notice.cpp  release check, download and hand-over
-//   printing.cpp       printing: the Print command and the job's outcome
-//   printer_search.cpp the printer search and the "Select printer" dialog
-//   batch_commands.cpp batch labels: the Data… pane, the previewed row, batch print and PNGs
-// The panes live in their own files: size_box, properties_panel, emoji_picker,
-// printer_panel, update_bar, data_pane.
+// Printing, batch labels and the update notice are controllers of their own, which the
+// window makes and wires: PrintController (print_controller.h), BatchController
+// (batch_controller.h) and UpdateController (update_controller.h). The panes live in their
+// own files: size_box, properties_panel, emoji_picker, printer_panel, update_bar, data_pane.
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,16 +25,17 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "discovery.h"
+#include "batch_controller.h"
 #include "field.h"
 #include "label_document.h"
 #include "model.h"
 #include "picker_catalogue.h"
+#include "print_controller.h"
 #include "recent_files.h"
 #include "release_check.h"
 #include "settings_file.h"
 #include "status_lines.h"
-#include "update_settings.h"
+#include "update_controller.h"
 
 class QAction;
 class QComboBox;
@@ -49,21 +47,15 @@ class QScrollArea;
 class QToolBar;
 
 namespace tapelink {
-struct PrintBatch;
 struct PrintResult;
 }
 
 namespace tagforge {
 
-class BatchJob;
 class CanvasHolder;
 class CanvasView;
-class DataPane;
-class DataSource;
 class EmojiPicker;
 class LabelCanvas;
-class PrinterChooser;
-class PrinterLink;
 class PrinterPanel;
 class PropertiesPanel;
 class SizeBox;
@@ -76,21 +68,6 @@ std::string settings_path();
 // The window title for the design file at `file_path` (none when empty), with "• " in front
 // while there are unsaved changes: "• label.json — Tagforge Designer".
 QString window_title_for(const QString& file_path, bool clean);
-
-// Where start-up looks for the note a failed update left behind (take_update_failure_note),
-// unless a replacement is installed: for the lifetime of this object, `replacement` is asked
-// instead.
-using UpdateNoteSource = std::function<std::optional<std::string>()>;
-class UpdateNoteOverride {
-public:
-    explicit UpdateNoteOverride(UpdateNoteSource replacement);
-    ~UpdateNoteOverride();
-    UpdateNoteOverride(const UpdateNoteOverride&) = delete;
-    UpdateNoteOverride& operator=(const UpdateNoteOverride&) = delete;
-
-private:
-    UpdateNoteSource previous_;
-};
 
 // The window's commands as actions: each carries its shortcuts and a tooltip naming them.
 struct EditorActions {
@@ -130,7 +107,7 @@ struct EditorActions {
     QAction* zoom_in = nullptr;
     QAction* zoom_out = nullptr;
     QAction* zoom_fit = nullptr;
-    // Batch labels (batch_commands.cpp).
+    // Batch labels (BatchController).
     QAction* data = nullptr;
 };
 
@@ -205,21 +182,14 @@ public:
     // ---- Emoji catalogue
     EmojiDb load_emoji_db();
 
-    // ---- Printing and the printer panel (printing.cpp, printer_search.cpp)
-    void _wire_printer();
+    // ---- Printing (PrintController): the window's commands, as thin calls.
+    // Print: asks which rows when the design has data, else prints the label.
     void print_label();
-    // Prints 1-bit label images, one page each, with the panel's model, density and copies,
-    // all over one connection; a label that cannot print stops them all with "Cannot print".
     void print_labels(const std::vector<Image>& labels);
-    // Starts a job of pages already prepared for the print head.
-    void print_batch(tapelink::PrintBatch batch);
-    void cancel_print();
-    void refresh_printer_status();
+    // The model, connection kind or address changed: drops the kept connection.
     void _disconnect();
-    // Runs on the UI thread with the job's outcome.
     void _print_done(const tapelink::PrintResult& result);
     void find_printer();
-    // Runs on the UI thread with what the search found, or the failure that ended it.
     void _show_devices(std::vector<DeviceRecord> devices, std::exception_ptr failure);
 
     // ---- Design file commands (file_commands.cpp)
@@ -237,65 +207,25 @@ public:
     QMenu* recent_menu() const { return recent_menu_; }
     void clear_recent();
 
-    // ---- Batch labels (batch_commands.cpp). The design's "data" key names the data source;
-    // the window keeps it loaded, previews one of its rows on the canvas, and prints or saves
-    // one label per row. Rows are counted from 0 here and shown from 1.
-    // Shows the Data… pane (made on first use).
+    // ---- Batch labels (BatchController): the Data… pane, and what the canvas draws.
     void show_data_pane();
-    DataPane* data_pane() const;
-    // Attach the CSV file at `path`, or a running number, or detach: one undo step each.
-    // A CSV file that cannot be read is said in a dialog and changes nothing.
-    void attach_csv(const QString& path);
-    void attach_serial(const SerialNumbers& serial);
-    void detach_data();
-    // The loaded rows of the design's data source; null without one, or when it could not
-    // be read (data_problem() says why).
-    const DataSource* data_source() const { return data_source_.get(); }
-    const QString& data_problem() const { return data_problem_; }
-    // Warnings about fields that name no column.
-    const std::vector<std::string>& data_warnings() const { return data_warnings_; }
-    // The row the canvas previews, while rows are loaded.
-    std::optional<std::size_t> preview_row() const;
-    void set_preview_row(std::size_t row);
-    // What the canvas draws: the design, or the previewed row's design.
+    // The design, or the previewed row's design.
     Design canvas_design() const;
     // " · row 3 of 120" while a row is previewed, else empty: the size line's end.
     QString row_text() const;
-    // The design as written to a design file at `path`: a CSV file's path relative to it.
-    // An empty `path` (the settings file, which does not know the design file) makes the
-    // CSV file's path absolute, so that it still resolves at the next start.
-    Design design_to_save(const QString& path) const;
-    // Renders `rows` off the UI thread, then prints them as one job; a row that cannot be
-    // drawn stops it before anything is printed, naming the row.
-    void print_rows(std::vector<std::size_t> rows);
-    // Renders `rows` off the UI thread and writes one PNG per row next to `path`
-    // ("name-001.png", …).
-    void save_row_pngs(const QString& path, std::vector<std::size_t> rows);
-    // True while rows are being rendered for a print or an export.
-    bool preparing_rows() const { return batch_job_ != nullptr; }
-    // Print and Save PNG… with data attached: ask which rows, then print or save them.
-    // False when the design has no data, and the caller goes on with the single label.
-    bool _print_rows_if_data();
-    bool _save_pngs_if_data();
-    // Loads the data source of the design's "data" key when it or the design file changed,
-    // and updates the warnings, the pane and the previewed row; a source that cannot be read
-    // is said on the status line, and in a dialog when `tell`.
-    void _follow_data(bool tell = true);
-    void _show_data_in_pane();
-    void _wire_data();
-    // Renders `rows` on a worker thread with a render context of its own; each row's 1-bit
-    // label goes to `each` on the worker, then `done` runs on the UI thread. A row that cannot
-    // be drawn, or an `each` that throws, stops the rest and is shown under `failure_title`.
-    void _render_rows(std::vector<std::size_t> rows, const QString& failure_title,
-                      std::function<void(std::size_t row, Image label)> each, std::function<void()> done);
 
-    // ---- Update notice and self-update (update_notice.cpp)
+    // ---- Update notice and self-update (UpdateController), as thin calls.
     void check_updates(bool manual);
     void _update_checked(const std::optional<ReleaseInfo>& release, bool manual,
                          const std::optional<std::string>& failure);
     void _dismiss_update(bool skip = false);
     void apply_update();
     void _update_downloaded(const std::string& dest, const std::optional<std::string>& failure);
+
+    // ---- The controllers
+    PrintController& printing() const { return *print_; }
+    BatchController& batch() const { return *batch_; }
+    UpdateController& updates() const { return *update_; }
 
     // ---- The window's parts, read by the code and tests that drive it
     LabelDocument& document() { return document_; }
@@ -317,21 +247,9 @@ public:
     QPushButton* theme_btn() const { return theme_btn_; }
     StringField& status() { return status_; }
     const std::string& theme_mode() const { return theme_mode_; }
-    const std::optional<ReleaseInfo>& found_update() const { return _update; }
-    PrinterLink& printer_link() const { return *printer_link_; }
-    PrinterChooser* printer_chooser() const;
     QToolBar* toolbar() const { return toolbar_; }
     // The left column's panes, scrolled when the window is too low for them.
     QScrollArea* left_scroll() const { return left_scroll_; }
-
-    // ---- Settings a caller may change: where releases are looked for and which key signs
-    // them; whether this run is the packaged build, the only one that can replace itself;
-    // what starts the replacement (empty: swap_executable_and_restart); where the printer
-    // search looks.
-    UpdateSettings& update_settings() { return update_settings_; }
-    void set_frozen(bool frozen) { frozen_ = frozen; }
-    void set_hand_over(std::function<void(const std::string& new_file)> hand_over) { hand_over_ = std::move(hand_over); }
-    DiscoverySources& discovery_sources() { return discovery_sources_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -343,10 +261,11 @@ private:
     // What start-up has to tell: the settings file set aside, a stored design read in part,
     // an update that failed since the last run. Joined on the status line.
     std::vector<std::string> _start_notes(const LoadedSettings& loaded);
-    // The note of a failed update, from the installed UpdateNoteSource (update_notice.cpp).
-    static std::optional<std::string> _take_update_note();
-    // Opens the found release's page in the browser, when it is a web address.
-    void _open_release_page();
+    // Makes the controllers and wires them to the window: status texts to the status line,
+    // jobs and prepared rows to the Print and Save PNG… commands, settings to the file.
+    void _wire_printer();
+    void _wire_batch();
+    void _wire_updates();
     void _build_ui();
     void _build_toolbar();
     void _build_canvas(QGridLayout* column);
@@ -378,14 +297,6 @@ private:
     // The settings file could not be read nor set aside: saves leave it alone.
     bool keep_settings_file_ = false;
     LabelDocument document_;
-    std::optional<ReleaseInfo> _update;
-    UpdateSettings update_settings_;
-    bool frozen_ = FROZEN;
-    std::function<void(const std::string& new_file)> hand_over_;
-    // The printer session: print jobs and status readings off the UI thread.
-    PrinterLink* printer_link_ = nullptr;
-    DiscoverySources discovery_sources_;
-    QPointer<PrinterChooser> printer_chooser_;
     StringField status_;
     RecentFiles recent_;
 
@@ -407,17 +318,11 @@ private:
     QMenu* recent_menu_ = nullptr;
     QPointer<LabelApp> self_;  // made on the UI thread; copied by posts from any thread
 
-    // ==== Batch labels (batch_commands.cpp)
-    std::shared_ptr<const DataSource> data_source_;
-    std::optional<DataSetting> loaded_data_;  // the "data" value data_source_ was loaded for
-    QString loaded_data_for_;                 // and the design file it was relative to
-    QString data_problem_;
-    std::vector<std::string> data_warnings_;
-    std::size_t preview_row_ = 0;
-    QPointer<DataPane> data_pane_;
-    std::shared_ptr<BatchJob> batch_job_;      // the worker rendering rows, while it runs
-    std::vector<std::size_t> printing_rows_;   // the rows of the job printing, one per page
-    int printing_copies_ = 1;                  // and the copies of each
+    // ==== Controllers: declared last, so that they go first, before the panes they drive;
+    // batch labels hand their rows to printing.
+    std::unique_ptr<PrintController> print_;
+    std::unique_ptr<UpdateController> update_;
+    std::unique_ptr<BatchController> batch_;
 };
 
 }  // namespace tagforge

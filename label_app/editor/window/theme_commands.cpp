@@ -26,6 +26,7 @@ void LabelApp::_apply_theme_colors() {
     properties_->apply_colors(colors);
     picker_->apply_colors(colors);
     update_bar_->apply_colors(colors);
+    print_->set_printer_colour(colors.success);
 }
 
 }  // namespace tagforge

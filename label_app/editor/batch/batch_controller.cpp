@@ -1,7 +1,7 @@
-// LabelApp: batch labels. The design's "data" key names a data source (a CSV file or a
-// running number); the window keeps its rows loaded, previews one row on the canvas, and
-// prints or saves one label per row. Rows are rendered on a worker thread with a render
-// context of its own, so the window stays responsive through a long batch.
+// BatchController: the data source, the previewed row, and the rows rendered for a batch
+// print or for one PNG per row.
+
+#include "batch_controller.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,7 +14,6 @@
 #include <utility>
 #include <variant>
 
-#include <QAction>
 #include <QFileInfo>
 #include <QTableView>
 
@@ -24,10 +23,10 @@
 #include "dialogs.h"
 #include "errors.h"
 #include "image.h"
-#include "label_app.h"
+#include "label_document.h"
 #include "label_dots.h"
-#include "printer_link.h"
 #include "render_context.h"
+#include "ui_thread.h"
 #include "row_selection.h"
 
 namespace tagforge {
@@ -84,13 +83,19 @@ QString source_summary(const std::optional<DataSetting>& setting) {
 
 // ---- The data source
 
-void LabelApp::_wire_data() {
-    connect(&document_, &LabelDocument::changed, this, [this] { _follow_data(); });
-    // The design the window starts with may name data already: loaded quietly.
-    _follow_data(false);
+BatchController::BatchController(LabelDocument& document, QWidget* window)
+    : document_(document), window_(window), self_(this) {
+    connect(&document_, &LabelDocument::changed, this, [this] { follow_data(); });
 }
 
-void LabelApp::_follow_data(bool tell) {
+BatchController::~BatchController() {
+    // Before anything else goes: the worker may still be reading the rows.
+    batch_job_.reset();
+}
+
+const Design& BatchController::design() const { return document_.design(); }
+
+void BatchController::follow_data(bool tell) {
     const std::optional<DataSetting>& setting = design().data;
     const QString& design_file = document_.file_path();
     if (setting != loaded_data_ || design_file != loaded_data_for_) {
@@ -110,19 +115,19 @@ void LabelApp::_follow_data(bool tell) {
             } catch (const std::exception& error) {
                 // The key stays as it is: saving writes it back, and the file may come back.
                 data_problem_ = QStringLiteral("Data not loaded: %1").arg(QString::fromUtf8(error.what()));
-                status_.set(data_problem_);
-                if (tell) dialogs().show_warning(this, QStringLiteral("Data not loaded"), QString::fromUtf8(error.what()));
+                emit status_changed(data_problem_);
+                if (tell) dialogs().show_warning(window_, QStringLiteral("Data not loaded"), QString::fromUtf8(error.what()));
             }
         }
         if (!data_source_ || preview_row_ >= data_source_->row_count()) preview_row_ = 0;
-        if (had_rows || data_source_) schedule_render();
+        if (had_rows || data_source_) emit preview_changed();
     }
     data_warnings_.clear();
     if (data_source_) data_warnings_ = BatchRenderer(design(), data_source_).warnings();
-    _show_data_in_pane();
+    show_data_in_pane();
 }
 
-void LabelApp::_show_data_in_pane() {
+void BatchController::show_data_in_pane() {
     if (!data_pane_) return;
     QString summary = source_summary(design().data);
     if (data_source_) summary += QStringLiteral(" \u00b7 ") + rows_word(data_source_->row_count());
@@ -138,34 +143,34 @@ void LabelApp::_show_data_in_pane() {
     data_pane_->show_row(preview_row());
 }
 
-void LabelApp::show_data_pane() {
+void BatchController::show_data_pane() {
     if (!data_pane_) {
-        data_pane_ = new DataPane(this);
+        data_pane_ = new DataPane(window_);
         connect(data_pane_, &DataPane::attach_csv_requested, this, [this] {
             const QString path = dialogs().open_file(
-                this, {QStringLiteral("Attach CSV data"), QStringLiteral("CSV data (*.csv *.tsv *.txt);;All files (*)"),
+                window_, {QStringLiteral("Attach CSV data"), QStringLiteral("CSV data (*.csv *.tsv *.txt);;All files (*)"),
                        QString(), QString()});
             if (!path.isEmpty()) attach_csv(path);
         });
-        connect(data_pane_, &DataPane::attach_serial_requested, this, &LabelApp::attach_serial);
-        connect(data_pane_, &DataPane::detach_requested, this, &LabelApp::detach_data);
-        connect(data_pane_, &DataPane::row_chosen, this, &LabelApp::set_preview_row);
-        _show_data_in_pane();
+        connect(data_pane_, &DataPane::attach_serial_requested, this, &BatchController::attach_serial);
+        connect(data_pane_, &DataPane::detach_requested, this, &BatchController::detach_data);
+        connect(data_pane_, &DataPane::row_chosen, this, &BatchController::set_preview_row);
+        show_data_in_pane();
     }
     data_pane_->show();
     data_pane_->raise();
     data_pane_->table()->setFocus();
 }
 
-DataPane* LabelApp::data_pane() const { return data_pane_; }
+DataPane* BatchController::data_pane() const { return data_pane_; }
 
-void LabelApp::attach_csv(const QString& path) {
+void BatchController::attach_csv(const QString& path) {
     // Read first, so that a file that cannot be used changes nothing.
     try {
         const CsvTable table = read_csv_file(path.toStdString());
         if (table.rows.empty()) throw InvalidValueError(path.toStdString() + " has a header but no rows");
     } catch (const std::exception& error) {
-        dialogs().show_error(this, QStringLiteral("Cannot attach data"), QString::fromUtf8(error.what()));
+        dialogs().show_error(window_, QStringLiteral("Cannot attach data"), QString::fromUtf8(error.what()));
         return;
     }
     // Relative to the design file once there is one; design_to_save makes it so on saving.
@@ -177,26 +182,26 @@ void LabelApp::attach_csv(const QString& path) {
     if (design().data == DataSetting(setting)) {
         // The same file again: read afresh, as it may have changed; nothing to undo.
         loaded_data_.reset();
-        _follow_data();
+        follow_data();
     } else {
         document_.set_data(setting, QStringLiteral("Attach Data"));
     }
-    if (data_source_) status_.set(QStringLiteral("Attached %1 (%2)").arg(QFileInfo(path).fileName(), rows_word(data_source_->row_count())));
+    if (data_source_) emit status_changed(QStringLiteral("Attached %1 (%2)").arg(QFileInfo(path).fileName(), rows_word(data_source_->row_count())));
 }
 
-void LabelApp::attach_serial(const SerialNumbers& serial) {
+void BatchController::attach_serial(const SerialNumbers& serial) {
     try {
         check_serial_numbers(serial);
     } catch (const std::exception& error) {
-        dialogs().show_error(this, QStringLiteral("Cannot attach data"), QString::fromUtf8(error.what()));
+        dialogs().show_error(window_, QStringLiteral("Cannot attach data"), QString::fromUtf8(error.what()));
         return;
     }
     document_.set_data(serial, QStringLiteral("Attach Running Number"));
 }
 
-void LabelApp::detach_data() { document_.set_data(std::nullopt, QStringLiteral("Detach Data")); }
+void BatchController::detach_data() { document_.set_data(std::nullopt, QStringLiteral("Detach Data")); }
 
-Design LabelApp::design_to_save(const QString& path) const {
+Design BatchController::design_to_save(const QString& path) const {
     Design saved = design();
     if (saved.data) {
         if (auto* csv = std::get_if<CsvDataSetting>(&*saved.data)) {
@@ -210,25 +215,25 @@ Design LabelApp::design_to_save(const QString& path) const {
 
 // ---- The previewed row
 
-std::optional<std::size_t> LabelApp::preview_row() const {
+std::optional<std::size_t> BatchController::preview_row() const {
     if (!data_source_) return std::nullopt;
     return std::min(preview_row_, data_source_->row_count() - 1);
 }
 
-void LabelApp::set_preview_row(std::size_t row) {
+void BatchController::set_preview_row(std::size_t row) {
     if (!data_source_ || row >= data_source_->row_count() || row == preview_row_) return;
     preview_row_ = row;
     if (data_pane_) data_pane_->show_row(row);
-    schedule_render();
+    emit preview_changed();
 }
 
-Design LabelApp::canvas_design() const {
+Design BatchController::canvas_design() const {
     const std::optional<std::size_t> row = preview_row();
     if (!row) return design();
     return BatchRenderer(design(), data_source_).design_for_row(*row);
 }
 
-QString LabelApp::row_text() const {
+QString BatchController::row_text() const {
     const std::optional<std::size_t> row = preview_row();
     if (!row) return {};
     return QStringLiteral(" \u00b7 row %1 of %2").arg(*row + 1).arg(data_source_->row_count());
@@ -236,67 +241,78 @@ QString LabelApp::row_text() const {
 
 // ---- Rendering rows off the UI thread
 
-void LabelApp::_render_rows(std::vector<std::size_t> rows, const QString& failure_title,
-                            std::function<void(std::size_t row, Image label)> each, std::function<void()> done) {
+void BatchController::render_rows(std::vector<std::size_t> rows, const QString& failure_title,
+                                  std::function<void(std::size_t row, Image label)> each, std::function<void()> done) {
     if (preparing_rows() || !data_source_) return;
     auto renderer = std::make_shared<const BatchRenderer>(design(), data_source_);
-    status_.set(QStringLiteral("Preparing %1\u2026").arg(labels_word(rows.size())));
-    actions_.print->setEnabled(false);
-    actions_.save_png->setEnabled(false);
-    const auto finish = [this] {
-        batch_job_.reset();
-        actions_.print->setEnabled(!printer_link_->printing());
-        actions_.save_png->setEnabled(true);
-    };
-    const auto fail = [this, finish, failure_title](const std::string& message) {
-        post([this, finish, failure_title, message] {
-            finish();
-            status_.set(failure_title);
-            dialogs().show_error(this, failure_title, qtext(message));
+    const QString preparing = QStringLiteral("Preparing %1\u2026").arg(labels_word(rows.size()));
+    emit status_changed(preparing);
+    // The worker reports through this guard alone: it never touches the controller.
+    const QPointer<BatchController> guard = self_;
+    const auto report = [guard](std::function<void(BatchController&)> step) {
+        post_to_ui_thread([guard, step = std::move(step)] {
+            if (guard) step(*guard);
         });
     };
-    batch_job_ = std::make_shared<BatchJob>([this, renderer, rows = std::move(rows), each = std::move(each),
-                                             done = std::move(done), finish, fail](const std::atomic<bool>& stop) {
+    const auto finish = [](BatchController& controller) {
+        controller.batch_job_.reset();
+        emit controller.preparing_changed(false);
+    };
+    const auto fail = [report, finish, failure_title](const std::string& message) {
+        report([finish, failure_title, message](BatchController& controller) {
+            finish(controller);
+            emit controller.status_changed(failure_title);
+            dialogs().show_error(controller.window_, failure_title, qtext(message));
+        });
+    };
+    batch_job_ = std::make_shared<BatchJob>([renderer, rows = std::move(rows), each = std::move(each),
+                                             done = std::move(done), report, finish, fail,
+                                             preparing](const std::atomic<bool>& stop) {
         RenderContext context;  // the worker's own fonts and caches
-        const QString preparing = QStringLiteral("Preparing %1\u2026").arg(labels_word(rows.size()));
+        // Every row is drawn before any goes out, so a row that cannot be drawn leaves the
+        // printer and the disk untouched.
+        std::vector<Image> labels;
+        labels.reserve(rows.size());
         for (std::size_t done_rows = 0; done_rows < rows.size(); ++done_rows) {
             if (stop) return;
             const std::size_t row = rows[done_rows];
             // A long batch shows how far it has come.
             if (done_rows > 0 && done_rows % PROGRESS_EVERY == 0)
-                post([this, text = QStringLiteral("%1 %2/%3").arg(preparing).arg(done_rows).arg(rows.size())] {
-                    status_.set(text);
-                });
-            LabelDots label;
+                report([text = QStringLiteral("%1 %2/%3").arg(preparing).arg(done_rows).arg(rows.size())](
+                           BatchController& controller) { emit controller.status_changed(text); });
             try {
-                label = row_label_dots(*renderer, row, DotsFor::output, context);
+                labels.push_back(row_label_dots(*renderer, row, DotsFor::output, context).dots);
             } catch (const std::exception& error) {
                 return fail("Row " + std::to_string(row + 1) + ": " + error.what());
             }
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (stop) return;
             try {
-                each(row, std::move(label.dots));
+                each(rows[i], std::move(labels[i]));
             } catch (const std::exception& error) {
                 return fail(error.what());  // a write failure names its file
             }
         }
-        post([finish, done] {
-            finish();
+        report([finish, done](BatchController& controller) {
+            finish(controller);
             done();
         });
     });
+    emit preparing_changed(true);
 }
 
 // ---- Print
 
-bool LabelApp::_print_rows_if_data() {
+bool BatchController::print_rows_if_data() {
     if (!has_batch_data(design())) return false;
-    if (printer_link_->printing() || preparing_rows()) return true;
+    if (preparing_rows()) return true;
     if (!data_source_) {
-        dialogs().show_error(this, QStringLiteral("Cannot print"), data_problem_);
+        dialogs().show_error(window_, QStringLiteral("Cannot print"), data_problem_);
         return true;
     }
     const std::size_t count = data_source_->row_count();
-    const int choice = dialogs().choose(this, QStringLiteral("Print"),
+    const int choice = dialogs().choose(window_, QStringLiteral("Print"),
                                         QStringLiteral("Print which labels? The data has %1.").arg(rows_word(count)),
                                         {QStringLiteral("This row"), QStringLiteral("All rows"), QStringLiteral("Rows\u2026")});
     std::vector<std::size_t> rows;
@@ -306,12 +322,13 @@ bool LabelApp::_print_rows_if_data() {
         rows = RowSelection::all().indices(count);
     } else if (choice == 2) {
         const std::optional<QString> typed = dialogs().ask_text(
-            this, QStringLiteral("Print rows"), QStringLiteral("Rows to print, like 2-5,9 (1 to %1):").arg(count), QString());
+            window_, QStringLiteral("Print rows"), QStringLiteral("Rows to print, like 2-5,9 (1 to %1):").arg(count), QString());
         if (!typed) return true;
         try {
             rows = RowSelection::parse(typed->toStdString()).indices(count);
         } catch (const std::exception& error) {
-            dialogs().show_error(this, QStringLiteral("Cannot print"), QStringLiteral("Rows: %1").arg(QString::fromUtf8(error.what())));
+            dialogs().show_error(window_, QStringLiteral("Cannot print"),
+                                 QStringLiteral("Rows: %1").arg(QString::fromUtf8(error.what())));
             return true;
         }
     } else {
@@ -321,69 +338,81 @@ bool LabelApp::_print_rows_if_data() {
     return true;
 }
 
-void LabelApp::print_rows(std::vector<std::size_t> rows) {
+void BatchController::print_rows(std::vector<std::size_t> rows) {
     if (rows.empty()) return;
     auto labels = std::make_shared<std::vector<Image>>();
     labels->reserve(rows.size());
-    _render_rows(
+    render_rows(
         rows, QStringLiteral("Cannot print"), [labels](std::size_t, Image label) { labels->push_back(std::move(label)); },
-        [this, labels, rows] {
-            printing_rows_ = rows;
-            printing_copies_ = 1;
-            print_labels(*labels);
-            if (!printer_link_->printing()) printing_rows_.clear();  // refused before it started
+        [guard = self_, labels, rows] {
+            if (guard) emit guard->print_ready(*labels, rows);
         });
 }
 
 // ---- Save PNG…
 
-bool LabelApp::_save_pngs_if_data() {
+bool BatchController::save_pngs_if_data() {
     if (!has_batch_data(design())) return false;
     if (preparing_rows()) return true;
     if (!data_source_) {
-        dialogs().show_error(this, QStringLiteral("Cannot save"), data_problem_);
+        dialogs().show_error(window_, QStringLiteral("Cannot save"), data_problem_);
         return true;
     }
     const std::size_t count = data_source_->row_count();
-    const int choice = dialogs().choose(this, QStringLiteral("Save PNG"),
+    const int choice = dialogs().choose(window_, QStringLiteral("Save PNG"),
                                         QStringLiteral("Save one PNG per row? The data has %1.").arg(rows_word(count)),
                                         {QStringLiteral("This row"), QStringLiteral("All rows")});
     if (choice != 0 && choice != 1) return true;
+    // The previewed row alone is drawn at once: one that cannot be written is refused before
+    // a file name is asked for, as Save PNG… refuses a single label.
+    Image label;
+    if (choice == 0) {
+        const std::size_t row = *preview_row();
+        try {
+            label = label_dots(canvas_design(), DotsFor::output).dots;
+        } catch (const std::exception& error) {
+            dialogs().show_error(window_, QStringLiteral("Cannot save"),
+                                 QStringLiteral("Row %1: %2").arg(row + 1).arg(QString::fromUtf8(error.what())));
+            return true;
+        }
+    }
     const QString path = dialogs().save_file(
-        this, {choice == 0 ? QStringLiteral("Save label as PNG") : QStringLiteral("Save labels as PNGs"), PNG_FILTER,
-               QStringLiteral("png"), QString()});
+        window_, {choice == 0 ? QStringLiteral("Save label as PNG") : QStringLiteral("Save labels as PNGs"), PNG_FILTER,
+                  QStringLiteral("png"), QString()});
     if (path.isEmpty()) return true;
     if (choice == 1) {
         save_row_pngs(path, RowSelection::all().indices(count));
         return true;
     }
     try {
-        write_png_1bit(label_dots(canvas_design(), DotsFor::output).dots, path.toStdString());
+        write_png_1bit(label, path.toStdString());
     } catch (const std::exception& error) {
         const QString reason = QString::fromUtf8(error.what());
-        dialogs().show_error(this, QStringLiteral("Cannot save"), reason.contains(path) ? reason : path + QLatin1Char('\n') + reason);
+        dialogs().show_error(window_, QStringLiteral("Cannot save"),
+                             reason.contains(path) ? reason : path + QLatin1Char('\n') + reason);
         return true;
     }
-    status_.set(QStringLiteral("Saved %1").arg(QFileInfo(path).fileName()));
+    emit status_changed(QStringLiteral("Saved %1").arg(QFileInfo(path).fileName()));
     return true;
 }
 
-void LabelApp::save_row_pngs(const QString& path, std::vector<std::size_t> rows) {
+void BatchController::save_row_pngs(const QString& path, std::vector<std::size_t> rows) {
     if (rows.empty() || !data_source_) return;
     const std::string base = path.toStdString();
     const std::size_t row_count = data_source_->row_count();
     const QString first = QFileInfo(qtext(row_file_path(base, rows.front() + 1, row_count))).fileName();
     const QString last = QFileInfo(qtext(row_file_path(base, rows.back() + 1, row_count))).fileName();
     const std::size_t count = rows.size();
-    _render_rows(
+    render_rows(
         std::move(rows), QStringLiteral("Cannot save"),
         [base, row_count](std::size_t row, Image label) {
             // Each file is written whole or not at all, as Save PNG… writes one.
             write_png_1bit(label, row_file_path(base, row + 1, row_count));
         },
-        [this, first, last, count] {
-            status_.set(count == 1 ? QStringLiteral("Saved %1").arg(first)
-                                   : QStringLiteral("Saved %1 PNGs: %2 \u2026 %3").arg(count).arg(first, last));
+        [guard = self_, first, last, count] {
+            if (!guard) return;
+            emit guard->status_changed(count == 1 ? QStringLiteral("Saved %1").arg(first)
+                                                  : QStringLiteral("Saved %1 PNGs: %2 \u2026 %3").arg(count).arg(first, last));
         });
 }
 
