@@ -257,58 +257,6 @@ DecodedPicture decode_jpeg(std::string_view bytes, int min_height) {
     return picture;
 }
 
-// ---- PNG writing -------------------------------------------------------------------------
-
-struct PngBuffer {
-    unsigned char* data = nullptr;
-    std::size_t size = 0;
-    std::size_t capacity = 0;
-    char message[200] = {};
-};
-
-void on_buffer_error(png_structp png, png_const_charp message) {
-    auto* buffer = static_cast<PngBuffer*>(png_get_error_ptr(png));
-    std::snprintf(buffer->message, sizeof buffer->message, "%s", message ? message : "PNG encoder error");
-    png_longjmp(png, 1);
-}
-
-void on_buffer_write(png_structp png, png_bytep data, png_size_t length) {
-    auto* buffer = static_cast<PngBuffer*>(png_get_io_ptr(png));
-    if (buffer->size + length > buffer->capacity) {
-        const std::size_t capacity = std::max(buffer->capacity * 2, buffer->size + length + 4096);
-        auto* grown = static_cast<unsigned char*>(std::realloc(buffer->data, capacity));
-        if (!grown) png_error(png, "out of memory");
-        buffer->data = grown;
-        buffer->capacity = capacity;
-    }
-    std::memcpy(buffer->data + buffer->size, data, length);
-    buffer->size += length;
-}
-
-void on_buffer_flush(png_structp) {}
-
-bool encode_rows(PngBuffer* buffer, png_uint_32 width, png_uint_32 height, int colour_type, png_bytepp rows) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, buffer, on_buffer_error, on_png_warning);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_set_write_fn(png, buffer, on_buffer_write, on_buffer_flush);
-    png_set_IHDR(png, info, width, height, 8, colour_type, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    png_write_image(png, rows);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
-
 }  // namespace
 
 bool looks_like_png(std::string_view bytes) {
@@ -338,23 +286,6 @@ std::pair<int, int> picture_dimensions(std::string_view bytes) {
         return {header.width, header.height};
     }
     throw InvalidValueError("The picture is neither PNG nor JPEG");
-}
-
-std::string encode_png(const Image& image) {
-    if (image.empty()) throw InvalidValueError("An image without pixels cannot be encoded as a picture");
-    const int colour_type = image.format() == Image::Format::Grey  ? PNG_COLOR_TYPE_GRAY
-                            : image.format() == Image::Format::RGB ? PNG_COLOR_TYPE_RGB
-                                                                   : PNG_COLOR_TYPE_RGB_ALPHA;
-    std::vector<png_bytep> rows(static_cast<std::size_t>(image.height()));
-    for (int y = 0; y < image.height(); ++y) rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(image.row(y));
-    PngBuffer buffer;
-    const bool done = encode_rows(&buffer, static_cast<png_uint_32>(image.width()),
-                                  static_cast<png_uint_32>(image.height()), colour_type, rows.data());
-    std::string bytes;
-    if (done) bytes.assign(reinterpret_cast<const char*>(buffer.data), buffer.size);
-    std::free(buffer.data);
-    if (!done) throw InvalidValueError(std::string("Cannot encode the picture as PNG: ") + buffer.message);
-    return bytes;
 }
 
 }  // namespace tagforge

@@ -1,8 +1,9 @@
 #pragma once
-// Decoding UTF-8 one code point at a time. Malformed input never stops decoding: a byte
-// that does not start a well-formed sequence reads as U+FFFD and is skipped alone.
+// UTF-8 one code point at a time. Malformed input never stops decoding: a byte that does
+// not start a well-formed sequence reads as U+FFFD and is skipped alone.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tagforge {
@@ -48,6 +49,25 @@ constexpr char32_t decode_utf8(std::string_view text, std::size_t& pos) noexcept
     }
     pos += length;
     return cp;
+}
+
+// Appends the UTF-8 bytes of `cp` (at most U+10FFFF) to `out`.
+inline void append_utf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
 }
 
 }  // namespace tagforge

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "utf8.h"
+
 namespace {
 
 struct Entry {
@@ -18,24 +20,6 @@ struct Entry {
     std::string name;
     std::string group;
 };
-
-void append_utf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // A C++ string literal holding `text` with every byte outside printable ASCII escaped, so the
 // generated file stays plain ASCII whatever the data holds.
@@ -101,7 +85,7 @@ int main(int argc, char** argv) {
         while (points >> hex) cps.push_back(static_cast<std::uint32_t>(std::stoul(hex, nullptr, 16)));
         for (std::uint32_t cp : cps) {
             if (cp >= 0x1F3FB && cp <= 0x1F3FF && cps.size() > 1) skin_toned = true;
-            append_utf8(entry.chars, cp);
+            tagforge::append_utf8(entry.chars, cp);
         }
         if (skin_toned || cps.empty()) continue;
 

@@ -5,10 +5,11 @@
 #include <algorithm>
 
 #include "errors.h"
+#include "item_kinds.h"
 
 namespace tagforge {
 
-bool takes_fields(std::string_view kind) { return kind == "text" || kind == "qr" || kind == "barcode"; }
+bool takes_fields(std::string_view kind) { return kind_of(kind).takes_fields; }
 
 BatchRenderer::BatchRenderer(Design design, std::shared_ptr<const DataSource> data)
     : design_(std::move(design)), data_(std::move(data)) {

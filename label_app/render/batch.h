@@ -25,8 +25,8 @@
 
 namespace tagforge {
 
-// Whether items of this kind fill fields into their text: text, QR code and barcode items
-// do; emoji, pictures and shapes do not.
+// Whether items of this kind fill fields into their text, as the kind declares (text, QR
+// code and barcode items do; emoji, pictures, shapes and unknown kinds do not).
 bool takes_fields(std::string_view kind);
 
 class BatchRenderer {

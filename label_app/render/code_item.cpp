@@ -14,6 +14,7 @@
 
 #include "code_symbol.h"
 #include "errors.h"
+#include "kind_values.h"
 #include "text_block.h"
 
 namespace tagforge {
@@ -29,61 +30,39 @@ constexpr int angle_mod_360(int angle) noexcept {
     return rest < 0 ? rest + 360 : rest;
 }
 
-// A stored value as an error message shows it: short, and never the whole of a big value.
-std::string shown(const ordered_json& value) {
-    if (value.is_array()) return "an array";
-    if (value.is_object()) return "an object";
-    std::string text = value.dump(-1, ' ', true, ordered_json::error_handler_t::replace);
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
+ordered_json read_ecc(const ordered_json& value) {
+    if (value.is_string()) {
+        const auto& level = value.get_ref<const std::string&>();
+        if (level.size() == 1 && QR_ECC_LEVELS.find(level[0]) != std::string_view::npos) return value;
+    }
+    throw InvalidValueError("\"ecc\" must be \"L\", \"M\", \"Q\" or \"H\", not " + shown_value(value));
 }
 
-const ordered_json& qr_defaults() {
-    static const ordered_json defaults = ordered_json::object({{"ecc", "M"}});
-    return defaults;
+constexpr std::array<KeyChoice, 4> ECC_LEVELS{{{"L", "L (7 %)"}, {"M", "M (15 %)"}, {"Q", "Q (25 %)"}, {"H", "H (30 %)"}}};
+
+std::span<const KeyChoice> symbology_choices() {
+    static const std::vector<KeyChoice> choices = [] {
+        std::vector<KeyChoice> built;
+        for (const SymbologyInfo& info : barcode_symbologies()) built.push_back({info.name, info.title});
+        return built;
+    }();
+    return choices;
 }
 
-const ordered_json& barcode_defaults() {
-    static const ordered_json defaults =
-        ordered_json::object({{"symbology", "code128"}, {"module", 2}, {"show_text", true}});
-    return defaults;
-}
+constexpr std::array<KeySpec, 1> QR_KEYS{{
+    {.key = "ecc", .type = KeyType::choice, .choice_default = "M",
+     .choices = [] { return std::span<const KeyChoice>(ECC_LEVELS); }, .control = KeyControl::choice,
+     .label = "Error correction", .step = "Change Error Correction", .read = read_ecc},
+}};
 
-ordered_json read_qr_key(const std::string& key, const ordered_json& value) {
-    if (key == "ecc") {
-        if (value.is_string()) {
-            const auto& level = value.get_ref<const std::string&>();
-            if (level.size() == 1 && QR_ECC_LEVELS.find(level[0]) != std::string_view::npos) return value;
-        }
-        throw InvalidValueError("\"ecc\" must be \"L\", \"M\", \"Q\" or \"H\", not " + shown(value));
-    }
-    throw InvalidValueError("\"" + key + "\" is not a key of a \"qr\" item");
-}
-
-ordered_json read_barcode_key(const std::string& key, const ordered_json& value) {
-    if (key == "symbology") {
-        if (value.is_string() && find_barcode_symbology(value.get_ref<const std::string&>())) return value;
-        std::string names;
-        for (const SymbologyInfo& info : barcode_symbologies())
-            names += (names.empty() ? "\"" : ", \"") + std::string(info.name) + "\"";
-        throw InvalidValueError("\"symbology\" must be one of " + names + ", not " + shown(value));
-    }
-    if (key == "module") {
-        if (value.is_number_integer()) {
-            const bool in_range = value.is_number_unsigned()
-                                      ? value.get<std::uint64_t>() <= MAX_CODE_MODULE && value.get<std::uint64_t>() >= 1
-                                      : value.get<std::int64_t>() >= 1 && value.get<std::int64_t>() <= MAX_CODE_MODULE;
-            if (in_range) return value;
-        }
-        throw InvalidValueError("\"module\" must be a whole number from 1 to " + std::to_string(MAX_CODE_MODULE) +
-                                ", not " + shown(value));
-    }
-    if (key == "show_text") {
-        if (value.is_boolean()) return value;
-        throw InvalidValueError("\"show_text\" must be true or false, not " + shown(value));
-    }
-    throw InvalidValueError("\"" + key + "\" is not a key of a \"barcode\" item");
-}
+constexpr std::array<KeySpec, 3> BARCODE_KEYS{{
+    {.key = "symbology", .type = KeyType::choice, .choice_default = "code128", .choices = symbology_choices,
+     .control = KeyControl::choice, .label = "Symbology", .step = "Change Symbology"},
+    {.key = "module", .type = KeyType::whole, .low = 1, .high = MAX_CODE_MODULE, .whole_default = 2,
+     .control = KeyControl::spin, .label = "Module", .step = "Change Module Width"},
+    {.key = "show_text", .type = KeyType::flag, .flag_default = true, .control = KeyControl::check,
+     .label = "Human-readable text", .step = "Change Human-Readable Text"},
+}};
 
 // What an item asks to be drawn, encoded once; the pixel geometry follows from it and from
 // a module width and a size.
@@ -103,13 +82,13 @@ CodeParts encode_item(const Item& item) {
     CodeParts parts;
     try {
         if (item.kind == QR_KIND.name) {
-            const std::string ecc = read_qr_key("ecc", item.option("ecc")).get<std::string>();
+            const std::string ecc = QR_KIND.read_key("ecc", item.option("ecc")).get<std::string>();
             parts.info = &symbology_info(Symbology::QR);
             parts.encoded = encode_symbol(Symbology::QR, item.text, ecc[0]);
         } else if (item.kind == BARCODE_KIND.name) {
-            const auto name = read_barcode_key("symbology", item.option("symbology")).get<std::string>();
-            parts.module = read_barcode_key("module", item.option("module")).get<int>();
-            parts.show_text = read_barcode_key("show_text", item.option("show_text")).get<bool>();
+            const auto name = BARCODE_KIND.read_key("symbology", item.option("symbology")).get<std::string>();
+            parts.module = BARCODE_KIND.read_key("module", item.option("module")).get<int>();
+            parts.show_text = BARCODE_KIND.read_key("show_text", item.option("show_text")).get<bool>();
             parts.info = &symbology_info(*find_barcode_symbology(name));
             parts.encoded = encode_symbol(parts.info->symbology, item.text);
         } else {
@@ -264,12 +243,53 @@ std::string millimetres(int pixels) {
     return result;
 }
 
+// A new code centred on the label, as large as the tape takes in whole modules.
+template <const ItemKind& Kind>
+Item new_code(const Design& design, const std::string& data) {
+    const auto [w, h] = design.size_px();
+    return code_sized_to_fit(Item::of_kind(std::string(Kind.name), data, w / 2, h / 2), h);
+}
+
+KindNote note_of_code(const Item& item, int tape_width_px) {
+    // A warning or a problem stands out from the plain measure.
+    return {code_note(item, tape_width_px),
+            !code_warnings(item, tape_width_px).empty() || !code_layout(item).problem.empty()};
+}
+
+constexpr std::array<AddEntry, 1> QR_ADDS{{
+    {.id = "qr", .text = "+ QR", .step = "Add QR Code", .make = new_code<QR_KIND>},
+}};
+constexpr std::array<AddEntry, 1> BARCODE_ADDS{{
+    {.id = "barcode", .text = "+ Barcode", .step = "Add Barcode", .make = new_code<BARCODE_KIND>},
+}};
+
 }  // namespace
 
-const ItemKind QR_KIND{"qr", qr_defaults, read_qr_key, draw_code};
-const ItemKind BARCODE_KIND{"barcode", barcode_defaults, read_barcode_key, draw_code};
+const ItemKind QR_KIND{
+    .name = "qr",
+    .keys = QR_KEYS,
+    .takes_fields = true,
+    .text = ItemText::edited,
+    .text_step = "Edit Data",
+    .sample = "https://example.com",
+    .adds = QR_ADDS,
+    .draw = draw_code,
+    .sized_to_fit = code_sized_to_fit,
+    .note = note_of_code,
+};
 
-bool is_code_item(const Item& item) { return item.kind == QR_KIND.name || item.kind == BARCODE_KIND.name; }
+const ItemKind BARCODE_KIND{
+    .name = "barcode",
+    .keys = BARCODE_KEYS,
+    .takes_fields = true,
+    .text = ItemText::edited,
+    .text_step = "Edit Data",
+    .sample = "12345678",
+    .adds = BARCODE_ADDS,
+    .draw = draw_code,
+    .sized_to_fit = code_sized_to_fit,
+    .note = note_of_code,
+};
 
 CodeLayout code_layout(const Item& item) {
     const Planned planned = plan(item);

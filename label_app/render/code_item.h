@@ -27,8 +27,6 @@ extern const ItemKind BARCODE_KIND;
 inline constexpr int MAX_CODE_SIZE = 2000;   // "size" of either kind, in pixels
 inline constexpr int MAX_CODE_MODULE = 100;  // "module", in pixels
 
-bool is_code_item(const Item& item);
-
 // Where a code item's pixels go, before its angle is applied.
 struct CodeLayout {
     int module_px = 0;  // 0 when the item cannot be drawn

@@ -9,13 +9,11 @@
 #include <string>
 
 #include "compose.h"
-#include "emoji.h"
 #include "errors.h"
 #include "item_kinds.h"
 #include "pixel_math.h"
 #include "model.h"
 #include "render_context.h"
-#include "text_block.h"
 
 namespace tagforge {
 namespace {
@@ -23,15 +21,6 @@ namespace {
 constexpr int angle_mod_360(int angle) noexcept {
     const int rest = angle % 360;
     return rest < 0 ? rest + 360 : rest;
-}
-
-int emoji_item_height(int size) {
-    // Refuse before multiplying: a size from a hand-edited file can be anything.
-    if (size > MAX_TEXT_SIZE) {
-        throw InvalidValueError("Emoji size " + std::to_string(size) + " px is too large (at most " +
-                                std::to_string(MAX_TEXT_SIZE) + ")");
-    }
-    return std::max(8, emoji_height_for(size));
 }
 
 struct PlacedSprite {
@@ -48,24 +37,16 @@ std::string size_text(std::int64_t width, std::int64_t height) {
 // turned sprite's again after turning, count against the render's work budget, charged
 // before the work where the size is known beforehand.
 PlacedSprite sprite_of(const Item& item, RenderContext& context) {
-    std::shared_ptr<const Image> sprite;
-    std::string problem;
-    if (const ItemKind* kind = find_item_kind(item.kind)) {
-        KindSprite drawn = kind->draw(item, context);
-        // A placeholder (the item could not be drawn) is a plain fill of a bounded size; it
-        // must still show even when the failed attempt used up the budget.
-        if (drawn.problem.empty()) {
-            context.charge_work(std::int64_t{drawn.image.width()} * drawn.image.height(),
-                                "Item sprite of " + size_text(drawn.image.width(), drawn.image.height()));
-        }
-        sprite = std::make_shared<const Image>(std::move(drawn.image));
-        problem = std::move(drawn.problem);
-    } else if (item.kind == "emoji") {
-        sprite = render_emoji(item.text, emoji_item_height(item.size), true, context);
-    } else {
-        sprite = std::make_shared<const Image>(
-            render_text_block(item.text, std::max(8, item.size), item.bold, item.align, context));
+    KindSprite drawn = kind_of(item.kind).draw(item, context);
+    // A placeholder (the item could not be drawn) is a plain fill of a bounded size; it must
+    // still show even when the failed attempt used up the budget.
+    if (drawn.problem.empty() && !drawn.charged) {
+        context.charge_work(std::int64_t{drawn.image.width()} * drawn.image.height(),
+                            "Item sprite of " + size_text(drawn.image.width(), drawn.image.height()));
     }
+    std::shared_ptr<const Image> sprite =
+        drawn.shared ? std::move(drawn.shared) : std::make_shared<const Image>(std::move(drawn.image));
+    std::string problem = std::move(drawn.problem);
     if (const int angle = angle_mod_360(item.angle); angle != 0) {
         const auto [width, height] = rotated_size(sprite->width(), sprite->height(), angle);
         context.charge_work(width * height, "Sprite turned to " + size_text(width, height));

@@ -3,18 +3,23 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <map>
 
 #include "code_item.h"
+#include "errors.h"
+#include "kind_values.h"
 #include "picture_item.h"
 #include "shape_items.h"
+#include "text_kinds.h"
 
 namespace tagforge {
 
 namespace {
 
-// Every kind with keys of its own. A kind is added by defining its ItemKind in its own file
-// and listing it here.
+// Every kind. A kind is added by defining its ItemKind in its own file and listing it here.
 constexpr auto KINDS = std::to_array<const ItemKind*>({
+    &TEXT_KIND,
+    &EMOJI_KIND,
     &QR_KIND,
     &BARCODE_KIND,
     &IMAGE_KIND,
@@ -25,11 +30,66 @@ constexpr auto KINDS = std::to_array<const ItemKind*>({
 
 }  // namespace
 
+ordered_json KeySpec::default_value() const {
+    switch (type) {
+        case KeyType::whole: return whole_default;
+        case KeyType::flag: return flag_default;
+        case KeyType::choice: break;
+    }
+    return std::string(choice_default);
+}
+
+ordered_json KeySpec::read_value(const ordered_json& value) const {
+    if (read != nullptr) return read(value);
+    const std::string name(key);
+    switch (type) {
+        case KeyType::whole: return whole_key_value(name, value, low, high);
+        case KeyType::flag: return bool_key_value(name, value);
+        case KeyType::choice: break;
+    }
+    return choice_key_value(name, value, choices != nullptr ? choices() : std::span<const KeyChoice>());
+}
+
+const KeySpec* ItemKind::key(std::string_view name_of_key) const {
+    const auto found = std::find_if(keys.begin(), keys.end(), [&](const KeySpec& spec) { return spec.key == name_of_key; });
+    return found == keys.end() ? nullptr : &*found;
+}
+
+const ordered_json& ItemKind::defaults() const {
+    // Built once for every kind; the declarations never change.
+    static const std::map<const ItemKind*, ordered_json> all = [] {
+        std::map<const ItemKind*, ordered_json> built;
+        const auto add = [&built](const ItemKind& kind) {
+            ordered_json defaults = ordered_json::object();
+            for (const KeySpec& spec : kind.keys) defaults[std::string(spec.key)] = spec.default_value();
+            built.emplace(&kind, std::move(defaults));
+        };
+        for (const ItemKind* kind : KINDS) add(*kind);
+        add(UNKNOWN_KIND);
+        return built;
+    }();
+    return all.at(this);
+}
+
+ordered_json ItemKind::read_key(const std::string& key_name, const ordered_json& value) const {
+    const KeySpec* spec = key(key_name);
+    if (spec == nullptr)
+        throw InvalidValueError("\"" + key_name + "\" is not a key of \"" + std::string(name) + "\" items");
+    return spec->read_value(value);
+}
+
+std::span<const ItemKind* const> item_kinds() { return KINDS; }
+
 const ItemKind* find_item_kind(std::string_view name) {
     for (const ItemKind* kind : KINDS) {
         if (kind->name == name) return kind;
     }
     return nullptr;
+}
+
+const ItemKind& kind_of(std::string_view name) {
+    const ItemKind* kind = find_item_kind(name);
+    return kind != nullptr ? *kind : UNKNOWN_KIND;
 }
 
 Image crossed_box(int width, int height) {

@@ -8,16 +8,17 @@ namespace tagforge {
 
 namespace {
 
-// A short readable form of a refused value for the error message.
-std::string shown(const nlohmann::ordered_json& value) {
+std::string quoted(const std::string& key) { return "\"" + key + "\""; }
+
+}  // namespace
+
+std::string shown_value(const nlohmann::ordered_json& value) {
+    if (value.is_array()) return "an array";
+    if (value.is_object()) return "an object";
     std::string text = value.dump(-1, ' ', true, nlohmann::ordered_json::error_handler_t::replace);
     if (text.size() > 40) text = text.substr(0, 37) + "...";
     return text;
 }
-
-std::string quoted(const std::string& key) { return "\"" + key + "\""; }
-
-}  // namespace
 
 int whole_key_value(const std::string& key, const nlohmann::ordered_json& value, int low, int high) {
     if (value.is_number_integer()) {
@@ -29,22 +30,22 @@ int whole_key_value(const std::string& key, const nlohmann::ordered_json& value,
         }
     }
     throw InvalidValueError(quoted(key) + " must be a whole number from " + std::to_string(low) + " to " +
-                            std::to_string(high) + ", not " + shown(value));
+                            std::to_string(high) + ", not " + shown_value(value));
 }
 
 bool bool_key_value(const std::string& key, const nlohmann::ordered_json& value) {
     if (value.is_boolean()) return value.get<bool>();
-    throw InvalidValueError(quoted(key) + " must be true or false, not " + shown(value));
+    throw InvalidValueError(quoted(key) + " must be true or false, not " + shown_value(value));
 }
 
 std::string choice_key_value(const std::string& key, const nlohmann::ordered_json& value,
-                             std::initializer_list<const char*> choices) {
+                             std::span<const KeyChoice> choices) {
     std::string list;
-    for (const char* choice : choices) {
-        if (value.is_string() && value.get_ref<const std::string&>() == choice) return choice;
-        list += (list.empty() ? "\"" : ", \"") + std::string(choice) + "\"";
+    for (const KeyChoice& choice : choices) {
+        if (value.is_string() && value.get_ref<const std::string&>() == choice.value) return std::string(choice.value);
+        list += (list.empty() ? "\"" : ", \"") + std::string(choice.value) + "\"";
     }
-    throw InvalidValueError(quoted(key) + " must be one of " + list + ", not " + shown(value));
+    throw InvalidValueError(quoted(key) + " must be one of " + list + ", not " + shown_value(value));
 }
 
 }  // namespace tagforge

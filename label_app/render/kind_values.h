@@ -2,9 +2,12 @@
 // Strict readers for the own keys of item kinds: a stored value of the wrong JSON kind or
 // out of range is refused with an InvalidValueError that names the key.
 
+#include <span>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "item_kinds.h"
 
 namespace tagforge {
 
@@ -12,8 +15,10 @@ namespace tagforge {
 int whole_key_value(const std::string& key, const nlohmann::ordered_json& value, int low, int high);
 // true or false.
 bool bool_key_value(const std::string& key, const nlohmann::ordered_json& value);
-// One of `choices` (a JSON string equal to one of them).
+// The value of one of `choices` (a JSON string equal to it).
 std::string choice_key_value(const std::string& key, const nlohmann::ordered_json& value,
-                             std::initializer_list<const char*> choices);
+                             std::span<const KeyChoice> choices);
+// A refused value as a message shows it: short, and never the whole of a big value.
+std::string shown_value(const nlohmann::ordered_json& value);
 
 }  // namespace tagforge

@@ -156,9 +156,17 @@ std::string text_of(const ordered_json& value) {
     return value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
-// The width and length rule: numbers lose their fraction, decimal strings and booleans count,
-// anything else refuses the design.
-int read_size(const ordered_json& value, std::string_view key) {
+// How a whole number is made of a value stored in another JSON kind.
+enum class WholeRule {
+    // Design sizes: a fraction is cut off; a string must hold a whole number.
+    sizes,
+    // Item fields: a fraction is rounded, ties to even; a string may hold any decimal number.
+    item_fields,
+};
+
+// The whole number `value` stands for by `rule`: integers as they are (clamped to the int
+// range), booleans as 1 and 0; none for NaN, a string of no number, null, arrays, objects.
+std::optional<int> whole_of(const ordered_json& value, WholeRule rule) {
     switch (value.type()) {
         case ordered_json::value_t::number_integer:
             return clamp_to_int(value.get<std::int64_t>());
@@ -166,41 +174,31 @@ int read_size(const ordered_json& value, std::string_view key) {
             return clamp_to_int(value.get<std::uint64_t>());
         case ordered_json::value_t::number_float: {
             const double number = value.get<double>();
-            if (std::isnan(number)) break;
-            return clamp_to_int(std::trunc(number));
+            if (std::isnan(number)) return std::nullopt;
+            return rule == WholeRule::sizes ? clamp_to_int(std::trunc(number)) : round_half_even_to_int(number);
         }
         case ordered_json::value_t::boolean:
             return value.get<bool>() ? 1 : 0;
-        case ordered_json::value_t::string:
-            if (auto whole = parse_whole_number(trim(value.get_ref<const std::string&>())))
-                return *whole;
-            break;
+        case ordered_json::value_t::string: {
+            const std::string_view text = trim(value.get_ref<const std::string&>());
+            if (rule == WholeRule::sizes) return parse_whole_number(text);
+            if (auto number = parse_decimal_number(text)) return round_half_even_to_int(*number);
+            return std::nullopt;
+        }
         default:
-            break;
+            return std::nullopt;
     }
+}
+
+// The width and length rule; anything without a whole number refuses the design.
+int read_size(const ordered_json& value, std::string_view key) {
+    if (const auto whole = whole_of(value, WholeRule::sizes)) return *whole;
     throw InvalidValueError(json_quoted(key) + " must be a whole number, not " + describe(value));
 }
 
 // The forgiving rule for whole-number item fields stored in another kind.
 int coerce_whole(const ordered_json& value, int fallback) {
-    switch (value.type()) {
-        case ordered_json::value_t::number_integer:
-            return clamp_to_int(value.get<std::int64_t>());
-        case ordered_json::value_t::number_unsigned:
-            return clamp_to_int(value.get<std::uint64_t>());
-        case ordered_json::value_t::number_float: {
-            const double number = value.get<double>();
-            return std::isnan(number) ? fallback : round_half_even_to_int(number);
-        }
-        case ordered_json::value_t::boolean:
-            return value.get<bool>() ? 1 : 0;
-        case ordered_json::value_t::string:
-            if (auto number = parse_decimal_number(trim(value.get_ref<const std::string&>())))
-                return round_half_even_to_int(*number);
-            return fallback;
-        default:
-            return fallback;
-    }
+    return whole_of(value, WholeRule::item_fields).value_or(fallback);
 }
 
 bool truthy(const ordered_json& value) {
@@ -332,7 +330,8 @@ Item read_item(const ordered_json& value, std::size_t number) {
     if (!value.is_object())
         throw InvalidValueError(where + " must be an object, not " + describe(value));
     if (const auto kind_value = value.find("kind"); kind_value != value.end() && kind_value->is_string()) {
-        if (const ItemKind* kind = find_item_kind(kind_value->get_ref<const std::string&>())) {
+        if (const ItemKind* kind = find_item_kind(kind_value->get_ref<const std::string&>());
+            kind != nullptr && !kind->keys_are_fields) {
             for (std::string_view key : REQUIRED_ITEM_KEYS) {
                 if (!value.contains(std::string(key)))
                     throw InvalidValueError(where + ": missing key " + json_quoted(key));
@@ -403,16 +402,20 @@ const LabelPreset* find_fixed_preset(const std::string& name) {
 
 Item Item::of_kind(std::string kind, std::string text, int x, int y, int size, int angle) {
     Item item(std::move(kind), std::move(text), x, y, size, angle);
-    if (const ItemKind* own = find_item_kind(item.kind)) item.options = own->defaults();
+    if (const ItemKind& own = kind_of(item.kind); !own.keys_are_fields) item.options = own.defaults();
     return item;
 }
 
 ordered_json Item::option(const std::string& key) const {
-    if (const auto found = options.find(key); found != options.end()) return *found;
-    if (const ItemKind* own = find_item_kind(kind)) {
-        const ordered_json& defaults = own->defaults();
-        if (const auto fallback = defaults.find(key); fallback != defaults.end()) return *fallback;
+    const ItemKind& own = kind_of(kind);
+    if (own.keys_are_fields) {
+        if (key == "bold") return bold;
+        if (key == "align") return align;
+        return nullptr;
     }
+    if (const auto found = options.find(key); found != options.end()) return *found;
+    const ordered_json& defaults = own.defaults();
+    if (const auto fallback = defaults.find(key); fallback != defaults.end()) return *fallback;
     return nullptr;
 }
 
@@ -424,8 +427,8 @@ ordered_json Item::to_dict() const {
     object["y"] = written_value(unusual, "y", y);
     object["size"] = written_value(unusual, "size", size);
     object["angle"] = written_value(unusual, "angle", angle);
-    if (const ItemKind* own = find_item_kind(kind)) {
-        for (const auto& [key, fallback] : own->defaults().items()) {
+    if (const ItemKind& own = kind_of(kind); !own.keys_are_fields) {
+        for (const auto& [key, fallback] : own.defaults().items()) {
             const auto value = options.find(key);
             object[key] = value != options.end() ? *value : fallback;
         }

@@ -92,7 +92,8 @@ struct Item {
     }
 
     // The value of one of the kind's own keys: the item's own, else the kind's default, else
-    // null (a key the kind does not have).
+    // null (a key the kind does not have). For kinds whose keys are bold and align, those
+    // fields.
     ordered_json option(const std::string& key) const;
 
     // The item's grey sprite: an emoji tile, a text block or the kind's drawing, turned by

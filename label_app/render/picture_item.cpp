@@ -20,17 +20,20 @@ namespace tagforge {
 
 namespace {
 
-const ordered_json& picture_defaults() {
-    static const ordered_json defaults = {{"dither", "floyd-steinberg"}, {"threshold", 128}, {"invert", false}};
-    return defaults;
-}
+constexpr std::array<KeyChoice, 3> DITHERINGS{{{"floyd-steinberg", "Floyd\u2013Steinberg (photos)"},
+                                                {"threshold", "Threshold (logos)"},
+                                                {"ordered", "Ordered (halftone)"}}};
 
-ordered_json read_picture_key(const std::string& key, const ordered_json& value) {
-    if (key == "dither") return choice_key_value(key, value, {"floyd-steinberg", "threshold", "ordered"});
-    if (key == "threshold") return whole_key_value(key, value, 0, 255);
-    if (key == "invert") return bool_key_value(key, value);
-    throw InvalidValueError("\"" + key + "\" is not a key of image items");
-}
+constexpr std::array<KeySpec, 3> PICTURE_KEYS{{
+    {.key = "dither", .type = KeyType::choice, .choice_default = "floyd-steinberg",
+     .choices = [] { return std::span<const KeyChoice>(DITHERINGS); }, .control = KeyControl::choice,
+     .label = "Dithering", .step = "Change Dithering"},
+    {.key = "threshold", .type = KeyType::whole, .low = 0, .high = 255, .whole_default = 128,
+     .control = KeyControl::slider, .label = "Threshold", .step = "Change Threshold", .used_when_key = "dither",
+     .used_when_value = "threshold"},
+    {.key = "invert", .type = KeyType::flag, .flag_default = false, .control = KeyControl::check, .label = "Invert",
+     .step = "Change Invert"},
+}};
 
 // The width that keeps the aspect ratio at `height` rows, rounded, at least 1.
 long long width_at(int height, int width, int picture_height) {
@@ -102,9 +105,9 @@ KindSprite draw_picture(const Item& item, RenderContext& context) {
     int threshold = 0;
     bool negative = false;
     try {
-        dither = read_picture_key("dither", item.option("dither")).get<std::string>();
-        threshold = read_picture_key("threshold", item.option("threshold")).get<int>();
-        negative = read_picture_key("invert", item.option("invert")).get<bool>();
+        dither = IMAGE_KIND.read_key("dither", item.option("dither")).get<std::string>();
+        threshold = IMAGE_KIND.read_key("threshold", item.option("threshold")).get<int>();
+        negative = IMAGE_KIND.read_key("invert", item.option("invert")).get<bool>();
     } catch (const InvalidValueError& error) {
         return placeholder(item.size, error.what());
     }
@@ -143,9 +146,24 @@ void check_bounds(int max_width, int max_height) {
                                 std::to_string(max_height) + " pixels");
 }
 
+Item new_picture(const Design& design, const std::string& data_uri) { return picture_item(data_uri, design); }
+
+// A picture comes from a file the user picks, or from the clipboard.
+constexpr std::array<AddEntry, 2> PICTURE_ADDS{{
+    {.id = "picture", .text = "+ Picture\u2026", .source = AddSource::picture_file, .step = "Add Picture",
+     .make = new_picture},
+    {.id = "paste_picture", .text = "Paste Picture", .standard = StandardKeys::paste, .place = AddPlace::window_shortcut,
+     .source = AddSource::clipboard_picture, .step = "Paste Picture", .make = new_picture},
+}};
+
 }  // namespace
 
-const ItemKind IMAGE_KIND{"image", picture_defaults, read_picture_key, draw_picture};
+const ItemKind IMAGE_KIND{
+    .name = "image",
+    .keys = PICTURE_KEYS,
+    .adds = PICTURE_ADDS,
+    .draw = draw_picture,
+};
 
 Image scaled_picture(const std::string& data_uri, int height) {
     if (height < 1 || height > MAX_PICTURE_SIDE)

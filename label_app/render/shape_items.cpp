@@ -1,6 +1,7 @@
 #include "shape_items.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <new>
 
@@ -13,42 +14,22 @@ namespace {
 
 constexpr std::uint8_t INK = 0;
 
-const ordered_json& line_defaults() {
-    static const ordered_json defaults = {{"width", 80}, {"stroke", 2}};
-    return defaults;
+constexpr KeySpec width_key(int lowest) {
+    return {.key = "width", .type = KeyType::whole, .low = lowest, .high = MAX_SHAPE_SIDE, .whole_default = 80,
+            .control = KeyControl::spin, .label = "Width", .step = "Change Width"};
 }
+constexpr KeySpec STROKE_KEY{.key = "stroke", .type = KeyType::whole, .low = 1, .high = MAX_SHAPE_SIDE,
+                             .whole_default = 2, .control = KeyControl::spin, .label = "Stroke", .step = "Change Stroke"};
+constexpr KeySpec FILL_KEY{.key = "fill", .type = KeyType::flag, .flag_default = false, .control = KeyControl::check,
+                           .label = "Fill", .step = "Change Fill"};
+constexpr KeySpec RADIUS_KEY{.key = "radius", .type = KeyType::whole, .low = 0, .high = MAX_SHAPE_SIDE,
+                             .whole_default = 0, .control = KeyControl::spin, .label = "Corner radius",
+                             .step = "Change Corner Radius"};
 
-const ordered_json& box_defaults() {
-    static const ordered_json defaults = {{"width", 80}, {"stroke", 2}, {"fill", false}, {"radius", 0}};
-    return defaults;
-}
-
-const ordered_json& ellipse_defaults() {
-    static const ordered_json defaults = {{"width", 80}, {"stroke", 2}, {"fill", false}};
-    return defaults;
-}
-
-// Each kind has only the keys of its defaults; the readers are shared.
-ordered_json read_shape_key(const std::string& key, const ordered_json& value, const ordered_json& defaults,
-                            int lowest_width, const char* kind) {
-    if (!defaults.contains(key)) throw InvalidValueError("\"" + key + "\" is not a key of " + kind + " items");
-    if (key == "width") return whole_key_value(key, value, lowest_width, MAX_SHAPE_SIDE);
-    if (key == "stroke") return whole_key_value(key, value, 1, MAX_SHAPE_SIDE);
-    if (key == "fill") return bool_key_value(key, value);
-    return whole_key_value(key, value, 0, MAX_SHAPE_SIDE);  // "radius"
-}
-
-ordered_json read_line_key(const std::string& key, const ordered_json& value) {
-    return read_shape_key(key, value, line_defaults(), 0, "line");
-}
-
-ordered_json read_box_key(const std::string& key, const ordered_json& value) {
-    return read_shape_key(key, value, box_defaults(), 1, "box");
-}
-
-ordered_json read_ellipse_key(const std::string& key, const ordered_json& value) {
-    return read_shape_key(key, value, ellipse_defaults(), 1, "ellipse");
-}
+// A line may have no width (it stands upright); a box or an ellipse may not.
+constexpr std::array<KeySpec, 2> LINE_KEYS{width_key(0), STROKE_KEY};
+constexpr std::array<KeySpec, 4> BOX_KEYS{width_key(1), STROKE_KEY, FILL_KEY, RADIUS_KEY};
+constexpr std::array<KeySpec, 3> ELLIPSE_KEYS{width_key(1), STROKE_KEY, FILL_KEY};
 
 // The item's own keys as drawn, each checked again: an item built in code skips reading.
 struct ShapeValues {
@@ -67,8 +48,8 @@ ShapeValues shape_values(const Item& item, const ItemKind& kind, int lowest_heig
     values.height = item.size;
     values.width = kind.read_key("width", item.option("width")).get<int>();
     values.stroke = kind.read_key("stroke", item.option("stroke")).get<int>();
-    if (kind.defaults().contains("fill")) values.fill = kind.read_key("fill", item.option("fill")).get<bool>();
-    if (kind.defaults().contains("radius")) values.radius = kind.read_key("radius", item.option("radius")).get<int>();
+    if (kind.key("fill") != nullptr) values.fill = kind.read_key("fill", item.option("fill")).get<bool>();
+    if (kind.key("radius") != nullptr) values.radius = kind.read_key("radius", item.option("radius")).get<int>();
     return values;
 }
 
@@ -144,18 +125,41 @@ KindSprite draw_ellipse(const Item& item, RenderContext&) {
     return draw_shape<draw_ellipse_image>(item, ELLIPSE_KIND, 1);
 }
 
-Item sized_shape(const char* kind, const Design& design, int width, int height) {
+Item sized_shape(const ItemKind& kind, const Design& design, int width, int height) {
     const auto [label_width, label_height] = design.size_px();
-    Item item = Item::of_kind(kind, "", label_width / 2, label_height / 2, std::clamp(height, 0, MAX_SHAPE_SIDE));
+    Item item = Item::of_kind(std::string(kind.name), "", label_width / 2, label_height / 2, std::clamp(height, 0, MAX_SHAPE_SIDE));
     item.options["width"] = std::clamp(width, 1, MAX_SHAPE_SIDE);
     return item;
 }
 
+template <ShapeChoice Choice>
+Item new_shape(const Design& design, const std::string&) {
+    return shape_item(Choice, design);
+}
+
+Item new_frame(const Design& design, const std::string&) { return frame_item(design); }
+
+// The "+ Shape" menu: the shapes, then apart from them the frame.
+constexpr std::array<AddEntry, 1> LINE_ADDS{{
+    {.id = "line", .text = "Line", .place = AddPlace::shape_menu, .step = "Add Shape", .make = new_shape<ShapeChoice::Line>},
+}};
+constexpr std::array<AddEntry, 3> BOX_ADDS{{
+    {.id = "box", .text = "Box", .place = AddPlace::shape_menu, .step = "Add Shape", .make = new_shape<ShapeChoice::Box>},
+    {.id = "rounded_box", .text = "Rounded Box", .place = AddPlace::shape_menu, .step = "Add Shape",
+     .make = new_shape<ShapeChoice::RoundedBox>},
+    {.id = "frame", .text = "Frame", .tip = "Add a box around the whole label", .place = AddPlace::shape_menu,
+     .group = 1, .step = "Add Frame", .make = new_frame},
+}};
+constexpr std::array<AddEntry, 1> ELLIPSE_ADDS{{
+    {.id = "ellipse", .text = "Ellipse", .place = AddPlace::shape_menu, .step = "Add Shape",
+     .make = new_shape<ShapeChoice::Ellipse>},
+}};
+
 }  // namespace
 
-const ItemKind LINE_KIND{"line", line_defaults, read_line_key, draw_line};
-const ItemKind BOX_KIND{"box", box_defaults, read_box_key, draw_box};
-const ItemKind ELLIPSE_KIND{"ellipse", ellipse_defaults, read_ellipse_key, draw_ellipse};
+const ItemKind LINE_KIND{.name = "line", .keys = LINE_KEYS, .adds = LINE_ADDS, .draw = draw_line};
+const ItemKind BOX_KIND{.name = "box", .keys = BOX_KEYS, .adds = BOX_ADDS, .draw = draw_box};
+const ItemKind ELLIPSE_KIND{.name = "ellipse", .keys = ELLIPSE_KEYS, .adds = ELLIPSE_ADDS, .draw = draw_ellipse};
 
 Item shape_item(ShapeChoice choice, const Design& design) {
     const auto [label_width, label_height] = design.size_px();
@@ -163,18 +167,18 @@ Item shape_item(ShapeChoice choice, const Design& design) {
     const int half_height = std::max(1, label_height / 2);
     switch (choice) {
         case ShapeChoice::Line:
-            return sized_shape("line", design, half_width, 0);
+            return sized_shape(LINE_KIND, design, half_width, 0);
         case ShapeChoice::Box:
-            return sized_shape("box", design, half_width, half_height);
+            return sized_shape(BOX_KIND, design, half_width, half_height);
         case ShapeChoice::RoundedBox: {
-            Item item = sized_shape("box", design, half_width, half_height);
+            Item item = sized_shape(BOX_KIND, design, half_width, half_height);
             item.options["radius"] = std::max(1, std::min(half_width, half_height) / 4);
             return item;
         }
         case ShapeChoice::Ellipse:
             break;
     }
-    return sized_shape("ellipse", design, std::max(1, half_height * 3 / 2), half_height);
+    return sized_shape(ELLIPSE_KIND, design, std::max(1, half_height * 3 / 2), half_height);
 }
 
 Item frame_item(const Design& design) {
@@ -182,7 +186,7 @@ Item frame_item(const Design& design) {
     const auto [label_width, label_height] = design.size_px();
     const int width = std::max(1, label_width - 2 * inset);
     const int height = std::max(1, label_height - 2 * inset);
-    Item item = Item::of_kind("box", "", inset + width / 2, inset + height / 2, std::min(height, MAX_SHAPE_SIDE));
+    Item item = Item::of_kind(std::string(BOX_KIND.name), "", inset + width / 2, inset + height / 2, std::min(height, MAX_SHAPE_SIDE));
     item.options["width"] = std::min(width, MAX_SHAPE_SIDE);
     item.options["stroke"] = 2;
     return item;

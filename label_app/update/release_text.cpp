@@ -2,65 +2,16 @@
 
 #include <cstdint>
 
+#include "utf8.h"
+
 namespace tagforge {
 
 namespace {
-
-constexpr char32_t REPLACEMENT = 0xFFFD;
-
-// The code point at the front of `text`, consumed; a malformed or overlong sequence consumes
-// one byte and gives U+FFFD.
-char32_t take_code_point(std::string_view& text) {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(0);
-    std::size_t length = 0;
-    char32_t cp = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) {
-        text.remove_prefix(1);
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, cp = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, cp = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, cp = lead & 0x07, minimum = 0x10000;
-    }
-    bool valid = length > 0 && text.size() >= length;
-    for (std::size_t i = 1; valid && i < length; ++i) {
-        valid = (byte(i) & 0xC0) == 0x80;
-        cp = (cp << 6) | (byte(i) & 0x3F);
-    }
-    if (!valid || cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        text.remove_prefix(1);
-        return REPLACEMENT;
-    }
-    text.remove_prefix(length);
-    return cp;
-}
 
 // Characters that would break the line, steer the text direction or stay invisible.
 bool is_dropped(char32_t cp) {
     return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x061C || cp == 0x200E || cp == 0x200F ||
            (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFEFF;
-}
-
-void append_utf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
@@ -79,7 +30,9 @@ std::string plain_line(std::string_view text, std::size_t max_chars) {
     std::string out;
     std::size_t shown = 0;
     while (!text.empty()) {
-        const char32_t cp = take_code_point(text);
+        std::size_t length = 0;
+        const char32_t cp = decode_utf8(text, length);
+        text.remove_prefix(length);
         if (is_dropped(cp)) continue;
         if (shown == max_chars) {
             out += "\u2026";

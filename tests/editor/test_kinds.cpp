@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "data_uri.h"
 #include "dialogs.h"
 #include "editor_fixture.h"
+#include "item_kinds.h"
 #include "kind_controls.h"
 #include "picture_item.h"
 #include "shape_items.h"
@@ -184,7 +186,7 @@ TEST_F(KindsTest, KindControlsWriteOptionsThroughUndoableCommands) {
     const auto qr = [](LabelApp& app) { app.add_code("qr"); };
     const auto barcode = [](LabelApp& app) { app.add_code("barcode"); };
     const auto picture = [this](LabelApp& app) { app.add_picture_file(QString::fromStdString(write_png(40, 20))); };
-    const auto box = [](LabelApp& app) { app.add_shape(ShapeChoice::Box); };
+    const auto box = [](LabelApp& app) { app.actions().add_box->trigger(); };
     const auto choose = [](QComboBox* combo, const char* value) { combo->setCurrentIndex(combo->findData(QString::fromUtf8(value))); };
     const std::vector<Case> cases{
         {"ecc", qr, [&](KindControls& k) { choose(k.ecc_combo(), "H"); }, "ecc", "H", "Change Error Correction"},
@@ -327,9 +329,9 @@ TEST_F(KindsTest, PanelShowsEachKindsControlsOnly) {
         {[&] { app.add_code("qr"); }, true, false, {k.ecc_combo(), k.code_note()}},
         {[&] { app.add_code("barcode"); }, true, false, {k.symbology_combo(), k.module_spin(), k.show_text_check(), k.code_note()}},
         {[&] { app.add_picture_file(QString::fromStdString(write_png(30, 30))); }, false, false, {k.dither_combo(), k.invert_check()}},
-        {[&] { app.add_shape(ShapeChoice::Line); }, false, false, {k.width_spin(), k.stroke_spin()}},
-        {[&] { app.add_shape(ShapeChoice::Box); }, false, false, {k.width_spin(), k.stroke_spin(), k.radius_spin(), k.fill_check()}},
-        {[&] { app.add_shape(ShapeChoice::Ellipse); }, false, false, {k.width_spin(), k.stroke_spin(), k.fill_check()}},
+        {[&] { app.actions().add_line->trigger(); }, false, false, {k.width_spin(), k.stroke_spin()}},
+        {[&] { app.actions().add_box->trigger(); }, false, false, {k.width_spin(), k.stroke_spin(), k.radius_spin(), k.fill_check()}},
+        {[&] { app.actions().add_ellipse->trigger(); }, false, false, {k.width_spin(), k.stroke_spin(), k.fill_check()}},
         {[&] { app.add_text("again"); }, true, true, {}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -345,6 +347,160 @@ TEST_F(KindsTest, PanelShowsEachKindsControlsOnly) {
     }
     app.add_picture_file(QString::fromStdString(write_png(30, 30)));
     EXPECT_TRUE(panel.prop_text()->toPlainText().isEmpty()) << "a picture's data URI is not shown";
+}
+
+// What the panel shows for a key, whatever its control: the value as the design file holds it.
+ordered_json shown_value(QWidget* control) {
+    if (auto* spin = qobject_cast<SpinBox*>(control)) return spin->text_value().toInt();
+    if (auto* check = qobject_cast<QCheckBox*>(control)) return check->isChecked();
+    if (auto* slider = qobject_cast<QSlider*>(control)) return slider->value();
+    if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentData().toString().toStdString();
+    return nullptr;
+}
+
+// Changes a key's control as a user would, to a value other than its default; returns it.
+ordered_json change_control(QWidget* control, const KeySpec& spec) {
+    if (auto* spin = qobject_cast<SpinBox*>(control)) {
+        const int value = spec.whole_default < spec.high ? spec.whole_default + 1 : spec.whole_default - 1;
+        type_into(spin, QString::number(value));
+        return value;
+    }
+    if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        check->click();
+        return !spec.flag_default;
+    }
+    if (auto* slider = qobject_cast<QSlider*>(control)) {
+        const int value = spec.whole_default < spec.high ? spec.whole_default + 1 : spec.whole_default - 1;
+        slider->setValue(value);
+        return value;
+    }
+    auto* combo = qobject_cast<QComboBox*>(control);
+    const int index = combo->currentIndex() == 0 ? 1 : 0;
+    combo->setCurrentIndex(index);
+    return combo->itemData(index).toString().toStdString();
+}
+
+TEST_F(KindsTest, PanelShowsEachKindsDeclaredControlsAndEditsByThem) {
+    LabelApp& app = shown(start_empty(12, 40));
+    PropertiesPanel& panel = app.properties();
+    KindControls& k = controls(app);
+    // Every key any kind keeps in its options has one control.
+    std::vector<std::string> option_keys;
+    for (const ItemKind* kind : item_kinds()) {
+        for (const KeySpec& spec : kind->keys) {
+            if (!kind->keys_are_fields) option_keys.emplace_back(spec.key);
+        }
+    }
+    const auto [w, h] = app.design().size_px();
+    for (const ItemKind* kind : item_kinds()) {
+        SCOPED_TRACE(std::string(kind->name));
+        app.document().add_items({Item::of_kind(std::string(kind->name), std::string(kind->sample), w / 2, h / 2)},
+                                 QStringLiteral("Add"));
+        EXPECT_EQ(panel.prop_text()->isEnabled(), kind->text == ItemText::edited);
+        EXPECT_EQ(panel.prop_text()->toPlainText().isEmpty(), kind->text == ItemText::unused || kind->sample.empty());
+        EXPECT_EQ(!panel.bold_check()->isHidden(), kind->keys_are_fields);
+        EXPECT_EQ(!k.isHidden(), !kind->keys_are_fields);
+        EXPECT_EQ(!k.code_note()->isHidden(), kind->note != nullptr);
+
+        if (kind->keys_are_fields) {
+            const KeySpec* bold = kind->key("bold");
+            const KeySpec* align = kind->key("align");
+            ASSERT_NE(bold, nullptr);
+            ASSERT_NE(align, nullptr);
+            EXPECT_EQ(panel.bold_check()->text().toStdString(), bold->label);
+            EXPECT_EQ(panel.bold_check()->isChecked(), bold->flag_default);
+            EXPECT_EQ(panel.bold_check()->isEnabled(), bold->editable);
+            const std::span<const KeyChoice> choices = align->choices();
+            ASSERT_EQ(panel.align_btns().size(), choices.size());
+            for (std::size_t i = 0; i < choices.size(); ++i) {
+                EXPECT_EQ(panel.align_btns()[i]->text().toStdString(), choices[i].title);
+                EXPECT_EQ(panel.align_btns()[i]->isChecked(), choices[i].value == align->choice_default);
+                EXPECT_EQ(panel.align_btns()[i]->isEnabled(), align->editable);
+            }
+            if (bold->editable) {
+                app.document().forget_history();
+                panel.bold_check()->click();
+                EXPECT_EQ(app.design().items.back().bold, !bold->flag_default);
+                EXPECT_EQ(history(app).count(), 1);
+                EXPECT_EQ(history(app).undoText().toStdString(), bold->step);
+            }
+            continue;
+        }
+
+        for (const std::string& key : option_keys) {
+            const KeySpec* spec = kind->key(key);
+            ASSERT_NE(k.control(key), nullptr) << key;
+            EXPECT_EQ(k.control(key)->isVisibleTo(&k), spec != nullptr) << key;
+        }
+        for (const KeySpec& spec : kind->keys) {
+            SCOPED_TRACE(std::string(spec.key));
+            QWidget* control = k.control(spec.key);
+            EXPECT_EQ(shown_value(control), spec.default_value());
+            if (spec.control == KeyControl::check) {
+                EXPECT_EQ(static_cast<QCheckBox*>(control)->text().toStdString(), spec.label);
+            } else {
+                ASSERT_NE(k.caption(spec.key), nullptr);
+                EXPECT_EQ(k.caption(spec.key)->text().toStdString(), spec.label);
+                EXPECT_FALSE(k.caption(spec.key)->isHidden());
+            }
+            if (auto* spin = qobject_cast<SpinBox*>(control)) {
+                EXPECT_EQ(spin->minimum(), spec.low);
+                EXPECT_EQ(spin->maximum(), spec.high);
+            }
+            if (auto* slider = qobject_cast<QSlider*>(control)) {
+                EXPECT_EQ(slider->minimum(), spec.low);
+                EXPECT_EQ(slider->maximum(), spec.high);
+            }
+            if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                const std::span<const KeyChoice> choices = spec.choices();
+                ASSERT_EQ(combo->count(), static_cast<int>(choices.size()));
+                for (std::size_t i = 0; i < choices.size(); ++i) {
+                    EXPECT_EQ(combo->itemData(static_cast<int>(i)).toString().toStdString(), choices[i].value);
+                    EXPECT_EQ(combo->itemText(static_cast<int>(i)).toStdString(), choices[i].title);
+                }
+            }
+            // One edit, one undo step under the key's own name.
+            const Item before = app.design().items.back();
+            app.document().forget_history();
+            const ordered_json value = change_control(control, spec);
+            EXPECT_EQ(app.design().items.back().option(std::string(spec.key)), value);
+            ASSERT_EQ(history(app).count(), 1);
+            EXPECT_EQ(history(app).undoText().toStdString(), spec.step);
+            app.undo();
+            EXPECT_EQ(app.design().items.back(), before);
+        }
+    }
+    app.hide();
+}
+
+TEST_F(KindsTest, AddCommandsAreTheTablesEntries) {
+    LabelApp& app = start_empty(12, 40);
+    std::size_t entries = 0;
+    for (const ItemKind* kind : item_kinds()) {
+        for (const AddEntry& entry : kind->adds) {
+            SCOPED_TRACE(std::string(entry.id));
+            if (entry.place == AddPlace::picker) continue;
+            ++entries;
+            const auto found = std::find_if(app.actions().adds.begin(), app.actions().adds.end(),
+                                            [&entry](const auto& pair) { return pair.first == &entry; });
+            ASSERT_NE(found, app.actions().adds.end());
+            QAction* action = found->second;
+            EXPECT_EQ(action->text().toStdString(), entry.text);
+            if (!entry.tip.empty()) {
+                EXPECT_EQ(action->toolTip().toStdString(), entry.tip);
+            }
+            if (entry.source != AddSource::sample) continue;
+            const std::size_t count = app.design().items.size();
+            action->trigger();
+            ASSERT_EQ(app.design().items.size(), count + 1);
+            EXPECT_EQ(app.design().items.back().kind, kind->name);
+            EXPECT_EQ(app.design().items.back().text, kind->sample);
+            EXPECT_EQ(app.document().primary_index(), std::optional<std::size_t>(count));
+            EXPECT_EQ(history(app).undoText().toStdString(), entry.step);
+        }
+    }
+    EXPECT_EQ(app.actions().adds.size(), entries);
+    EXPECT_EQ(app.actions().paste_picture->shortcut(), QKeySequence(QKeySequence::Paste));
 }
 
 TEST_F(KindsTest, TypingInTheTextBoxChangesACodesData) {
@@ -575,7 +731,7 @@ TEST_F(ShotsTest, Pictures) {
     app.properties().p_size().set(26);
     app.properties().p_x().set(w / 2 - 4);
     app.properties().p_y().set(h / 2 - 6);
-    app.add_shape(ShapeChoice::Line);
+    app.actions().add_line->trigger();
     type_into(k.width_spin(), "104");
     app.properties().p_x().set(w / 2 - 4);
     type_into(k.stroke_spin(), "3");

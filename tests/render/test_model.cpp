@@ -1,4 +1,5 @@
 #include "errors.h"
+#include "item_kinds.h"
 #include "model.h"
 
 #include <gtest/gtest.h>
@@ -415,6 +416,93 @@ TEST_F(DesignFile, RefusesHugeFiles) {
     const std::string path = write("huge.json", "{}");
     fs::resize_file(path, (16u << 20) + 1);
     EXPECT_THROW(read_design_file(path), InvalidValueError);
+}
+
+}  // namespace
+}  // namespace tagforge
+
+namespace tagforge {
+namespace {
+
+// Every kind of the table writes the six common keys and then its declared keys in their
+// order, holding their declared defaults, and reads back what it wrote, byte for byte.
+TEST(KindsTable, EveryKindWritesItsDeclaredKeysAndReadsThemBack) {
+    for (const ItemKind* kind : item_kinds()) {
+        SCOPED_TRACE(std::string(kind->name));
+        EXPECT_EQ(find_item_kind(kind->name), kind);
+        EXPECT_EQ(&kind_of(kind->name), kind);
+        const Item item = Item::of_kind(std::string(kind->name), std::string(kind->sample), 10, 20);
+        const ordered_json written = item.to_dict();
+        std::vector<std::string> keys;
+        for (const auto& entry : written.items()) keys.push_back(entry.key());
+        std::vector<std::string> expected{"kind", "text", "x", "y", "size", "angle"};
+        for (const KeySpec& spec : kind->keys) {
+            const std::string key(spec.key);
+            expected.push_back(key);
+            EXPECT_EQ(written[key], spec.default_value()) << key;
+            EXPECT_EQ(item.option(key), spec.default_value()) << key;
+        }
+        EXPECT_EQ(keys, expected);
+        const Design read = Design::from_dict(ordered_json{{"items", ordered_json::array({written})}});
+        ASSERT_EQ(read.items.size(), 1u);
+        EXPECT_EQ(read.items[0], item);
+        EXPECT_EQ(json_text(read.items[0].to_dict()), json_text(written));
+    }
+}
+
+// A value outside a strictly read key's declared type or range refuses the design, saying
+// which item and key; the declared bounds themselves are read.
+TEST(KindsTable, OwnKeysAreReadByTheirDeclaration) {
+    for (const ItemKind* kind : item_kinds()) {
+        if (kind->keys_are_fields) continue;
+        for (const KeySpec& spec : kind->keys) {
+            const std::string key(spec.key);
+            SCOPED_TRACE(std::string(kind->name) + " " + key);
+            std::vector<ordered_json> good, bad;
+            switch (spec.type) {
+                case KeyType::whole:
+                    good = {spec.low, spec.high};
+                    bad = {spec.low - 1, spec.high + 1, std::to_string(spec.low), true};
+                    break;
+                case KeyType::flag:
+                    good = {true, false};
+                    bad = {1, "true", nullptr};
+                    break;
+                case KeyType::choice:
+                    for (const KeyChoice& choice : spec.choices()) good.emplace_back(std::string(choice.value));
+                    bad = {"no such choice", 0, ordered_json::array({good.front()})};
+                    break;
+            }
+            for (const ordered_json& value : good) {
+                ordered_json written = Item::of_kind(std::string(kind->name), "", 0, 0).to_dict();
+                written[key] = value;
+                const Design read = Design::from_dict(ordered_json{{"items", ordered_json::array({written})}});
+                EXPECT_EQ(read.items[0].option(key), value);
+            }
+            for (const ordered_json& value : bad) {
+                ordered_json written = Item::of_kind(std::string(kind->name), "", 0, 0).to_dict();
+                written[key] = value;
+                const std::string refusal = refusal_of(json_text(ordered_json{{"items", ordered_json::array({written})}}));
+                EXPECT_EQ(refusal.rfind("Item 1: \"" + key + "\" must be ", 0), 0u) << value.dump() << ": " << refusal;
+            }
+        }
+    }
+}
+
+TEST(KindsTable, TextQrAndBarcodeTakeFieldsAndUnknownKindsReadAsText) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"text", true}, {"qr", true},     {"barcode", true}, {"emoji", false}, {"image", false},
+        {"line", false}, {"box", false}, {"ellipse", false}, {"sticker", false},
+    };
+    for (const auto& [name, fields] : cases) EXPECT_EQ(kind_of(name).takes_fields, fields) << name;
+    EXPECT_EQ(find_item_kind("sticker"), nullptr);
+    // An unknown kind keeps the text item's eight keys, forgivingly read, byte for byte.
+    const std::string text = R"({"items": [{"kind": "sticker", "text": "Hi", "x": 1, "y": 2, "size": 30, "angle": 0, "bold": 0, "align": "left"}]})";
+    const Design design = design_from_text(text);
+    EXPECT_EQ(design.items[0].option("bold"), false);
+    EXPECT_EQ(design.items[0].option("align"), "left");
+    EXPECT_EQ(design.items[0].options, ordered_json::object());
+    EXPECT_EQ(json_text(design.to_dict()["items"][0]), json_text(ordered_json::parse(text)["items"][0]));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "kind_controls.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -7,36 +9,14 @@
 #include <QLabel>
 #include <QSlider>
 
-#include "code_item.h"
-#include "code_symbol.h"
 #include "errors.h"
-#include "item_kinds.h"
 #include "scoped_flag.h"
 #include "spin_box.h"
 
 namespace tagforge {
 namespace {
 
-// The undo step an edit of each key makes.
-QString step_for(const std::string& key) {
-    static const std::pair<const char*, const char*> names[] = {
-        {"ecc", "Change Error Correction"}, {"symbology", "Change Symbology"},
-        {"module", "Change Module Width"},   {"show_text", "Change Human-Readable Text"},
-        {"dither", "Change Dithering"},     {"threshold", "Change Threshold"},
-        {"invert", "Change Invert"},        {"width", "Change Width"},
-        {"stroke", "Change Stroke"},        {"fill", "Change Fill"},
-        {"radius", "Change Corner Radius"},
-    };
-    for (const auto& [name, step] : names) {
-        if (key == name) return QString::fromUtf8(step);
-    }
-    return QStringLiteral("Change Item");
-}
-
-void select_data(QComboBox* combo, const QString& value) {
-    const int index = combo->findData(value);
-    if (index >= 0 && combo->currentIndex() != index) combo->setCurrentIndex(index);
-}
+QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Writes `value` unless the spin box already reads as it, so typed text ("+4", "04") stays.
 void show_whole(SpinBox* spin, int value) {
@@ -45,19 +25,15 @@ void show_whole(SpinBox* spin, int value) {
     spin->show_text(QString::number(value));
 }
 
-int whole_option(const Item& item, const char* key, int fallback) {
-    const ordered_json value = item.option(key);
-    return value.is_number_integer() ? value.get<int>() : fallback;
-}
-
-bool bool_option(const Item& item, const char* key) {
-    const ordered_json value = item.option(key);
-    return value.is_boolean() && value.get<bool>();
-}
-
-QString text_option(const Item& item, const char* key) {
-    const ordered_json value = item.option(key);
-    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+// Fills a combo box with the key's choices, unless it holds them already.
+void fill_choices(QComboBox* combo, const KeySpec& spec) {
+    const std::span<const KeyChoice> choices = spec.choices != nullptr ? spec.choices() : std::span<const KeyChoice>();
+    bool same = combo->count() == static_cast<int>(choices.size());
+    for (std::size_t i = 0; same && i < choices.size(); ++i)
+        same = combo->itemData(static_cast<int>(i)).toString() == text_of(choices[i].value);
+    if (same) return;
+    combo->clear();
+    for (const KeyChoice& choice : choices) combo->addItem(declared_text(choice.title), text_of(choice.value));
 }
 
 }  // namespace
@@ -68,82 +44,13 @@ KindControls::KindControls(QWidget* parent) : QWidget(parent) {
     grid_->setHorizontalSpacing(4);
     grid_->setVerticalSpacing(4);
 
-    ecc_ = new QComboBox;
-    const std::pair<const char*, const char*> levels[] = {
-        {"L", "L (7 %)"}, {"M", "M (15 %)"}, {"Q", "Q (25 %)"}, {"H", "H (30 %)"}};
-    for (const auto& [value, text] : levels) ecc_->addItem(QString::fromUtf8(text), QString::fromUtf8(value));
-    connect(ecc_, &QComboBox::currentIndexChanged, this,
-            [this] { edit("ecc", ecc_->currentData().toString().toStdString()); });
-    add_row(QStringLiteral("Error correction"), ecc_, "ecc");
-
-    symbology_ = new QComboBox;
-    for (const SymbologyInfo& info : barcode_symbologies()) {
-        symbology_->addItem(QString::fromUtf8(info.title.data(), static_cast<int>(info.title.size())),
-                            QString::fromUtf8(info.name.data(), static_cast<int>(info.name.size())));
+    // One row per key name; kinds that share a key share its control.
+    for (const ItemKind* kind : item_kinds()) {
+        if (kind->keys_are_fields) continue;
+        for (const KeySpec& spec : kind->keys) {
+            if (row(spec.key) == nullptr) add_row(spec);
+        }
     }
-    connect(symbology_, &QComboBox::currentIndexChanged, this,
-            [this] { edit("symbology", symbology_->currentData().toString().toStdString()); });
-    add_row(QStringLiteral("Symbology"), symbology_, "symbology");
-
-    const auto whole_spin = [this](int low, int high, const char* key) {
-        auto* spin = new SpinBox(low, high, 1, 5);
-        connect(spin, &SpinBox::text_written, this, [this, key](const QString& text) {
-            bool ok = false;
-            const int value = text.trimmed().toInt(&ok);
-            if (ok) edit(key, value, QStringLiteral("option ") + QString::fromUtf8(key));
-        });
-        return spin;
-    };
-    module_ = whole_spin(1, MAX_CODE_MODULE, "module");
-    add_row(QStringLiteral("Module"), module_, "module");
-
-    show_text_ = new QCheckBox(QStringLiteral("Human-readable text"));
-    connect(show_text_, &QCheckBox::toggled, this, [this](bool on) { edit("show_text", on); });
-    add_row({}, show_text_, "show_text");
-
-    dither_ = new QComboBox;
-    const std::pair<const char*, const char*> modes[] = {{"floyd-steinberg", "Floyd\u2013Steinberg (photos)"},
-                                                         {"threshold", "Threshold (logos)"},
-                                                         {"ordered", "Ordered (halftone)"}};
-    for (const auto& [value, text] : modes) dither_->addItem(QString::fromUtf8(text), QString::fromUtf8(value));
-    connect(dither_, &QComboBox::currentIndexChanged, this,
-            [this] { edit("dither", dither_->currentData().toString().toStdString()); });
-    add_row(QStringLiteral("Dithering"), dither_, "dither");
-
-    auto* threshold_box = new QWidget;
-    auto* threshold_row = new QHBoxLayout(threshold_box);
-    threshold_row->setContentsMargins(0, 0, 0, 0);
-    threshold_ = new QSlider(Qt::Horizontal);
-    threshold_->setRange(0, 255);
-    threshold_->setMinimumWidth(120);
-    threshold_value_ = new QLabel;
-    threshold_value_->setMinimumWidth(threshold_value_->fontMetrics().horizontalAdvance(QStringLiteral("000")));
-    threshold_row->addWidget(threshold_, 1);
-    threshold_row->addWidget(threshold_value_);
-    // Every step of a drag shows on the label at once; the steps of one item form one undo
-    // step, and letting go of the slider closes it.
-    connect(threshold_, &QSlider::valueChanged, this, [this](int value) {
-        threshold_value_->setNum(value);
-        edit("threshold", value, QStringLiteral("option threshold"));
-    });
-    connect(threshold_, &QSlider::sliderReleased, this, [this] {
-        if (gesture_end_) gesture_end_();
-    });
-    add_row(QStringLiteral("Threshold"), threshold_box, "threshold");
-
-    invert_ = new QCheckBox(QStringLiteral("Invert"));
-    connect(invert_, &QCheckBox::toggled, this, [this](bool on) { edit("invert", on); });
-    add_row({}, invert_, "invert");
-
-    width_ = whole_spin(0, 8000, "width");
-    add_row(QStringLiteral("Width"), width_, "width");
-    stroke_ = whole_spin(1, 8000, "stroke");
-    add_row(QStringLiteral("Stroke"), stroke_, "stroke");
-    radius_ = whole_spin(0, 8000, "radius");
-    add_row(QStringLiteral("Corner radius"), radius_, "radius");
-    fill_ = new QCheckBox(QStringLiteral("Fill"));
-    connect(fill_, &QCheckBox::toggled, this, [this](bool on) { edit("fill", on); });
-    add_row({}, fill_, "fill");
 
     note_ = new QLabel(this);
     note_->hide();
@@ -153,94 +60,190 @@ KindControls::KindControls(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
-void KindControls::add_row(const QString& label, QWidget* control, const char* key) {
+void KindControls::add_row(const KeySpec& spec) {
+    const std::string key(spec.key);
+    Row row{key, spec.control, nullptr, nullptr, nullptr, nullptr};
+    const QString merge = QStringLiteral("option ") + QString::fromStdString(key);
+    switch (spec.control) {
+        case KeyControl::spin: {
+            auto* spin = new SpinBox(spec.low, spec.high, 1, 5);
+            connect(spin, &SpinBox::text_written, this, [this, key, merge](const QString& text) {
+                bool ok = false;
+                const int value = text.trimmed().toInt(&ok);
+                if (ok) edit(key, value, merge);
+            });
+            row.control = row.editor = spin;
+            break;
+        }
+        case KeyControl::check: {
+            auto* check = new QCheckBox(declared_text(spec.label));
+            connect(check, &QCheckBox::toggled, this, [this, key](bool on) { edit(key, on); });
+            row.control = row.editor = check;
+            break;
+        }
+        case KeyControl::slider: {
+            // Every step of a drag shows on the label at once; the steps of one item form one
+            // undo step, and letting go of the slider closes it.
+            auto* box = new QWidget;
+            auto* line = new QHBoxLayout(box);
+            line->setContentsMargins(0, 0, 0, 0);
+            auto* slider = new QSlider(Qt::Horizontal);
+            slider->setRange(spec.low, spec.high);
+            slider->setMinimumWidth(120);
+            auto* number = new QLabel;
+            number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QString::number(spec.high)));
+            line->addWidget(slider, 1);
+            line->addWidget(number);
+            connect(slider, &QSlider::valueChanged, this, [this, key, merge, number](int value) {
+                number->setNum(value);
+                edit(key, value, merge);
+            });
+            connect(slider, &QSlider::sliderReleased, this, [this] {
+                if (gesture_end_) gesture_end_();
+            });
+            row.control = box;
+            row.editor = slider;
+            row.value_text = number;
+            break;
+        }
+        case KeyControl::choice:
+        case KeyControl::radio: {
+            // A kind's own choices are offered in a list box whatever their number.
+            auto* combo = new QComboBox;
+            fill_choices(combo, spec);
+            connect(combo, &QComboBox::currentIndexChanged, this,
+                    [this, key, combo] { edit(key, combo->currentData().toString().toStdString()); });
+            row.control = row.editor = combo;
+            break;
+        }
+    }
+    if (spec.control != KeyControl::check) {
+        row.caption = new QLabel(declared_text(spec.label), this);
+        row.caption->hide();
+    }
     // Rows are laid out by show_item; until then they stay hidden.
-    QWidget* caption = label.isEmpty() ? nullptr : new QLabel(label, this);
-    if (caption != nullptr) caption->hide();
-    control->setParent(this);
-    control->hide();
-    rows_.push_back({key, caption, control});
+    row.control->setParent(this);
+    row.control->hide();
+    rows_.push_back(row);
+}
+
+const KindControls::Row* KindControls::row(std::string_view key) const {
+    const auto found = std::find_if(rows_.begin(), rows_.end(), [key](const Row& r) { return r.key == key; });
+    return found == rows_.end() ? nullptr : &*found;
+}
+
+QWidget* KindControls::control(std::string_view key) const {
+    const Row* found = row(key);
+    return found != nullptr ? found->editor : nullptr;
+}
+
+QLabel* KindControls::caption(std::string_view key) const {
+    const Row* found = row(key);
+    return found != nullptr ? found->caption : nullptr;
+}
+
+QComboBox* KindControls::ecc_combo() const { return qobject_cast<QComboBox*>(control("ecc")); }
+QComboBox* KindControls::symbology_combo() const { return qobject_cast<QComboBox*>(control("symbology")); }
+SpinBox* KindControls::module_spin() const { return qobject_cast<SpinBox*>(control("module")); }
+QCheckBox* KindControls::show_text_check() const { return qobject_cast<QCheckBox*>(control("show_text")); }
+QComboBox* KindControls::dither_combo() const { return qobject_cast<QComboBox*>(control("dither")); }
+QSlider* KindControls::threshold_slider() const { return qobject_cast<QSlider*>(control("threshold")); }
+QCheckBox* KindControls::invert_check() const { return qobject_cast<QCheckBox*>(control("invert")); }
+SpinBox* KindControls::width_spin() const { return qobject_cast<SpinBox*>(control("width")); }
+SpinBox* KindControls::stroke_spin() const { return qobject_cast<SpinBox*>(control("stroke")); }
+QCheckBox* KindControls::fill_check() const { return qobject_cast<QCheckBox*>(control("fill")); }
+SpinBox* KindControls::radius_spin() const { return qobject_cast<SpinBox*>(control("radius")); }
+
+void KindControls::lay_out(const ItemKind* kind) {
+    for (const Row& r : rows_) {
+        if (r.caption != nullptr) {
+            grid_->removeWidget(r.caption);
+            r.caption->hide();
+        }
+        grid_->removeWidget(r.control);
+        r.control->hide();
+    }
+    grid_->removeWidget(note_);
+    note_->hide();
+    if (kind == nullptr) return;
+    int slot = 0;
+    for (const KeySpec& spec : kind->keys) {
+        const Row* r = row(spec.key);
+        if (r == nullptr) continue;
+        // The shown kind's range and choices.
+        if (auto* spin = qobject_cast<SpinBox*>(r->editor)) spin->set_range(spec.low, spec.high);
+        if (auto* slider = qobject_cast<QSlider*>(r->editor)) slider->setRange(spec.low, spec.high);
+        if (auto* combo = qobject_cast<QComboBox*>(r->editor)) fill_choices(combo, spec);
+        const int line = slot / 2;
+        const int column = (slot % 2) * 2;
+        if (r->caption != nullptr) {
+            grid_->addWidget(r->caption, line, column);
+            r->caption->show();
+            grid_->addWidget(r->control, line, column + 1);
+        } else {
+            grid_->addWidget(r->control, line, column, 1, 2);
+        }
+        r->control->show();
+        ++slot;
+    }
+    if (kind->note != nullptr) {
+        grid_->addWidget(note_, (slot + 1) / 2, 0, 1, 4);
+        note_->show();
+    }
+}
+
+void KindControls::show_value(const Row& r, const KeySpec& spec, const Item& item) {
+    const ordered_json value = item.option(std::string(spec.key));
+    if (auto* spin = qobject_cast<SpinBox*>(r.editor)) {
+        show_whole(spin, value.is_number_integer() ? value.get<int>() : spec.whole_default);
+    } else if (auto* check = qobject_cast<QCheckBox*>(r.editor)) {
+        check->setChecked(value.is_boolean() && value.get<bool>());
+    } else if (auto* slider = qobject_cast<QSlider*>(r.editor)) {
+        const int number = value.is_number_integer() ? value.get<int>() : spec.whole_default;
+        if (slider->value() != number) slider->setValue(number);
+        r.value_text->setNum(number);
+    } else if (auto* combo = qobject_cast<QComboBox*>(r.editor)) {
+        const int index = combo->findData(value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString());
+        if (index >= 0 && combo->currentIndex() != index) combo->setCurrentIndex(index);
+    }
+    if (!spec.used_when_key.empty()) {
+        const ordered_json other = item.option(std::string(spec.used_when_key));
+        r.editor->setEnabled(other.is_string() && other.get_ref<const std::string&>() == spec.used_when_value);
+    }
 }
 
 void KindControls::show_item(const Item* item, int tape_width_px) {
     const ScopedFlag guard(syncing_);
-    const ItemKind* kind = item != nullptr ? find_item_kind(item->kind) : nullptr;
-    const std::string kind_name = kind != nullptr ? std::string(kind->name) : std::string();
+    const ItemKind* kind = item != nullptr ? &kind_of(item->kind) : nullptr;
+    if (kind != nullptr && kind->keys_are_fields) kind = nullptr;  // the panel's own style row shows those
 
-    if (kind_name != kind_) {
-        kind_ = kind_name;
-        // Lays out the rows of this kind's keys, two to a line, in the kind's key order.
-        for (const Row& row : rows_) {
-            if (row.label != nullptr) {
-                grid_->removeWidget(row.label);
-                row.label->hide();
-            }
-            grid_->removeWidget(row.control);
-            row.control->hide();
-        }
-        grid_->removeWidget(note_);
-        note_->hide();
-        int slot = 0;
-        if (kind != nullptr) {
-            for (const auto& [key, unused] : kind->defaults().items()) {
-                for (const Row& row : rows_) {
-                    if (key != row.key) continue;
-                    const int line = slot / 2;
-                    const int column = (slot % 2) * 2;
-                    if (row.label != nullptr) {
-                        grid_->addWidget(row.label, line, column);
-                        row.label->show();
-                        grid_->addWidget(row.control, line, column + 1);
-                    } else {
-                        grid_->addWidget(row.control, line, column, 1, 2);
-                    }
-                    row.control->show();
-                    ++slot;
-                }
-            }
-            if (item != nullptr && is_code_item(*item)) {
-                grid_->addWidget(note_, (slot + 1) / 2, 0, 1, 4);
-                note_->show();
-            }
-        }
+    if (kind != kind_) {
+        kind_ = kind;
+        lay_out(kind);
         setVisible(kind != nullptr);
     }
     if (kind == nullptr) return;
 
-    if (item->kind == "qr") select_data(ecc_, text_option(*item, "ecc"));
-    select_data(symbology_, text_option(*item, "symbology"));
-    show_whole(module_, whole_option(*item, "module", 2));
-    show_text_->setChecked(bool_option(*item, "show_text"));
-    const QString dither = text_option(*item, "dither");
-    select_data(dither_, dither);
-    const int threshold = whole_option(*item, "threshold", 128);
-    if (threshold_->value() != threshold) threshold_->setValue(threshold);
-    threshold_value_->setNum(threshold);
-    threshold_->setEnabled(dither == QStringLiteral("threshold"));
-    invert_->setChecked(bool_option(*item, "invert"));
-    show_whole(width_, whole_option(*item, "width", 0));
-    show_whole(stroke_, whole_option(*item, "stroke", 1));
-    show_whole(radius_, whole_option(*item, "radius", 0));
-    fill_->setChecked(bool_option(*item, "fill"));
-    if (is_code_item(*item)) {
-        const std::vector<std::string> warnings = code_warnings(*item, tape_width_px);
-        note_->setText(QString::fromStdString(tagforge::code_note(*item, tape_width_px)));
-        // A warning or a problem stands out from the plain measure.
-        const bool alarming = !warnings.empty() || !code_layout(*item).problem.empty();
-        note_->setStyleSheet(alarming ? QStringLiteral("color: #c62828;") : QString());
+    for (const KeySpec& spec : kind->keys) {
+        if (const Row* r = row(spec.key)) show_value(*r, spec, *item);
+    }
+    if (kind->note != nullptr) {
+        const KindNote note = kind->note(*item, tape_width_px);
+        note_->setText(QString::fromStdString(note.text));
+        note_->setStyleSheet(note.alarming ? QStringLiteral("color: #c62828;") : QString());
     }
 }
 
 void KindControls::edit(const std::string& key, ordered_json value, const QString& merge) {
-    if (syncing_ || kind_.empty() || !editor_) return;
-    const ItemKind* kind = find_item_kind(kind_);
-    if (kind == nullptr || !kind->defaults().contains(key)) return;
+    if (syncing_ || kind_ == nullptr || !editor_) return;
+    const KeySpec* spec = kind_->key(key);
+    if (spec == nullptr) return;
     try {
-        value = kind->read_key(key, value);
+        value = spec->read_value(value);
     } catch (const InvalidValueError&) {
         return;
     }
-    editor_(key, std::move(value), step_for(key), merge);
+    editor_(key, std::move(value), declared_text(spec->step), merge);
 }
 
 }  // namespace tagforge

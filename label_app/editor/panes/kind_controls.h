@@ -1,17 +1,22 @@
 #pragma once
-// The properties panel's controls for the own keys of codes, pictures and shapes: one
-// control per key, shown only for the kinds that have that key, and for codes a line with
-// the module size and what may keep the code from scanning. The controls never change an
-// item themselves: an edit is handed to the editor callback with the undo step it makes,
-// and the panel turns it into a document command.
+// The properties panel's controls for the own keys that kinds keep in Item::options (codes,
+// pictures, shapes), built from the kinds' declarations: one control per key name, of the
+// declared sort, shown for the kinds that have that key with the shown kind's range and
+// choices, two to a line in the kind's key order, and below them the line the kind's note
+// gives (a code's module size and what may keep it from scanning). The controls never change
+// an item themselves: an edit is handed to the editor callback with the undo step the key
+// declares, and the panel turns it into a document command.
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QString>
 #include <QWidget>
 
+#include "declared_text.h"
+#include "item_kinds.h"
 #include "model.h"
 
 class QCheckBox;
@@ -33,58 +38,60 @@ public:
     explicit KindControls(QWidget* parent = nullptr);
 
     void set_editor(Editor editor) { editor_ = std::move(editor); }
-    // Called when a gesture that merges its steps ends (the threshold slider let go).
+    // Called when a gesture that merges its steps ends (a slider let go).
     void set_gesture_end(std::function<void()> done) { gesture_end_ = std::move(done); }
 
-    // Shows the controls of `item`'s kind holding its values, or nothing for text, emoji,
-    // unknown kinds and no item. A code's note is measured on a tape `tape_width_px` wide.
+    // Shows the controls of `item`'s kind holding its values, or nothing for kinds without
+    // such keys and no item. A kind's note is measured on a tape `tape_width_px` wide.
     // Writing is quiet (no edit) and leaves a number typed so that it reads as the value.
     void show_item(const Item* item, int tape_width_px);
 
-    QComboBox* ecc_combo() const { return ecc_; }
-    QComboBox* symbology_combo() const { return symbology_; }
-    SpinBox* module_spin() const { return module_; }
-    QCheckBox* show_text_check() const { return show_text_; }
-    QComboBox* dither_combo() const { return dither_; }
-    QSlider* threshold_slider() const { return threshold_; }
-    QCheckBox* invert_check() const { return invert_; }
-    SpinBox* width_spin() const { return width_; }
-    SpinBox* stroke_spin() const { return stroke_; }
-    QCheckBox* fill_check() const { return fill_; }
-    SpinBox* radius_spin() const { return radius_; }
+    // The control that edits the key of that name (a SpinBox, QCheckBox, QComboBox or, for
+    // a slider, the QSlider), or nullptr for a key no such kind has.
+    QWidget* control(std::string_view key) const;
+    // The caption beside a key's control, or nullptr for a check box, which has its own text.
+    QLabel* caption(std::string_view key) const;
     QLabel* code_note() const { return note_; }
 
+    // The controls of the keys the window's tests reach by name.
+    QComboBox* ecc_combo() const;
+    QComboBox* symbology_combo() const;
+    SpinBox* module_spin() const;
+    QCheckBox* show_text_check() const;
+    QComboBox* dither_combo() const;
+    QSlider* threshold_slider() const;
+    QCheckBox* invert_check() const;
+    SpinBox* width_spin() const;
+    SpinBox* stroke_spin() const;
+    QCheckBox* fill_check() const;
+    SpinBox* radius_spin() const;
+
 private:
+    struct Row {
+        std::string key;
+        KeyControl sort;
+        QLabel* caption;     // nullptr for a check box
+        QWidget* control;    // what the row lays out
+        QWidget* editor;     // what edits: the control, or the slider within it
+        QLabel* value_text;  // a slider's number; nullptr otherwise
+    };
+
+    void add_row(const KeySpec& spec);
+    const Row* row(std::string_view key) const;
+    // Lays out the rows of `kind`'s keys and sets their ranges and choices from it.
+    void lay_out(const ItemKind* kind);
+    // Writes the item's value of one key into its row.
+    void show_value(const Row& row, const KeySpec& spec, const Item& item);
     // Sends a key's value when the shown item's kind accepts it; a refused value (a typed
     // module of 0) is not sent and stays on screen as typed.
     void edit(const std::string& key, ordered_json value, const QString& merge = {});
-    void add_row(const QString& label, QWidget* control, const char* key);
 
     Editor editor_;
     std::function<void()> gesture_end_;
-    std::string kind_;  // of the item shown; empty for none
+    const ItemKind* kind_ = nullptr;  // of the item shown; nullptr for none
     bool syncing_ = false;
-
-    QComboBox* ecc_ = nullptr;
-    QComboBox* symbology_ = nullptr;
-    SpinBox* module_ = nullptr;
-    QCheckBox* show_text_ = nullptr;
-    QComboBox* dither_ = nullptr;
-    QSlider* threshold_ = nullptr;
-    QLabel* threshold_value_ = nullptr;
-    QCheckBox* invert_ = nullptr;
-    SpinBox* width_ = nullptr;
-    SpinBox* stroke_ = nullptr;
-    QCheckBox* fill_ = nullptr;
-    SpinBox* radius_ = nullptr;
-    QLabel* note_ = nullptr;
-    // Per key: the widgets of its row, shown when the item's kind has the key.
-    struct Row {
-        const char* key;
-        QWidget* label;
-        QWidget* control;
-    };
     std::vector<Row> rows_;
+    QLabel* note_ = nullptr;
     QGridLayout* grid_ = nullptr;
 };
 

@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QTextDocument>
 
-#include "code_item.h"
 #include "errors.h"
 #include "item_kinds.h"
 #include "kind_controls.h"
@@ -45,23 +44,35 @@ std::string item_text_of(const QPlainTextEdit* field) {
     return text.toStdString();
 }
 
+// The declaration of a key kept in the item's own fields (bold, align): the first kind that
+// keeps its keys there says how the style row offers it.
+const KeySpec& field_key(std::string_view key) {
+    for (const ItemKind* kind : item_kinds()) {
+        if (!kind->keys_are_fields) continue;
+        if (const KeySpec* spec = kind->key(key)) return *spec;
+    }
+    static const KeySpec none{};
+    return none;
+}
+
 // The undo step a panel edit makes, named after what it changed.
 QString step_name(const Item& before, const Item& after) {
     const bool moved = before.x != after.x || before.y != after.y;
     const bool turned = before.angle != after.angle;
     const bool sized = before.size != after.size;
-    const bool styled = before.bold != after.bold || before.align != after.align;
-    if (moved + turned + sized + styled > 1) return QStringLiteral("Change Item");
+    const bool bolded = before.bold != after.bold;
+    const bool aligned = before.align != after.align;
+    if (moved + turned + sized + (bolded || aligned) > 1) return QStringLiteral("Change Item");
     if (moved) return QStringLiteral("Move");
     if (turned) return QStringLiteral("Rotate");
     if (sized) return QStringLiteral("Change Size");
-    return QStringLiteral("Change Style");
+    return declared_text(field_key(bolded ? "bold" : "align").step);
 }
 
-// Whether the text box edits the item's text: text items, and codes (their data). A
-// picture's text is its data URI and a shape has none, so they show an empty, idle box.
-bool text_is_editable(const Item& item) { return item.kind == "text" || is_code_item(item); }
-bool text_is_shown(const Item& item) { return find_item_kind(item.kind) == nullptr || is_code_item(item); }
+// Whether the text box edits the item's text, and whether it shows it: a picture's text is
+// its data URI and a shape has none, so they show an empty, idle box.
+bool text_is_editable(const Item& item) { return kind_of(item.kind).text == ItemText::edited; }
+bool text_is_shown(const Item& item) { return kind_of(item.kind).text != ItemText::unused; }
 
 // Writes `value` unless the field already reads as it, so typed text ("+4", " 7") stays.
 void show_number(IntField& field, int value) {
@@ -108,15 +119,16 @@ PropertiesPanel::PropertiesPanel(LabelDocument& document, QWidget* parent)
     add_number(QStringLiteral("X"), 1, 0, x_spin_, p_x_);
     add_number(QStringLiteral("Y"), 1, 2, y_spin_, p_y_);
 
+    // Bold and the alignment: the keys text items keep in their own fields.
     auto* style_row = new QHBoxLayout;
     style_row->setSpacing(0);
-    bold_check_ = new QCheckBox(QStringLiteral("Bold"));
+    bold_check_ = new QCheckBox(declared_text(field_key("bold").label));
     p_bold_.bind(bold_check_);
     style_row->addWidget(bold_check_);
-    const std::pair<const char*, const char*> alignments[] = {{"Left", "left"}, {"Center", "center"}, {"Right", "right"}};
-    for (const auto& [text, value] : alignments) {
-        auto* button = new QRadioButton(QString::fromUtf8(text));
-        p_align_.bind_choice(button, QString::fromUtf8(value));
+    const KeySpec& align = field_key("align");
+    for (const KeyChoice& choice : align.choices != nullptr ? align.choices() : std::span<const KeyChoice>()) {
+        auto* button = new QRadioButton(declared_text(choice.title));
+        p_align_.bind_choice(button, QString::fromUtf8(choice.value.data(), static_cast<qsizetype>(choice.value.size())));
         style_row->addSpacing(6);
         style_row->addWidget(button);
         align_btns_.push_back(button);
@@ -170,12 +182,16 @@ void PropertiesPanel::fill() {
     }
     prop_text_->document()->setModified(false);
 
-    const bool is_text = item != nullptr && item->kind == "text";
     prop_text_->setEnabled(item != nullptr && text_is_editable(*item));
-    bold_check_->setEnabled(is_text);
-    for (QRadioButton* button : align_btns_) button->setEnabled(is_text);
-    // Kinds with keys of their own have no bold or alignment.
-    const bool styled = item == nullptr || find_item_kind(item->kind) == nullptr;
+    // The style row shows for the kinds that keep bold and align, and edits what they use.
+    const ItemKind* kind = item != nullptr ? &kind_of(item->kind) : nullptr;
+    const auto editable = [kind](std::string_view key) {
+        const KeySpec* spec = kind != nullptr ? kind->key(key) : nullptr;
+        return spec != nullptr && spec->editable;
+    };
+    const bool styled = kind == nullptr || kind->keys_are_fields;
+    bold_check_->setEnabled(editable("bold"));
+    for (QRadioButton* button : align_btns_) button->setEnabled(editable("align"));
     bold_check_->setVisible(styled);
     for (QRadioButton* button : align_btns_) button->setVisible(styled);
     kind_controls_->show_item(item, tape_width_px());
@@ -194,8 +210,8 @@ void PropertiesPanel::show_problems() {
         size_spin_->set_problem({});
         return;
     }
-    // Text is drawn at 8 or more whatever its stored size.
-    const int used_size = item->kind == "text" ? std::max(8, item->size) : item->size;
+    // Some kinds are drawn at a least size whatever the stored one (text at 8).
+    const int used_size = std::max(kind_of(item->kind).least_drawn_size, item->size);
     size_spin_->set_problem(used_value_problem(p_size_.value(), used_size));
 }
 
@@ -230,7 +246,7 @@ void PropertiesPanel::send(Item next, const QString& step, const QString& merge)
 
 void PropertiesPanel::send_option(const std::string& key, ordered_json value, const QString& step, const QString& merge) {
     const Item* item = document_.primary_item();
-    if (item == nullptr || find_item_kind(item->kind) == nullptr) return;
+    if (item == nullptr || kind_of(item->kind).keys_are_fields) return;
     Item next = *item;
     next.options[key] = std::move(value);
     send(std::move(next), step, merge);
@@ -266,7 +282,7 @@ void PropertiesPanel::_prop_text_modified() {
     if (syncing_ || item == nullptr || !text_is_editable(*item)) return;
     Item next = *item;
     next.text = item_text_of(prop_text_);
-    const QString step = item->kind == "text" ? QStringLiteral("Edit Text") : QStringLiteral("Edit Data");
+    const QString step = declared_text(kind_of(item->kind).text_step);
     send(std::move(next), step, QStringLiteral("typing"));
 }
 

@@ -26,6 +26,12 @@ SpinBox::SpinBox(int minimum, int maximum, int step, int width_chars, QWidget* p
     connect(lineEdit(), &QLineEdit::textEdited, this, &SpinBox::text_written);
 }
 
+void SpinBox::set_range(int minimum, int maximum) {
+    minimum_ = minimum;
+    maximum_ = maximum;
+    update();  // arrow enablement follows the bounds
+}
+
 QString SpinBox::text_value() const { return lineEdit()->text(); }
 
 void SpinBox::show_text(const QString& text) {

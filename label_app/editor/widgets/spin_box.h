@@ -24,6 +24,8 @@ public:
     int minimum() const { return minimum_; }
     int maximum() const { return maximum_; }
     int step() const { return step_; }
+    // New bounds for the arrows; the text stays as it is.
+    void set_range(int minimum, int maximum);
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;

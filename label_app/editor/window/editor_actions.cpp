@@ -2,13 +2,17 @@
 
 #include "editor_actions.h"
 
+#include <string_view>
+#include <utility>
+
 #include <QAction>
 #include <QPushButton>
 #include <QStyle>
 
 #include "canvas_view.h"
+#include "declared_text.h"
+#include "item_kinds.h"
 #include "label_app.h"
-#include "shape_items.h"
 
 namespace tagforge {
 
@@ -40,6 +44,50 @@ QPushButton* action_button(QAction* action, const QString& text, ButtonLook look
     return button;
 }
 
+namespace {
+
+// The add actions the window's parts name, by the id of their entry in the kinds table.
+QAction* EditorActions::* named_add_action(std::string_view id) {
+    static constexpr std::pair<std::string_view, QAction* EditorActions::*> named[] = {
+        {"text", &EditorActions::add_text},
+        {"qr", &EditorActions::add_qr},
+        {"barcode", &EditorActions::add_barcode},
+        {"picture", &EditorActions::add_picture},
+        {"paste_picture", &EditorActions::paste_picture},
+        {"line", &EditorActions::add_line},
+        {"box", &EditorActions::add_box},
+        {"rounded_box", &EditorActions::add_rounded_box},
+        {"ellipse", &EditorActions::add_ellipse},
+        {"frame", &EditorActions::add_frame},
+    };
+    for (const auto& [name, member] : named) {
+        if (name == id) return member;
+    }
+    return nullptr;
+}
+
+// One action per add command of the kinds table; the emoji picker adds by itself.
+void make_add_actions(LabelApp* app, EditorActions& a) {
+    for (const ItemKind* kind : item_kinds()) {
+        for (const AddEntry& entry : kind->adds) {
+            if (entry.place == AddPlace::picker) continue;
+            QList<QKeySequence> keys;
+            if (!entry.shortcut.empty()) keys.append(QKeySequence(QString::fromUtf8(entry.shortcut.data(), static_cast<qsizetype>(entry.shortcut.size())),
+                                             QKeySequence::PortableText));
+            // The text box and the spin boxes keep the paste keys for themselves while they
+            // have the focus.
+            if (entry.standard == StandardKeys::paste) keys.append(QKeySequence(QKeySequence::Paste));
+            QAction* action = make_action(app, declared_text(entry.text), keys,
+                                          [app, kind, &entry] { app->add_item(*kind, entry); });
+            if (!entry.tip.empty()) action->setToolTip(declared_text(entry.tip));
+            if (auto member = named_add_action(entry.id)) a.*member = action;
+            a.adds.emplace_back(&entry, action);
+        }
+    }
+}
+
+}  // namespace
+
 void LabelApp::_make_actions() {
     using K = QKeySequence;
     EditorActions& a = actions_;
@@ -53,7 +101,6 @@ void LabelApp::_make_actions() {
                                    [this] { save_design_as(); });
     a.save_png = make_action(this, QStringLiteral("Save PNG\u2026"), {K(QStringLiteral("Ctrl+E"))}, [this] { save_png(); });
     a.print = make_action(this, QStringLiteral("Print"), {K(QStringLiteral("Ctrl+P"))}, [this] { print_label(); });
-    a.add_text = make_action(this, QStringLiteral("+ Text"), {}, [this] { add_text("Text"); });
     a.duplicate = make_action(this, QStringLiteral("Duplicate"), {K(QStringLiteral("Ctrl+D"))}, [this] { duplicate_selected(); });
     a.remove = make_action(this, QStringLiteral("Delete"), {K(Qt::Key_Delete), K(Qt::Key_Backspace)}, [this] { delete_selected(); });
     a.rotate_left = make_action(this, QStringLiteral("\u27f2 90\u00b0"), {}, [this] { rotate(-90); });
@@ -71,17 +118,7 @@ void LabelApp::_make_actions() {
     a.select_all = make_action(this, QStringLiteral("Select All"), {K(QStringLiteral("Ctrl+A"))}, [this] { select_all(); });
     a.clear_selection = make_action(this, QStringLiteral("Select None"), {K(Qt::Key_Escape)}, [this] { clear_selection(); });
 
-    a.add_qr = make_action(this, QStringLiteral("+ QR"), {}, [this] { add_code("qr"); });
-    a.add_barcode = make_action(this, QStringLiteral("+ Barcode"), {}, [this] { add_code("barcode"); });
-    a.add_picture = make_action(this, QStringLiteral("+ Picture\u2026"), {}, [this] { add_picture(); });
-    // The text box and the spin boxes keep Ctrl+V for themselves while they have the focus.
-    a.paste_picture = make_action(this, QStringLiteral("Paste Picture"), {K(QKeySequence::Paste)}, [this] { paste_picture(); });
-    a.add_line = make_action(this, QStringLiteral("Line"), {}, [this] { add_shape(ShapeChoice::Line); });
-    a.add_box = make_action(this, QStringLiteral("Box"), {}, [this] { add_shape(ShapeChoice::Box); });
-    a.add_rounded_box = make_action(this, QStringLiteral("Rounded Box"), {}, [this] { add_shape(ShapeChoice::RoundedBox); });
-    a.add_ellipse = make_action(this, QStringLiteral("Ellipse"), {}, [this] { add_shape(ShapeChoice::Ellipse); });
-    a.add_frame = make_action(this, QStringLiteral("Frame"), {}, [this] { add_frame(); });
-    a.add_frame->setToolTip(QStringLiteral("Add a box around the whole label"));
+    make_add_actions(this, a);
     // Ctrl+= is Ctrl++ without Shift on layouts that put + above =.
     a.zoom_in = make_action(this, QStringLiteral("Zoom In"), {K(QStringLiteral("Ctrl++")), K(QStringLiteral("Ctrl+="))},
                             [this] { canvas_view_->zoom_in(); });

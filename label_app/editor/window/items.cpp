@@ -5,18 +5,21 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
+#include <vector>
 
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
 
-#include "code_item.h"
+#include "declared_text.h"
 #include "editor_actions.h"
 #include "errors.h"
 #include "label_app.h"
 #include "numbers.h"
 #include "properties_panel.h"
+#include "text_kinds.h"
 #include "theme.h"
 
 namespace tagforge {
@@ -45,7 +48,7 @@ void LabelApp::_build_toolbar() {
         return add_button(action_button(action, action->text(), look, tone));
     };
     // A drop-down button with `actions`; nullptr puts a separator.
-    const auto add_menu_button = [&add_button](const QString& text, Tone tone, std::initializer_list<QAction*> actions) {
+    const auto add_menu_button = [&add_button](const QString& text, Tone tone, const std::vector<QAction*>& actions) {
         auto* button = new QPushButton(text);
         set_button_look(button, ButtonLook::Outlined, tone);
         auto* menu = new QMenu(button);
@@ -60,13 +63,23 @@ void LabelApp::_build_toolbar() {
         return add_button(button);
     };
 
-    add_action_button(actions_.add_text, ButtonLook::Filled, Tone::Primary);
-    add_action_button(actions_.add_qr, ButtonLook::Outlined, Tone::Primary);
-    add_action_button(actions_.add_barcode, ButtonLook::Outlined, Tone::Primary);
-    add_action_button(actions_.add_picture, ButtonLook::Outlined, Tone::Primary);
-    add_menu_button(QStringLiteral("+ Shape"), Tone::Primary,
-                    {actions_.add_line, actions_.add_box, actions_.add_rounded_box, actions_.add_ellipse, nullptr,
-                     actions_.add_frame});
+    // The add commands, as the kinds table places them: buttons, then the shapes' menu with
+    // its groups apart.
+    std::map<int, std::vector<QAction*>> shape_groups;
+    for (const auto& [entry, action] : actions_.adds) {
+        if (entry->place == AddPlace::first_button || entry->place == AddPlace::button) {
+            add_action_button(action, entry->place == AddPlace::first_button ? ButtonLook::Filled : ButtonLook::Outlined,
+                              Tone::Primary);
+        } else if (entry->place == AddPlace::shape_menu) {
+            shape_groups[entry->group].push_back(action);
+        }
+    }
+    std::vector<QAction*> shapes;
+    for (const auto& [group, actions] : shape_groups) {
+        if (!shapes.empty()) shapes.push_back(nullptr);
+        shapes.insert(shapes.end(), actions.begin(), actions.end());
+    }
+    if (!shapes.empty()) add_menu_button(QStringLiteral("+ Shape"), Tone::Primary, shapes);
     toolbar_->addSeparator();
     add_action_button(actions_.duplicate, ButtonLook::Outlined, Tone::Secondary);
     add_action_button(actions_.remove, ButtonLook::Outlined, Tone::Danger);
@@ -114,17 +127,13 @@ void LabelApp::_change_selected(const QString& step, const QString& merge, const
 // ---- Item commands
 
 void LabelApp::add_text(const std::string& text) {
-    const auto [w, h] = design().size_px();
-    document_.add_items({Item("text", text, w / 2, h / 2, std::min(40, h / 2))}, QStringLiteral("Add Text"));
+    const AddEntry& entry = TEXT_KIND.adds.front();
+    document_.add_items({entry.make(design(), text)}, declared_text(entry.step));
 }
 
 void LabelApp::add_emoji(const std::string& emoji) {
-    const auto [w, h] = design().size_px();
-    const auto emoji_count = std::count_if(design().items.begin(), design().items.end(),
-                                           [](const Item& item) { return item.kind == "emoji"; });
-    const int x = emoji_count == 0 ? w / 2 : saturate_int(std::min<long long>(w - 20LL, 30 + 20LL * emoji_count));
-    const int size = std::min(40, saturating_add(round_half_even(h / EMOJI_SCALE), -8));
-    document_.add_items({Item("emoji", emoji, x, h / 2, size)}, QStringLiteral("Add Emoji"));
+    const AddEntry& entry = EMOJI_KIND.adds.front();
+    document_.add_items({entry.make(design(), emoji)}, declared_text(entry.step));
 }
 
 void LabelApp::duplicate_selected() {
@@ -185,9 +194,10 @@ void LabelApp::fit_selected() {
     if (selected == nullptr) return;
     const auto [w, h] = design().size_px();
     Item item = *selected;
-    if (is_code_item(item)) {
-        // As large as the tape allows in whole modules: a code scaled by a fraction would not scan.
-        item = code_sized_to_fit(item, h);
+    if (const ItemKind& kind = kind_of(item.kind); kind.sized_to_fit != nullptr) {
+        // A kind that fits in its own way (a code in whole modules: scaled by a fraction it
+        // would not scan).
+        item = kind.sized_to_fit(item, h);
         item.x = w / 2;
         item.y = h / 2;
         document_.change_items({{*document_.primary(), std::move(item)}}, QStringLiteral("Fit"));

@@ -1,5 +1,5 @@
-// LabelApp: adding codes, pictures and shapes. Each command builds the item with the
-// renderer's helpers and adds it through the document, one undo step, selected.
+// LabelApp: adding items by the kinds table. Each command builds the item with its table
+// entry and adds it through the document, one undo step named by the entry, selected.
 
 #include <algorithm>
 #include <exception>
@@ -9,18 +9,25 @@
 #include <QImage>
 #include <QMimeData>
 
-#include "code_item.h"
+#include "declared_text.h"
 #include "dialogs.h"
 #include "errors.h"
+#include "item_kinds.h"
 #include "label_app.h"
 #include "picture_item.h"
-#include "shape_items.h"
 
 namespace tagforge {
 namespace {
 
-// What a new code shows until the user types its data: short enough to fit a small label.
-const char* sample_data(const std::string& kind) { return kind == "qr" ? "https://example.com" : "12345678"; }
+// The entry of the table that adds from `source`, or nullptr when none does.
+const AddEntry* entry_for(AddSource source) {
+    for (const ItemKind* kind : item_kinds()) {
+        for (const AddEntry& entry : kind->adds) {
+            if (entry.source == source) return &entry;
+        }
+    }
+    return nullptr;
+}
 
 // The pixels of a pasted picture, RGBA with its transparency.
 Image image_of(const QImage& picture) {
@@ -34,10 +41,23 @@ Image image_of(const QImage& picture) {
 
 }  // namespace
 
+void LabelApp::add_item(const ItemKind& kind, const AddEntry& entry) {
+    switch (entry.source) {
+        case AddSource::sample:
+            document_.add_items({entry.make(design(), std::string(kind.sample))}, declared_text(entry.step));
+            return;
+        case AddSource::picture_file:
+            add_picture();
+            return;
+        case AddSource::clipboard_picture:
+            paste_picture();
+            return;
+    }
+}
+
 void LabelApp::add_code(const std::string& kind) {
-    const auto [w, h] = design().size_px();
-    const Item item = Item::of_kind(kind, sample_data(kind), w / 2, h / 2);
-    document_.add_items({code_sized_to_fit(item, h)}, kind == "qr" ? QStringLiteral("Add QR Code") : QStringLiteral("Add Barcode"));
+    const ItemKind* found = find_item_kind(kind);
+    if (found != nullptr && !found->adds.empty()) add_item(*found, found->adds.front());
 }
 
 void LabelApp::add_picture() {
@@ -49,16 +69,20 @@ void LabelApp::add_picture() {
 }
 
 void LabelApp::add_picture_file(const QString& path) {
+    const AddEntry* entry = entry_for(AddSource::picture_file);
+    if (entry == nullptr) return;
     const auto [w, h] = design().size_px();
     try {
-        Item item = picture_item(embed_picture_file(path.toStdString(), w, h), design());
-        document_.add_items({std::move(item)}, QStringLiteral("Add Picture"));
+        Item item = entry->make(design(), embed_picture_file(path.toStdString(), w, h));
+        document_.add_items({std::move(item)}, declared_text(entry->step));
     } catch (const std::exception& error) {
         dialogs().show_error(this, QStringLiteral("Cannot add picture"), QString::fromUtf8(error.what()));
     }
 }
 
 void LabelApp::paste_picture() {
+    const AddEntry* entry = entry_for(AddSource::clipboard_picture);
+    if (entry == nullptr) return;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     const QImage picture = data != nullptr && data->hasImage() ? qvariant_cast<QImage>(data->imageData()) : QImage();
     if (picture.isNull()) {
@@ -67,17 +91,11 @@ void LabelApp::paste_picture() {
     }
     const auto [w, h] = design().size_px();
     try {
-        Item item = picture_item(embed_picture_image(image_of(picture), w, h), design());
-        document_.add_items({std::move(item)}, QStringLiteral("Paste Picture"));
+        Item item = entry->make(design(), embed_picture_image(image_of(picture), w, h));
+        document_.add_items({std::move(item)}, declared_text(entry->step));
     } catch (const std::exception& error) {
         dialogs().show_error(this, QStringLiteral("Cannot paste picture"), QString::fromUtf8(error.what()));
     }
 }
-
-void LabelApp::add_shape(ShapeChoice choice) {
-    document_.add_items({shape_item(choice, design())}, QStringLiteral("Add Shape"));
-}
-
-void LabelApp::add_frame() { document_.add_items({frame_item(design())}, QStringLiteral("Add Frame")); }
 
 }  // namespace tagforge

@@ -60,7 +60,8 @@ class PrinterPanel;
 class PropertiesPanel;
 class SizeBox;
 class UpdateBar;
-enum class ShapeChoice;
+struct AddEntry;
+struct ItemKind;
 
 // "settings.json" in ".config/tapelink-label" under the user's home directory.
 std::string settings_path();
@@ -103,6 +104,9 @@ struct EditorActions {
     QAction* add_rounded_box = nullptr;
     QAction* add_ellipse = nullptr;
     QAction* add_frame = nullptr;
+    // Every add command of the kinds table, in table order, with its entry; the named ones
+    // above are among them.
+    std::vector<std::pair<const AddEntry*, QAction*>> adds;
     // The canvas's zoom (the canvas view's, canvas_view.h).
     QAction* zoom_in = nullptr;
     QAction* zoom_out = nullptr;
@@ -143,7 +147,10 @@ public:
     void _prop_text_modified();
     void add_text(const std::string& text);
     void add_emoji(const std::string& emoji);
-    // Codes, pictures and shapes (kind_commands.cpp): each adds one item, selected.
+    // Adding by the kinds table (kind_commands.cpp): each adds one item, selected.
+    // What `entry` of `kind` adds: from the kind's sample, or a picture the user picks or
+    // pastes.
+    void add_item(const ItemKind& kind, const AddEntry& entry);
     // A "qr" or "barcode" item with sample data, centred and sized to the label's height.
     void add_code(const std::string& kind);
     // Asks for a PNG or JPEG file and embeds it; add_picture_file embeds the given one.
@@ -151,9 +158,6 @@ public:
     void add_picture_file(const QString& path);
     // A picture from the clipboard, placed as a picture file would be.
     void paste_picture();
-    void add_shape(ShapeChoice choice);
-    // A box around the whole label.
-    void add_frame();
     void duplicate_selected();
     void delete_selected();
     void rotate(int delta);
