@@ -83,11 +83,12 @@ std::string boxes_json(const std::vector<Box>& boxes) {
     return array.dump();
 }
 
-void write_label(const LabelDots& label, const std::string& path, const RenderOptions& options) {
+void write_label(const LabelDots& label, const std::string& path, const RenderOptions& options,
+                 SymlinkPolicy links = SymlinkPolicy::Follow) {
     if (options.grey) {
-        write_png_grey(label.grey, path);
+        write_png_grey(label.grey, path, links);
     } else {
-        write_png_1bit(label.dots, path);
+        write_png_1bit(label.dots, path, links);
     }
     if (options.boxes) std::printf("%s\n", boxes_json(label.boxes).c_str());
 }
@@ -113,7 +114,7 @@ int render_batch(Design design, const BatchData& data, const RenderOptions& opti
         const std::string prefix = "Row " + std::to_string(row + 1) + ": ";
         try {
             write_label(row_label_dots(batch, row, DotsFor::output, context),
-                        row_file_path(options.out_path, row + 1, batch.row_count()), options);
+                        row_file_path(options.out_path, row + 1, batch.row_count()), options, SymlinkPolicy::Refuse);
         } catch (const PlaceholderError& refused) {
             report_placeholders(refused, prefix);
             return 1;

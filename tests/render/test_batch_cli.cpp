@@ -100,6 +100,24 @@ TEST_F(CliBatchTest, SerialGivesARunningNumberOnly) {
     EXPECT_EQ(read_file(dir_ / "n-003.png"), expected_png("No. 0105"));
 }
 
+TEST_F(CliBatchTest, NumberedOutputsRefuseAPlantedLinkWhileANamedOutputFollowsIt) {
+    const fs::path design = design_file("No. {#}");
+    const fs::path victim = file("victim.txt", "keep me");
+    fs::create_symlink(victim, dir_ / "n-002.png");
+    const Outcome batch = run({design.string(), (dir_ / "n.png").string(), "--serial", "1:1:3"});
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_NE(batch.err.find("Row 2: Cannot write " + (dir_ / "n-002.png").string() + ": it is a symbolic link"),
+              std::string::npos)
+        << batch.err;
+    EXPECT_EQ(read_file(victim), "keep me");
+    EXPECT_TRUE(fs::is_symlink(dir_ / "n-002.png"));
+    // The one file of a single render is the user's own choice, link or not.
+    fs::create_symlink(victim, dir_ / "single.png");
+    ASSERT_EQ(run({design.string(), (dir_ / "single.png").string()}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "single.png"));
+    EXPECT_EQ(read_file(victim), expected_png("No. {#}"));
+}
+
 TEST_F(CliBatchTest, RowSelectionErrorsExitTwoSayingWhatIsWrong) {
     const fs::path design = design_file("{Name}");
     const fs::path data = file("names.csv", "Name\nA\nB\nC\n");

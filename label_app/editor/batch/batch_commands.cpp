@@ -378,8 +378,9 @@ void LabelApp::save_row_pngs(const QString& path, std::vector<std::size_t> rows)
     _render_rows(
         std::move(rows), QStringLiteral("Cannot save"),
         [base, row_count](std::size_t row, Image label) {
-            // Each file is written whole or not at all, as Save PNG… writes one.
-            write_png_1bit(label, row_file_path(base, row + 1, row_count));
+            // Each file is written whole or not at all, as Save PNG… writes one; a link at a
+            // numbered name is refused, not followed.
+            write_png_1bit(label, row_file_path(base, row + 1, row_count), SymlinkPolicy::Refuse);
         },
         [this, first, last, count] {
             status_.set(count == 1 ? QStringLiteral("Saved %1").arg(first)
