@@ -198,6 +198,8 @@ TEST(RunningNumber, ParsesStartStepCount) {
         {"1:1", "expected START:STEP:COUNT"},
         {"1:1:1:1", "expected START:STEP:COUNT"},
         {"a:1:1", "START \"a\" is not a whole number"},
+        {"1:1:99999999999999999999", "COUNT \"99999999999999999999\" is too large"},
+        {"-99999999999999999999:1:1", "START \"-99999999999999999999\" is too small"},
         {"1::3", "STEP \"\" is not a whole number"},
         {"1:1:0", "count of a running number must be from 1"},
         {"1:1:5000000", "count of a running number must be from 1"},
