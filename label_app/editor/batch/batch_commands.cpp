@@ -67,6 +67,15 @@ QString rows_word(std::size_t count) {
     return count == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(count);
 }
 
+// True when `count` PNG files may be written: up to a thousand without asking, more only when
+// the user says so, since a large data file would otherwise fill a folder unasked.
+bool may_write_pngs(QWidget* parent, std::size_t count) {
+    constexpr std::size_t MAX_FILES_UNASKED = 1000;
+    return count <= MAX_FILES_UNASKED ||
+           dialogs().ask_yes_no(parent, QStringLiteral("Save PNG"),
+                                QStringLiteral("This writes %1 PNG files, one per row. Write them all?").arg(count));
+}
+
 QString labels_word(std::size_t count) {
     return count == 1 ? QStringLiteral("1 label") : QStringLiteral("%1 labels").arg(count);
 }
@@ -349,6 +358,7 @@ bool LabelApp::_save_pngs_if_data() {
                                         QStringLiteral("Save one PNG per row? The data has %1.").arg(rows_word(count)),
                                         {QStringLiteral("This row"), QStringLiteral("All rows")});
     if (choice != 0 && choice != 1) return true;
+    if (choice == 1 && !may_write_pngs(this, count)) return true;
     const QString path = dialogs().save_file(
         this, {choice == 0 ? QStringLiteral("Save label as PNG") : QStringLiteral("Save labels as PNGs"), PNG_FILTER,
                QStringLiteral("png"), QString()});
