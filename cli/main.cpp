@@ -12,7 +12,7 @@ namespace {
 constexpr const char* USAGE =
     "usage:\n"
     "  tagforge-cli render DESIGN.json OUT.png [--grey] [--boxes]\n"
-    "                      [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9]\n"
+    "                      [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9] [--yes]\n"
     "  tagforge-cli print DESIGN.json --model NAME [--via bluetooth|usb] [--addr ADDR]\n"
     "                     [--density N] [--copies N]\n"
     "                     [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9]\n"
@@ -35,12 +35,13 @@ constexpr const char* OPTIONS =
     "  --via KIND          bluetooth or usb (default usb)\n"
     "  --addr ADDR         Bluetooth MAC address or serial port (empty: auto-detect)\n"
     "  --density N         print: 1 to the model's maximum (default 3)\n"
-    "  --copies N          print: number of copies (default 1)\n"
+    "  --copies N          print: number of copies of each label, 1 to 1000 (default 1)\n"
     "  --csv DATA.csv      render, print: one label per row of the CSV file, its {Column}\n"
     "                      fields filled in; render writes OUT-001.png, OUT-002.png, ...\n"
     "  --serial START:STEP:COUNT\n"
     "                      render, print: COUNT labels whose {#} runs START, START+STEP, ...\n"
     "  --rows LIST         render, print: only these rows, counted from 1 (2-5,9; 4- to the end)\n"
+    "  --yes               render: write more than 10000 files (refused without it)\n"
     "  --json              info: print the answers as JSON\n"
     "  -h, --help          show this help and exit\n"
     "  --version           show the version and exit\n";

@@ -160,10 +160,10 @@ public:
     ProgressDisplay() : terminal_(::isatty(STDERR_FILENO) == 1) {}
 
     void show(const tapelink::PrintProgress& p) {
-        const int label = (p.page - 1) * p.copies + p.copy;
-        const int labels = p.pages * p.copies;
+        const long long label = (p.page - 1) * static_cast<long long>(p.copies) + p.copy;
+        const long long labels = static_cast<long long>(p.pages) * p.copies;
         if (!terminal_) {
-            if (p.rows_sent == 0) std::fprintf(stderr, "Printing %d/%d…\n", label, labels);
+            if (p.rows_sent == 0) std::fprintf(stderr, "Printing %lld/%lld…\n", label, labels);
             return;
         }
         const int percent = p.rows > 0 ? 100 * p.rows_sent / p.rows : 0;
@@ -172,7 +172,7 @@ public:
         last_percent_ = percent;
         constexpr int WIDTH = 30;
         const int filled = WIDTH * percent / 100;
-        std::fprintf(stderr, "\rPrinting %d/%d [%s%s] %3d%%", label, labels, std::string(filled, '#').c_str(),
+        std::fprintf(stderr, "\rPrinting %lld/%lld [%s%s] %3d%%", label, labels, std::string(filled, '#').c_str(),
                      std::string(WIDTH - filled, '.').c_str(), percent);
         std::fflush(stderr);
         drawn_ = true;
@@ -186,7 +186,7 @@ public:
 private:
     bool terminal_;
     bool drawn_ = false;
-    int last_label_ = -1;
+    long long last_label_ = -1;
     int last_percent_ = -1;
 };
 
@@ -301,6 +301,8 @@ int print_command(const Args& args) {
         address = parsed.option("--addr", "");
         if (const auto given = parsed.given("--density")) density = whole_number("--density", *given);
         copies = std::max(1, whole_number("--copies", parsed.option("--copies", "1")));
+        if (copies > tapelink::MAX_COPIES)
+            throw UsageError{"--copies: at most " + std::to_string(tapelink::MAX_COPIES) + " copies of each label"};
         batch_arguments = {.csv = parsed.given("--csv"), .serial = parsed.given("--serial"), .rows = parsed.given("--rows")};
     } catch (const UsageError& e) {
         return usage(e, PRINT_USAGE);

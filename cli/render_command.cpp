@@ -1,5 +1,5 @@
 // tagforge-cli render DESIGN.json OUT.png [--grey] [--boxes]
-//                    [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9]
+//                    [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9] [--yes]
 // The label image of a design file, written exactly as the editor's PNG export writes it;
 // with data, one image per row: OUT-001.png, OUT-002.png, … numbered by the row.
 
@@ -25,13 +25,18 @@ namespace {
 
 constexpr const char* RENDER_USAGE =
     "usage: tagforge-cli render DESIGN.json OUT.png [--grey] [--boxes]\n"
-    "                           [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9]\n";
+    "                           [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9] [--yes]\n";
+
+// More files than this are written only when --yes says so: a mistyped --serial or a huge
+// CSV must not fill a directory unasked.
+constexpr std::size_t MAX_FILES_UNASKED = 10'000;
 
 struct RenderOptions {
     std::string design_path;
     std::string out_path;
     bool grey = false;
     bool boxes = false;
+    bool yes = false;
     BatchArguments batch;
 };
 
@@ -60,6 +65,8 @@ void parse(const Args& args, RenderOptions& options) {
             options.grey = true;
         } else if (arg == "--boxes" && !inline_value) {
             options.boxes = true;
+        } else if (arg == "--yes" && !inline_value) {
+            options.yes = true;
         } else if (arg == "--csv") {
             value(options.batch.csv);
         } else if (arg == "--rows") {
@@ -75,6 +82,8 @@ void parse(const Args& args, RenderOptions& options) {
     if (paths.size() != 2) throw UsageError{};
     options.design_path = paths[0];
     options.out_path = paths[1];
+    if (options.out_path == "-")
+        throw UsageError{"OUT.png must be a file name; the PNG is not written to standard output"};
 }
 
 std::string boxes_json(const std::vector<Box>& boxes) {
@@ -83,11 +92,12 @@ std::string boxes_json(const std::vector<Box>& boxes) {
     return array.dump();
 }
 
-void write_label(const LabelDots& label, const std::string& path, const RenderOptions& options) {
+void write_label(const LabelDots& label, const std::string& path, const RenderOptions& options,
+                 SymlinkPolicy links = SymlinkPolicy::Follow) {
     if (options.grey) {
-        write_png_grey(label.grey, path);
+        write_png_grey(label.grey, path, links);
     } else {
-        write_png_1bit(label.dots, path);
+        write_png_1bit(label.dots, path, links);
     }
     if (options.boxes) std::printf("%s\n", boxes_json(label.boxes).c_str());
 }
@@ -113,7 +123,7 @@ int render_batch(Design design, const BatchData& data, const RenderOptions& opti
         const std::string prefix = "Row " + std::to_string(row + 1) + ": ";
         try {
             write_label(row_label_dots(batch, row, DotsFor::output, context),
-                        row_file_path(options.out_path, row + 1, batch.row_count()), options);
+                        row_file_path(options.out_path, row + 1, batch.row_count()), options, SymlinkPolicy::Refuse);
         } catch (const PlaceholderError& refused) {
             report_placeholders(refused, prefix);
             return 1;
@@ -147,6 +157,12 @@ int render_command(const Args& args) {
         data = load_batch_data(options.batch);
     } catch (const BatchDataError& error) {
         std::fprintf(stderr, "tagforge-cli render: %s\n", error.what());
+        return 2;
+    }
+    if (data && data->rows.size() > MAX_FILES_UNASKED && !options.yes) {
+        std::fprintf(stderr,
+                     "tagforge-cli render: this would write %zu files (more than %zu); add --yes to write them\n",
+                     data->rows.size(), MAX_FILES_UNASKED);
         return 2;
     }
     try {

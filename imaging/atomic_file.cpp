@@ -134,8 +134,16 @@ private:
 
 }  // namespace
 
-void write_file_atomically(const std::string& path, const std::function<void(std::FILE*)>& write) {
-    const std::string target = resolve_links(path);
+void write_file_atomically(const std::string& path, const std::function<void(std::FILE*)>& write,
+                           SymlinkPolicy links) {
+    if (links == SymlinkPolicy::Refuse) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+            fail(path, "it is a symbolic link, and numbered outputs are not written through links");
+    }
+    // Refused links were caught above; one planted after that is replaced by the rename,
+    // never written through, since rename does not follow a link at its target name.
+    const std::string target = links == SymlinkPolicy::Refuse ? path : resolve_links(path);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode)) fail(path, EISDIR);

@@ -15,7 +15,13 @@ namespace tagforge {
 // device) is refused before anything is written. On any failure the temporary file is
 // removed, `path` is untouched, and IOError is thrown naming the path and the reason.
 // `write` may throw; that is passed on after the clean-up.
-void write_file_atomically(const std::string& path, const std::function<void(std::FILE*)>& write);
+//
+// With SymlinkPolicy::Refuse a `path` that is a symbolic link is refused instead of
+// followed: for names the program makes up itself (numbered batch outputs), where a link
+// someone planted must not redirect the write onto another file.
+enum class SymlinkPolicy { Follow, Refuse };
+void write_file_atomically(const std::string& path, const std::function<void(std::FILE*)>& write,
+                           SymlinkPolicy links = SymlinkPolicy::Follow);
 void write_text_atomically(const std::string& path, const std::string& text);
 
 }  // namespace tagforge

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "atomic_file.h"
+
 namespace tagforge {
 
 class Image {
@@ -90,9 +92,10 @@ std::pair<long long, long long> rotated_size(int width, int height, double degre
 Image to_1bit(const Image& grey);
 
 // Writes a grey image as a 1-bit greyscale PNG (bit depth 1, black 0, white 1; a pixel of
-// 128 or above is white). Throws IOError naming the path and the reason.
-void write_png_1bit(const Image& image, const std::string& path);
+// 128 or above is white). Throws IOError naming the path and the reason. Written as
+// write_file_atomically writes, `links` saying whether a symbolic link at `path` is followed.
+void write_png_1bit(const Image& image, const std::string& path, SymlinkPolicy links = SymlinkPolicy::Follow);
 // Writes a grey image as an 8-bit greyscale PNG. Throws IOError naming the path and reason.
-void write_png_grey(const Image& image, const std::string& path);
+void write_png_grey(const Image& image, const std::string& path, SymlinkPolicy links = SymlinkPolicy::Follow);
 
 }  // namespace tagforge

@@ -4,6 +4,8 @@
 // a file of a hundred thousand '[' would overflow the stack there. Refusing such text while
 // parsing keeps every later step safe.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,16 +17,38 @@ namespace tagforge {
 
 inline constexpr int MAX_JSON_NESTING = 64;
 
-// Parses `text`; nlohmann's parse_error for text that is not JSON, InvalidValueError when
-// arrays and objects nest deeper than `max_depth` levels.
+// A list in a top-level member that only its first `keep` elements matter of: the rest are
+// dropped while parsing, so that a list of a million entries costs no memory and no copies.
+struct JsonListCap {
+    std::string_view key;
+    std::size_t keep = 0;
+};
+
+// Parses `text`; nlohmann's parse_error for text that is not JSON (a NUL byte anywhere
+// included: the parser would take it for the end of the text and ignore what follows),
+// InvalidValueError when arrays and objects nest deeper than `max_depth` levels.
 template <typename Json = nlohmann::ordered_json>
-Json parse_json_limited(std::string_view text, int max_depth = MAX_JSON_NESTING) {
-    const auto guard = [max_depth](int depth, typename Json::parse_event_t event, Json&) {
+Json parse_json_limited(std::string_view text, int max_depth = MAX_JSON_NESTING,
+                        std::optional<JsonListCap> cap = std::nullopt) {
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw Json::parse_error::create(101, nul + 1, "syntax error while parsing value - a NUL byte is not JSON", nullptr);
+    bool in_capped_member = false;  // the value of cap->key at the top level is being read
+    std::size_t elements = 0;
+    const auto guard = [max_depth, &cap, &in_capped_member, &elements](int depth, typename Json::parse_event_t event,
+                                                                       Json& parsed) {
+        using Event = typename Json::parse_event_t;
         // `depth` counts the containers already open when this one starts.
-        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
-            depth >= max_depth) {
+        if ((event == Event::object_start || event == Event::array_start) && depth >= max_depth) {
             throw InvalidValueError("The JSON text is nested too deeply (more than " +
                                     std::to_string(max_depth) + " levels)");
+        }
+        if (!cap) return true;
+        if (depth == 1 && event == Event::key) {
+            in_capped_member = parsed.is_string() && parsed.template get_ref<const std::string&>() == cap->key;
+            elements = 0;
+        } else if (depth == 2 && in_capped_member &&
+                   (event == Event::value || event == Event::object_end || event == Event::array_end)) {
+            return ++elements <= cap->keep;  // each of these ends one element of the list
         }
         return true;
     };

@@ -222,37 +222,51 @@ JpegHeader jpeg_header(JpegHandle& jpeg, std::string_view bytes) {
     return header;
 }
 
+// The smallest reduction the decoder offers that keeps at least min_height rows: the DCT
+// does the bulk of a large reduction almost for free.
+std::pair<int, int> jpeg_decoded_size(int width, int height, int min_height) {
+    int best_width = width, best_height = height;
+    if (min_height <= 0) return {width, height};
+    int count = 0;
+    const tjscalingfactor* factors = tjGetScalingFactors(&count);
+    for (int i = 0; i < count; ++i) {
+        const tjscalingfactor f = factors[i];
+        if (f.num > f.denom) continue;
+        const int scaled_h = TJSCALED(height, f);
+        const int scaled_w = TJSCALED(width, f);
+        if (scaled_h >= min_height && scaled_h < best_height && scaled_w >= 1) {
+            best_width = scaled_w;
+            best_height = scaled_h;
+        }
+    }
+    return {best_width, best_height};
+}
+
+// Warnings libjpeg raises on damaged data, after which it goes on with made-up pixels (grey
+// for the missing part of a cut file, noise after a forged size). Others (an unknown JFIF
+// revision, a bad colour profile) leave the pixels as stored.
+bool is_damage_warning(const std::string& message) {
+    return (message.starts_with("Corrupt JPEG data") && message.find("ICC") == std::string::npos) ||
+           message.starts_with("Premature end");
+}
+
 DecodedPicture decode_jpeg(std::string_view bytes, int min_height) {
     JpegHandle jpeg;
     const JpegHeader header = jpeg_header(jpeg, bytes);
-    // The smallest reduction the decoder offers that keeps at least min_height rows: the
-    // DCT does the bulk of a large reduction almost for free.
-    int width = header.width, height = header.height;
-    if (min_height > 0) {
-        int count = 0;
-        const tjscalingfactor* factors = tjGetScalingFactors(&count);
-        for (int i = 0; i < count; ++i) {
-            const tjscalingfactor f = factors[i];
-            if (f.num > f.denom) continue;
-            const int scaled_h = TJSCALED(header.height, f);
-            const int scaled_w = TJSCALED(header.width, f);
-            if (scaled_h >= min_height && scaled_h < height && scaled_w >= 1) {
-                width = scaled_w;
-                height = scaled_h;
-            }
-        }
-    }
+    const auto [width, height] = jpeg_decoded_size(header.width, header.height, min_height);
     DecodedPicture picture{Image::grey(width, height), header.width, header.height};
     // Colour JPEGs are stored as luma and chroma; asking for grey takes the luma, which uses
-    // the same weights as to_grey.
+    // the same weights as to_grey. A progressive file may repeat scans without end, each one
+    // a pass over the whole picture: the scan limit refuses it early.
     if (tjDecompress2(jpeg.handle, reinterpret_cast<const unsigned char*>(bytes.data()),
                       static_cast<unsigned long>(bytes.size()), picture.grey.data(), width, 0, height, TJPF_GRAY,
-                      0) != 0) {
+                      TJFLAG_LIMITSCANS) != 0) {
         const std::string message = tjGetErrorStr2(jpeg.handle);
-        // Warnings leave a usable picture, except when the data stops early: the rest of
-        // the picture would be made-up grey.
-        if (tjGetErrorCode(jpeg.handle) != TJERR_WARNING || message.find("Premature end") != std::string::npos)
+        if (tjGetErrorCode(jpeg.handle) != TJERR_WARNING || is_damage_warning(message)) {
+            if (message.find("scans") != std::string::npos)
+                throw InvalidValueError("The JPEG picture is damaged: it repeats its scans too often (" + message + ")");
             throw InvalidValueError("The JPEG picture is damaged: " + message);
+        }
     }
     return picture;
 }
@@ -286,6 +300,11 @@ std::pair<int, int> picture_dimensions(std::string_view bytes) {
         return {header.width, header.height};
     }
     throw InvalidValueError("The picture is neither PNG nor JPEG");
+}
+
+std::pair<int, int> decoded_picture_size(std::string_view bytes, int width, int height, int min_height) {
+    if (looks_like_jpeg(bytes)) return jpeg_decoded_size(width, height, min_height);
+    return {width, height};
 }
 
 }  // namespace tagforge

@@ -109,8 +109,11 @@ void check_writable_image(const Image& image, const std::string& path) {
         throw InvalidValueError("Cannot write " + path + ": the image is empty");
 }
 
-void write_grey_png(const std::string& path, const Image& image, int bit_depth, std::vector<png_bytep>& rows) {
-    write_file_atomically(path, [&](std::FILE* stream) {
+void write_grey_png(const std::string& path, const Image& image, int bit_depth, std::vector<png_bytep>& rows,
+                    SymlinkPolicy links) {
+    write_file_atomically(
+        path,
+        [&](std::FILE* stream) {
         PngSink sink;
         sink.stream = stream;
         if (encode_png_rows(&sink, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()),
@@ -118,12 +121,13 @@ void write_grey_png(const std::string& path, const Image& image, int bit_depth, 
             return;
         if (sink.write_errno != 0) throw IOError("Cannot write " + path + ": " + std::strerror(sink.write_errno));
         throw IOError("Cannot write " + path + ": " + sink.message);
-    });
+        },
+        links);
 }
 
 }  // namespace
 
-void write_png_1bit(const Image& image, const std::string& path) {
+void write_png_1bit(const Image& image, const std::string& path, SymlinkPolicy links) {
     check_writable_image(image, path);
     const int width = image.width();
     const std::size_t row_bytes = (static_cast<std::size_t>(width) + 7) / 8;
@@ -137,13 +141,13 @@ void write_png_1bit(const Image& image, const std::string& path) {
         for (int x = 0; x < width; ++x)
             d[x >> 3] |= static_cast<png_byte>((s[x] >> 7) << (7 - (x & 7)));
     }
-    write_grey_png(path, image, 1, rows);
+    write_grey_png(path, image, 1, rows, links);
 }
 
-void write_png_grey(const Image& image, const std::string& path) {
+void write_png_grey(const Image& image, const std::string& path, SymlinkPolicy links) {
     check_writable_image(image, path);
     std::vector<png_bytep> rows = rows_of(image);
-    write_grey_png(path, image, 8, rows);
+    write_grey_png(path, image, 8, rows, links);
 }
 
 std::string encode_png(const Image& image) {

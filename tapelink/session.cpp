@@ -158,6 +158,8 @@ void PrinterSession::run_print(Request& request) {
     std::shared_ptr<PrinterClient> client;
     try {
         if (batch.pages.empty()) throw tagforge::InvalidValueError("There is nothing to print");
+        if (batch.copies > MAX_COPIES)
+            throw tagforge::InvalidValueError("At most " + std::to_string(MAX_COPIES) + " copies of each label can be printed");
         const RequestId id = request.id;
         const auto cancelled = [this, id] { return is_cancelled(id); };
         if (!cancelled()) client = obtain_client();
@@ -183,7 +185,7 @@ void PrinterSession::run_print(Request& request) {
             }
         }
         // Only a cancel ends the loops early without an error.
-        if (result.labels_printed < progress.pages * progress.copies) result.outcome = PrintResult::Outcome::Cancelled;
+        if (result.labels_printed < std::int64_t{progress.pages} * progress.copies) result.outcome = PrintResult::Outcome::Cancelled;
     } catch (...) {
         result.outcome = PrintResult::Outcome::Failed;
         result.error = std::current_exception();

@@ -48,10 +48,13 @@ namespace tapelink {
 struct PrintBatch {
     std::vector<tagforge::Image> pages;  // already prepared: turned for the print head, width checked
     int density = 3;                     // the effective density (from prepare_print)
-    int copies = 1;                      // of every page; values below 1 print one copy
+    int copies = 1;                      // of every page; values below 1 print one copy, above MAX_COPIES none
     std::optional<PrinterModel> model;   // deciding the model's extra requests; none for none
     double timeout = 30.0;               // longest wait for each page to finish, in seconds
 };
+
+// The most copies of one label a batch may ask for.
+inline constexpr int MAX_COPIES = 1000;
 
 // Where a print job is; every count starts at 1, rows_sent at 0.
 struct PrintProgress {
@@ -68,7 +71,7 @@ struct PrintResult {
     enum class Outcome { Printed, Cancelled, Failed };
     Outcome outcome = Outcome::Printed;
     std::exception_ptr error;  // set for Failed only: the library's error (see advice_for)
-    int labels_printed = 0;    // copies that the printer completed, over all pages
+    std::int64_t labels_printed = 0;  // copies that the printer completed, over all pages
 };
 
 struct PrintCallbacks {

@@ -35,6 +35,12 @@ std::optional<long long> parse_whole(std::string_view text) {
     return number;
 }
 
+// A whole number written as one, perhaps signed, that parse_whole refused only for its size.
+bool is_digits_only(std::string_view text) {
+    if (text.starts_with('+') || text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 UnreadDataSetting unread(const ordered_json& value, std::string problem) {
     return {value, "\"data\" is not understood and is kept as it is: " + std::move(problem)};
 }
@@ -127,6 +133,10 @@ SerialNumbers parse_serial_numbers(std::string_view text) {
         {{"START", &serial.start}, {"STEP", &serial.step}, {"COUNT", &serial.count}}};
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const auto number = parse_whole(parts[i]);
+        if (!number && is_digits_only(parts[i]))
+            throw InvalidValueError(std::string(fields[i].first) + " \"" + std::string(parts[i]) + "\" is too " +
+                                    (parts[i].starts_with('-') ? "small" : "large") +
+                                    " (expected START:STEP:COUNT, for example 1:1:100)");
         if (!number)
             throw InvalidValueError(std::string(fields[i].first) + " \"" + std::string(parts[i]) +
                                     "\" is not a whole number (expected START:STEP:COUNT, for example 1:1:100)");

@@ -3,6 +3,7 @@
 #include "fields.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace tagforge {
 namespace {
@@ -42,6 +43,7 @@ FieldTemplate::FieldTemplate(std::string_view text, const ColumnIndex& columns) 
         parts_.push_back({Part::Kind::Literal, std::move(literal), 0, 0});
         literal.clear();
     };
+    std::unordered_set<std::string_view> seen;  // unknown names, as views into `text`
     std::size_t i = 0;
     while (i < text.size()) {
         const std::size_t brace = text.find_first_of("{}", i);
@@ -80,7 +82,7 @@ FieldTemplate::FieldTemplate(std::string_view text, const ColumnIndex& columns) 
             plain_ = false;
         } else {
             literal.append(text.substr(i, close - i + 1));
-            if (std::find(unknown_.begin(), unknown_.end(), name) == unknown_.end()) unknown_.emplace_back(name);
+            if (seen.emplace(name).second) unknown_.emplace_back(name);
         }
         i = close + 1;
     }
@@ -128,6 +130,16 @@ std::string unknown_field_warning(std::string_view name) {
         warning += " names no column of the data; it is left as typed";
     }
     return warning;
+}
+
+std::vector<std::string> unknown_field_warnings(std::span<const std::string> names) {
+    std::vector<std::string> warnings;
+    const std::size_t named = std::min(names.size(), MAX_NAMED_UNKNOWN_FIELDS);
+    for (std::size_t i = 0; i < named; ++i) warnings.push_back(unknown_field_warning(names[i]));
+    if (names.size() > named)
+        warnings.push_back("And " + std::to_string(names.size() - named) +
+                           " more fields that name no column of the data; they are left as typed");
+    return warnings;
 }
 
 }  // namespace tagforge

@@ -61,4 +61,10 @@ std::string substitute_fields(std::string_view text, std::span<const std::string
 // The warning for a field that names no column.
 std::string unknown_field_warning(std::string_view name);
 
+// How many unknown fields unknown_field_warnings names one by one.
+inline constexpr std::size_t MAX_NAMED_UNKNOWN_FIELDS = 5;
+// The warnings for fields that name no column: the first MAX_NAMED_UNKNOWN_FIELDS each on
+// its own, then one line counting the rest ("And N more fields …").
+std::vector<std::string> unknown_field_warnings(std::span<const std::string> names);
+
 }  // namespace tagforge

@@ -3,6 +3,8 @@
 #include "row_selection.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "csv_reader.h"
@@ -75,7 +77,10 @@ RowSelection RowSelection::all() {
 
 std::vector<std::size_t> RowSelection::indices(std::size_t row_count) const {
     std::vector<std::size_t> chosen;
-    std::vector<bool> taken(row_count, false);
+    // The rows chosen so far as disjoint ranges (first → last, 1-based): each entry adds the
+    // rows of its range that none before it chose, so a row list costs its entries and rows
+    // once each however its ranges overlap.
+    std::map<std::size_t, std::size_t> taken;
     for (const Range& range : ranges_) {
         // "1-" of a batch without rows chooses nothing rather than a row beyond it.
         if (range.last == 0 && range.first == 1 && row_count == 0) continue;
@@ -84,11 +89,19 @@ std::vector<std::size_t> RowSelection::indices(std::size_t row_count) const {
             throw InvalidValueError("row " + std::to_string(std::max(range.first, last)) +
                                     " is beyond the last row (" + std::to_string(row_count) + ")");
         }
-        for (std::size_t row = range.first; row <= last; ++row) {
-            if (taken[row - 1]) continue;
-            taken[row - 1] = true;
-            chosen.push_back(row - 1);
+        std::size_t merged_first = range.first, merged_last = last;
+        std::size_t next = range.first;  // the first row not yet looked at
+        auto it = taken.upper_bound(range.first);
+        if (it != taken.begin() && std::prev(it)->second + 1 >= range.first) --it;
+        while (it != taken.end() && it->first <= last + 1) {
+            for (; next < it->first && next <= last; ++next) chosen.push_back(next - 1);
+            next = std::max(next, it->second + 1);
+            merged_first = std::min(merged_first, it->first);
+            merged_last = std::max(merged_last, it->second);
+            it = taken.erase(it);
         }
+        for (; next <= last; ++next) chosen.push_back(next - 1);
+        taken.emplace(merged_first, merged_last);
     }
     return chosen;
 }
@@ -106,14 +119,15 @@ std::string row_list(std::span<const std::size_t> rows) {
     return text;
 }
 
-std::string batch_stop_text(std::span<const std::size_t> rows, int labels_printed, int copies, bool failed) {
+std::string batch_stop_text(std::span<const std::size_t> rows, std::int64_t labels_printed, int copies, bool failed) {
     copies = std::max(1, copies);
-    const std::size_t done = std::min(rows.size(), static_cast<std::size_t>(std::max(0, labels_printed) / copies));
+    const std::size_t done =
+        std::min(rows.size(), static_cast<std::size_t>(std::max<std::int64_t>(0, labels_printed) / copies));
     const std::string printed = done == 0 ? "no rows were printed" : "printed rows: " + row_list(rows.first(done));
     const std::string left = done == rows.size() ? "" : "; not printed: " + row_list(rows.subspan(done));
     if (failed && done < rows.size()) {
         std::string stopped = "Row " + std::to_string(rows[done] + 1) + " failed";
-        if (const int copies_done = labels_printed % copies; copies_done > 0)
+        if (const std::int64_t copies_done = labels_printed % copies; copies_done > 0)
             stopped += " after " + std::to_string(copies_done) + " of " + std::to_string(copies) + " copies";
         return stopped + "; " + printed + left;
     }

@@ -3,6 +3,7 @@
 // separated by commas, spaces allowed around each; "N-" runs to the last row.
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,6 @@ std::string row_list(std::span<const std::size_t> rows);
 // and `labels_printed` the copies the printer completed: which row failed (when `failed`),
 // which rows were printed and which are left. "Row 3 failed; printed rows: 1-2; not printed:
 // 3-5", or without a failure "Printed rows: 1-2; not printed: 3-5".
-std::string batch_stop_text(std::span<const std::size_t> rows, int labels_printed, int copies, bool failed);
+std::string batch_stop_text(std::span<const std::size_t> rows, std::int64_t labels_printed, int copies, bool failed);
 
 }  // namespace tagforge

@@ -2,7 +2,7 @@
 
 #include "batch.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "errors.h"
 #include "item_kinds.h"
@@ -15,6 +15,7 @@ BatchRenderer::BatchRenderer(Design design, std::shared_ptr<const DataSource> da
     : design_(std::move(design)), data_(std::move(data)) {
     if (!data_) throw InvalidValueError("A batch needs data");
     std::vector<std::string> unknown;
+    std::unordered_set<std::string> seen;
     templates_.reserve(design_.items.size());
     for (const Item& item : design_.items) {
         if (!takes_fields(item.kind)) {
@@ -23,7 +24,7 @@ BatchRenderer::BatchRenderer(Design design, std::shared_ptr<const DataSource> da
         }
         FieldTemplate cut(item.text, data_->column_index());
         for (const std::string& name : cut.unknown_names()) {
-            if (std::find(unknown.begin(), unknown.end(), name) == unknown.end()) unknown.push_back(name);
+            if (seen.insert(name).second) unknown.push_back(name);
         }
         if (cut.is_plain()) {
             templates_.emplace_back();
@@ -31,7 +32,7 @@ BatchRenderer::BatchRenderer(Design design, std::shared_ptr<const DataSource> da
             templates_.emplace_back(std::move(cut));
         }
     }
-    for (const std::string& name : unknown) warnings_.push_back(unknown_field_warning(name));
+    warnings_ = unknown_field_warnings(unknown);
 }
 
 Design BatchRenderer::design_for_row(std::size_t index) const {

@@ -480,6 +480,9 @@ Design Design::from_dict(const ordered_json& value) {
     if (const auto items = value.find("items"); items != value.end()) {
         if (!items->is_array())
             throw InvalidValueError("\"items\" must be an array, not " + describe(*items));
+        if (items->size() > MAX_DESIGN_ITEMS)
+            throw InvalidValueError("The design has " + std::to_string(items->size()) + " items; at most " +
+                                    std::to_string(MAX_DESIGN_ITEMS) + " are allowed");
         design.items.reserve(items->size());
         std::size_t number = 0;
         for (const auto& element : *items) design.items.push_back(read_item(element, ++number));

@@ -3,6 +3,7 @@
 // with the JSON form in which designs are saved and stored.
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ using ordered_json = nlohmann::ordered_json;
 
 inline constexpr int PX_PER_MM = 8;
 inline constexpr double EMOJI_SCALE = 1.15;
+// The most items a design may hold: far more than a label shows, few enough to render or
+// refuse quickly.
+inline constexpr std::size_t MAX_DESIGN_ITEMS = 10'000;
 
 struct LabelPreset {
     const char* name;

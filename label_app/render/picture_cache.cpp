@@ -37,7 +37,17 @@ PictureCache::Entry PictureCache::get(const std::string& data, int height, const
     return entry;
 }
 
+PictureCache::Source& PictureCache::source(const std::string& data, std::uint64_t render) {
+    if (render != sources_render_) {
+        sources_.clear();
+        sources_render_ = render;
+    }
+    if (const auto found = sources_.find(data); found != sources_.end()) return found->second;
+    return sources_.emplace(data, Source{}).first->second;
+}
+
 void PictureCache::clear() {
+    sources_.clear();
     index_.clear();
     slots_.clear();
     bytes_ = 0;

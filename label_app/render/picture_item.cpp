@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <new>
+#include <tuple>
 #include <vector>
 
 #include "data_uri.h"
@@ -92,6 +93,41 @@ const std::array<std::uint8_t, 256>& paper_tone_lut() {
     return lut;
 }
 
+std::string too_wide(long long width, int height) {
+    return "The picture would be " + std::to_string(width) + " px wide at " + std::to_string(height) +
+           " px high (at most " + std::to_string(MAX_PICTURE_SIDE) + ")";
+}
+
+// Reads the picture's file bytes and header size into `source` the first time they are needed.
+void read_source(const std::string& data_uri, PictureCache::Source& source) {
+    if (source.read) return;
+    source.read = true;
+    try {
+        source.bytes = picture_bytes_of_data_uri(data_uri);
+        std::tie(source.width, source.height) = picture_dimensions(source.bytes);
+    } catch (const Error& error) {
+        source.bytes.clear();
+        source.problem = error.what();
+    }
+}
+
+// Counts the work of drawing a picture `width` × `height` from its decoding of
+// decoded_width × decoded_height, before any of it is done: the decoding, once per render and
+// decoded size; the scaling, which reads every decoded pixel; and the sprite, which the
+// composer charges once drawn but which must fit as well.
+void charge_picture(RenderContext& context, PictureCache::Source& source, int decoded_width, int decoded_height,
+                    long long width, int height) {
+    const std::int64_t decoded = std::int64_t{decoded_width} * decoded_height;
+    const bool decode = !source.charged.contains(decoded_height);
+    const bool scale = decoded_width != width || decoded_height != height;
+    const std::int64_t work = (decode ? decoded : 0) + (scale ? decoded : 0);
+    const std::string what = "Picture of " + std::to_string(decoded_width) + " x " + std::to_string(decoded_height) +
+                             " pixels drawn " + std::to_string(height) + " px high";
+    context.require_work(work + width * height, what);
+    context.charge_work(work, what);
+    source.charged.insert(decoded_height);
+}
+
 KindSprite placeholder(int height, std::string problem) {
     const int side = std::clamp(height, 8, 400);
     return {crossed_box(side, side), std::move(problem)};
@@ -112,15 +148,35 @@ KindSprite draw_picture(const Item& item, RenderContext& context) {
         return placeholder(item.size, error.what());
     }
 
-    const PictureCache::Entry cached = context.pictures.get(item.text, item.size, [&item]() -> PictureCache::Entry {
-        try {
-            return {std::make_shared<const Image>(scaled_picture(item.text, item.size)), {}};
-        } catch (const Error& error) {
-            return {nullptr, error.what()};
-        } catch (const std::bad_alloc&) {
-            return {nullptr, "the picture is too large to decode"};
-        }
-    });
+    PictureCache::Source& source = context.pictures.source(item.text, context.render_serial());
+    bool made = false;
+    const PictureCache::Entry cached =
+        context.pictures.get(item.text, item.size, [&item, &source, &context, &made]() -> PictureCache::Entry {
+            made = true;
+            read_source(item.text, source);
+            if (!source.problem.empty()) return {nullptr, source.problem};
+            const long long width = width_at(item.size, source.width, source.height);
+            if (width > MAX_PICTURE_SIDE) return {nullptr, too_wide(width, item.size)};
+            const auto [decoded_width, decoded_height] =
+                decoded_picture_size(source.bytes, source.width, source.height, item.size);
+            // A refusal for work passes through: it belongs to this render, not to the picture.
+            charge_picture(context, source, decoded_width, decoded_height, width, item.size);
+            try {
+                std::shared_ptr<const Image>& decoded = source.decoded[decoded_height];
+                if (!decoded) decoded = std::make_shared<const Image>(decode_picture(source.bytes, item.size).grey);
+                return {std::make_shared<const Image>(scale_to(*decoded, static_cast<int>(width), item.size)), {},
+                        decoded_width, decoded_height};
+            } catch (const Error& error) {
+                return {nullptr, error.what()};
+            } catch (const std::bad_alloc&) {
+                return {nullptr, "the picture is too large to decode"};
+            }
+        });
+    // A kept picture costs what drawing it afresh would, so that a design renders or is
+    // refused alike whatever the cache holds.
+    if (!made && cached.picture)
+        charge_picture(context, source, cached.decoded_width, cached.decoded_height, cached.picture->width(),
+                       cached.picture->height());
     if (!cached.picture) return placeholder(item.size, cached.problem);
 
     Image picture = negative ? invert(*cached.picture) : *cached.picture;
@@ -172,9 +228,7 @@ Image scaled_picture(const std::string& data_uri, int height) {
     const std::string bytes = picture_bytes_of_data_uri(data_uri);
     const DecodedPicture decoded = decode_picture(bytes, height);
     const long long width = width_at(height, decoded.width, decoded.height);
-    if (width > MAX_PICTURE_SIDE)
-        throw InvalidValueError("The picture would be " + std::to_string(width) + " px wide at " +
-                                std::to_string(height) + " px high (at most " + std::to_string(MAX_PICTURE_SIDE) + ")");
+    if (width > MAX_PICTURE_SIDE) throw InvalidValueError(too_wide(width, height));
     return scale_to(decoded.grey, static_cast<int>(width), height);
 }
 

@@ -113,13 +113,19 @@ public:
     // The same refusal without counting anything: for a bound known before the work.
     void require_work(std::int64_t pixels, std::string_view what);
     std::int64_t work_done() const noexcept { return work_done_; }
+    // Which render is in progress: changes each time an outermost WorkScope begins, so that
+    // what is kept for one render only (decoded pictures) can tell a new one.
+    std::uint64_t render_serial() const noexcept { return render_serial_; }
 
     // Marks one render: the outermost scope starts the meter from zero, nested ones (a text
     // block inside a design render) add to it.
     class WorkScope {
     public:
         explicit WorkScope(RenderContext& context) : context_(context) {
-            if (context_.scope_depth_++ == 0) context_.work_done_ = 0;
+            if (context_.scope_depth_++ == 0) {
+                context_.work_done_ = 0;
+                ++context_.render_serial_;
+            }
         }
         ~WorkScope() { --context_.scope_depth_; }
         WorkScope(const WorkScope&) = delete;
@@ -139,6 +145,7 @@ private:
     std::unique_ptr<FontFace> emoji_font_;
     std::int64_t work_done_ = 0;
     int scope_depth_ = 0;
+    std::uint64_t render_serial_ = 0;
 };
 
 }  // namespace tagforge

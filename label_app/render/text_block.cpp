@@ -227,7 +227,8 @@ Image render_text_block(std::string_view text, int size, bool bold, std::string_
     if (block_width > Image::max_pixels() || block_width * block_height > Image::max_pixels()) {
         throw InvalidValueError(describe_block(block_width) + " is too large to render");
     }
-    context.require_work(tile_pixels + block_width * block_height, describe_block(block_width) + " with its emoji");
+    context.require_work(tile_pixels + block_width * block_height,
+                         describe_block(block_width) + (tile_pixels > 0 ? " with its emoji" : ""));
     for (LaidRun& run : runs) {
         if (run.cluster.empty()) continue;
         if (run.tile) {

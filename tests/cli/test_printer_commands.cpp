@@ -410,6 +410,8 @@ TEST_F(CliTest, BadBatchOptionsExitTwoBeforeThePrinterIsOpened) {
         {{"--csv", (dir_ / "absent.csv").string()}, "Cannot read data: "},
         {{"--csv", data, "--csv", data}, "--csv is given twice"},
         {{"--csv"}, "--csv needs a value"},
+        {{"--serial", "1:1:2", "--copies", "2147483647"}, "--copies: at most 1000 copies of each label"},
+        {{"--copies", "1001"}, "--copies: at most 1000 copies of each label"},
     };
     FakePrinter printer;
     for (const auto& [options, message] : cases) {

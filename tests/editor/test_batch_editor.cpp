@@ -387,6 +387,25 @@ TEST_F(BatchPrintTest, ARowThatDrawsAPlaceholderStopsBeforeAnythingPrints) {
     EXPECT_TRUE(app->print_btn()->isEnabled());
 }
 
+TEST_F(BatchEditorTest, SavingMoreThanAThousandPngsAsksFirst) {
+    app->attach_serial({1, 1, 1001});
+    // Declined: no file is asked for or written.
+    script.choices.push_back(1);
+    script.answers.push_back(false);
+    app->save_png();
+    const auto questions = shown(ScriptedDialogs::Kind::Question);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].text, QStringLiteral("This writes 1001 PNG files, one per row. Write them all?"));
+    EXPECT_TRUE(shown(ScriptedDialogs::Kind::SaveFile).empty());
+    // A thousand rows are written without asking (the file dialog is cancelled here).
+    script.shown.clear();
+    app->attach_serial({1, 1, 1000});
+    script.choices.push_back(1);
+    app->save_png();
+    EXPECT_TRUE(shown(ScriptedDialogs::Kind::Question).empty());
+    EXPECT_EQ(shown(ScriptedDialogs::Kind::SaveFile).size(), 1u);
+}
+
 TEST_F(BatchEditorTest, SavePngWithDataWritesOnePngPerRow) {
     attach_names();
     const auto expected_png = [&](const std::string& text) {

@@ -208,6 +208,7 @@ TEST_F(SettingsSafetyTest, ABadRecentDesignsListIsIgnoredAndLosesNothingElse) {
         {"an entry not a string", ordered_json::array({"a.json", 3})},
         {"an empty entry", ordered_json::array({""})},
         {"too many", ordered_json(std::vector<std::string>(11, "a.json"))},
+        {"far too many", ordered_json(std::vector<std::string>(100'000, "a.json"))},
         {"an object", ordered_json::object({{"a", "b"}})},
     };
     for (const auto& [what, value] : bad) EXPECT_FALSE(RecentFiles::from_json(value)) << what;

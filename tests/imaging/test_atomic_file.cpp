@@ -162,6 +162,35 @@ TEST_F(AtomicFileTest, SavingThroughASymlinkReplacesItsTargetAndKeepsTheLink) {
     EXPECT_EQ(in_real, (std::vector<std::string>{"design.json", "new.json"}));
 }
 
+TEST_F(AtomicFileTest, RefusingLinksLeavesTheLinkAndItsTargetUntouched) {
+    put(path("precious.txt"), "keep me");
+    struct Case {
+        std::string link, target;
+    };
+    for (const Case& c : std::vector<Case>{{"to-file.png", path("precious.txt")},
+                                           {"dangling.png", path("made-up.txt")},
+                                           {"relative.png", "precious.txt"}}) {
+        fs::create_symlink(c.target, path(c.link));
+        try {
+            write_file_atomically(path(c.link), [](std::FILE* stream) { std::fputs("new", stream); },
+                                  SymlinkPolicy::Refuse);
+            ADD_FAILURE() << c.link << " was written through";
+        } catch (const IOError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(path(c.link)), std::string::npos) << message;
+            EXPECT_NE(message.find("symbolic link"), std::string::npos) << message;
+        }
+        EXPECT_TRUE(fs::is_symlink(path(c.link))) << c.link;
+    }
+    EXPECT_EQ(read(path("precious.txt")), "keep me");
+    EXPECT_FALSE(fs::exists(path("made-up.txt")));
+    // A plain name is written as ever.
+    write_file_atomically(path("plain.png"), [](std::FILE* stream) { std::fputs("new", stream); },
+                          SymlinkPolicy::Refuse);
+    EXPECT_EQ(read(path("plain.png")), "new");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"dangling.png", "plain.png", "precious.txt", "relative.png", "to-file.png"}));
+}
+
 TEST_F(AtomicFileTest, TargetsThatAreNotRegularFilesAreRefusedUntouched) {
     ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
     fs::create_symlink(path("pipe"), path("link-to-pipe"));

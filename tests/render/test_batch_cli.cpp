@@ -100,6 +100,47 @@ TEST_F(CliBatchTest, SerialGivesARunningNumberOnly) {
     EXPECT_EQ(read_file(dir_ / "n-003.png"), expected_png("No. 0105"));
 }
 
+TEST_F(CliBatchTest, NumberedOutputsRefuseAPlantedLinkWhileANamedOutputFollowsIt) {
+    const fs::path design = design_file("No. {#}");
+    const fs::path victim = file("victim.txt", "keep me");
+    fs::create_symlink(victim, dir_ / "n-002.png");
+    const Outcome batch = run({design.string(), (dir_ / "n.png").string(), "--serial", "1:1:3"});
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_NE(batch.err.find("Row 2: Cannot write " + (dir_ / "n-002.png").string() + ": it is a symbolic link"),
+              std::string::npos)
+        << batch.err;
+    EXPECT_EQ(read_file(victim), "keep me");
+    EXPECT_TRUE(fs::is_symlink(dir_ / "n-002.png"));
+    // The one file of a single render is the user's own choice, link or not.
+    fs::create_symlink(victim, dir_ / "single.png");
+    ASSERT_EQ(run({design.string(), (dir_ / "single.png").string()}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "single.png"));
+    EXPECT_EQ(read_file(victim), expected_png("No. {#}"));
+}
+
+TEST_F(CliBatchTest, MoreThanTenThousandFilesNeedYes) {
+    const fs::path design = design_file("No. {#}");
+    const Outcome refused = run({design.string(), (dir_ / "n.png").string(), "--serial", "0:0:1000000"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("this would write 1000000 files (more than 10000); add --yes"), std::string::npos)
+        << refused.err;
+    EXPECT_TRUE(pngs().empty());
+    // The rows chosen count, not the rows of the data.
+    const Outcome few = run({design.string(), (dir_ / "n.png").string(), "--serial", "0:0:1000000", "--rows", "5,9"});
+    ASSERT_EQ(few.status, 0) << few.err;
+    EXPECT_EQ(pngs(), (std::vector<std::string>{"n-0000005.png", "n-0000009.png"}));
+    const Outcome yes = run({design.string(), (dir_ / "m.png").string(), "--serial", "1:1:3", "--yes"});
+    EXPECT_EQ(yes.status, 0) << yes.err;
+}
+
+TEST_F(CliBatchTest, OutputDashIsRefusedNotWrittenAsAFile) {
+    const Outcome outcome = run({design_file("Hi").string(), "-"});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_NE(outcome.err.find("OUT.png must be a file name"), std::string::npos) << outcome.err;
+    EXPECT_FALSE(fs::exists(dir_ / "-"));
+    EXPECT_FALSE(fs::exists("-"));
+}
+
 TEST_F(CliBatchTest, RowSelectionErrorsExitTwoSayingWhatIsWrong) {
     const fs::path design = design_file("{Name}");
     const fs::path data = file("names.csv", "Name\nA\nB\nC\n");

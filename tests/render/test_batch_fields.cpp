@@ -86,6 +86,34 @@ TEST(Fields, UnknownFieldWarningSaysWhatHappens) {
     EXPECT_NE(unknown_field_warning("#:x").find("{#:N}"), std::string::npos);
 }
 
+TEST(Fields, ManyUnknownFieldsAreNamedAFewAtATimeThenCounted) {
+    struct Case {
+        int count;
+        std::size_t lines;
+        std::string last;  // a piece of the last warning
+    };
+    for (const Case& c : std::vector<Case>{{0, 0, ""},
+                                           {1, 1, "{u1} names no column"},
+                                           {5, 5, "{u5} names no column"},
+                                           {6, 6, "And 1 more fields"},
+                                           {100'000, 6, "And 99995 more fields that name no column"}}) {
+        std::string text = "{u1}";  // repeated names count once
+        for (int i = 1; i <= c.count; ++i) text += "{u" + std::to_string(i) + "}";
+        if (c.count == 0) text.clear();
+        const FieldTemplate cut(text, index_columns(std::vector<std::string>{"Name"}));
+        ASSERT_EQ(cut.unknown_names().size(), static_cast<std::size_t>(c.count));
+        if (c.count > 0) {
+            EXPECT_EQ(cut.unknown_names().back(), "u" + std::to_string(c.count));
+        }
+        EXPECT_EQ(cut.expand(std::vector<std::string>{"x"}, 1), text);
+        const std::vector<std::string> warnings = unknown_field_warnings(cut.unknown_names());
+        ASSERT_EQ(warnings.size(), c.lines) << c.count;
+        if (c.lines > 0) {
+            EXPECT_NE(warnings.back().find(c.last), std::string::npos) << warnings.back();
+        }
+    }
+}
+
 TEST(RowSelection, ChoosesRowsInTheOrderTypedEachOnce) {
     const std::vector<std::pair<std::string, std::vector<std::size_t>>> cases = {
         {"2-5,9", {1, 2, 3, 4, 8}},
@@ -94,10 +122,24 @@ TEST(RowSelection, ChoosesRowsInTheOrderTypedEachOnce) {
         {"8-", {7, 8, 9}},
         {"5-5", {4}},
         {"10", {9}},
+        {"5-6,1-10", {4, 5, 0, 1, 2, 3, 6, 7, 8, 9}},
+        {"9,3-4,2-,1", {8, 2, 3, 1, 4, 5, 6, 7, 9, 0}},
+        {"4,6,5,3-7", {3, 5, 4, 2, 6}},
+        {"1-2,4-5,3", {0, 1, 3, 4, 2}},
+        {"1-,1-,5", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(RowSelection::parse(text).indices(10), expected) << text;
     }
+    // Tens of thousands of open-ended entries over a million rows choose each row once.
+    std::string many = "7,1-";
+    for (int i = 0; i < 43'000; ++i) many += ",1-";
+    const std::vector<std::size_t> rows = RowSelection::parse(many).indices(1'000'000);
+    ASSERT_EQ(rows.size(), 1'000'000u);
+    EXPECT_EQ(rows[0], 6u);
+    EXPECT_EQ(rows[6], 5u);
+    EXPECT_EQ(rows[7], 7u);
+    EXPECT_EQ(rows.back(), 999'999u);
     EXPECT_EQ(RowSelection::all().indices(3), (std::vector<std::size_t>{0, 1, 2}));
     EXPECT_TRUE(RowSelection::all().indices(0).empty());
 }
@@ -156,6 +198,8 @@ TEST(RunningNumber, ParsesStartStepCount) {
         {"1:1", "expected START:STEP:COUNT"},
         {"1:1:1:1", "expected START:STEP:COUNT"},
         {"a:1:1", "START \"a\" is not a whole number"},
+        {"1:1:99999999999999999999", "COUNT \"99999999999999999999\" is too large"},
+        {"-99999999999999999999:1:1", "START \"-99999999999999999999\" is too small"},
         {"1::3", "STEP \"\" is not a whole number"},
         {"1:1:0", "count of a running number must be from 1"},
         {"1:1:5000000", "count of a running number must be from 1"},

@@ -9,6 +9,7 @@
 #include "batch.h"
 #include "label_dots.h"
 #include "errors.h"
+#include "fields.h"
 #include "fonts.h"
 #include "model.h"
 #include "render_context.h"
@@ -82,6 +83,21 @@ TEST_F(BatchRender, UnknownColumnsAreWarnedOnceAndLeftAsTyped) {
     const Design filled = batch.design_for_row(2);
     EXPECT_EQ(filled.items[0].text, "{Nmae} Eve \"E\"");
     EXPECT_EQ(filled.items[1].text, "{Other} {Nmae}");
+}
+
+TEST_F(BatchRender, ThousandsOfUnknownFieldsAcrossItemsGiveAFewWarnings) {
+    Design design;
+    for (int item = 0; item < 4; ++item) {
+        std::string text;
+        for (int i = 0; i < 25'000; ++i) text += "{u" + std::to_string(item * 20'000 + i) + "}";  // overlapping
+        design.items.push_back(Item("text", text, 160, 30, 20));
+    }
+    const BatchRenderer batch(design, names_and_codes());
+    ASSERT_EQ(batch.warnings().size(), MAX_NAMED_UNKNOWN_FIELDS + 1);
+    EXPECT_NE(batch.warnings()[0].find("{u0}"), std::string::npos);
+    EXPECT_NE(batch.warnings().back().find("And " + std::to_string(85'000 - MAX_NAMED_UNKNOWN_FIELDS) + " more"),
+              std::string::npos)
+        << batch.warnings().back();
 }
 
 TEST_F(BatchRender, RunningNumberAlone) {

@@ -191,6 +191,11 @@ TEST(DesignReading, RefusesWithAMessageSayingWhatAndWhere) {
         {"", "Not a JSON file: "},
         {"{\"text\": \"\xFF\"}", "Not a JSON file: "},
         {"{\"width_mm\": 1e400}", "Not a JSON file: "},
+        // Bytes after the value: a NUL would otherwise end the text for the parser.
+        {std::string("{}\0", 3), "Not a JSON file: "},
+        {std::string("{\"items\": []}\0{\"x\": 1}", 22), "Not a JSON file: "},
+        {"{\"items\": [" + repeated(R"({"kind": "text", "text": "", "x": 0, "y": 0},)", 100'000) + "{}]}",
+         "The design has 100001 items; at most 10000 are allowed"},
     };
     for (const auto& [text, message_part] : cases) {
         const std::string message = refusal_of(text);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <turbojpeg.h>
+
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -276,9 +279,49 @@ std::string with_claimed_size(std::string png, std::uint32_t width, std::uint32_
     return png;
 }
 
+// The offset of the first marker `code` (0xFF code) in JPEG bytes.
+std::size_t jpeg_marker(const std::string& jpeg, unsigned char code) {
+    const std::size_t at = jpeg.find(std::string{'\xff', static_cast<char>(code)});
+    if (at == std::string::npos) throw std::runtime_error("marker not found");
+    return at;
+}
+
+// The JPEG with the height in its frame header replaced.
+std::string with_jpeg_height(std::string jpeg, int height) {
+    const std::size_t at = jpeg_marker(jpeg, 0xC0) + 5;  // marker, length (2), precision (1)
+    jpeg[at] = static_cast<char>(height >> 8);
+    jpeg[at + 1] = static_cast<char>(height & 0xff);
+    return jpeg;
+}
+
+// A progressive JPEG whose last scan is repeated `times` more times: each repetition is a
+// pass over the whole picture for the decoder.
+std::string with_repeated_last_scan(const std::string& progressive, int times) {
+    const std::size_t last_scan = progressive.rfind(std::string{'\xff', '\xda'});
+    const std::size_t end = progressive.rfind(std::string{'\xff', '\xd9'});
+    std::string bytes = progressive.substr(0, end);
+    const std::string scan = progressive.substr(last_scan, end - last_scan);
+    for (int i = 0; i < times; ++i) bytes += scan;
+    return bytes + "\xff\xd9";
+}
+
+std::string progressive_jpeg(const Image& rgb) {
+    tjhandle handle = tjInitCompress();
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    const int failed = tjCompress2(handle, rgb.data(), rgb.width(), 0, rgb.height(), TJPF_RGB, &out, &size,
+                                   TJSAMP_420, 90, TJFLAG_PROGRESSIVE);
+    std::string bytes = failed ? std::string() : std::string(reinterpret_cast<const char*>(out), size);
+    tjFree(out);
+    tjDestroy(handle);
+    if (failed) throw std::runtime_error("test JPEG could not be made");
+    return bytes;
+}
+
 TEST(PictureRefused, BrokenOrOversizedPicturesDrawTheCrossedBoxAndSayWhy) {
     const std::string png = encode_png(photo_like(40, 30));
     const std::string jpeg = jpeg_bytes(photo_like(40, 30));
+    const std::string larger_jpeg = jpeg_bytes(photo_like(200, 150));
     struct Case {
         std::string name, uri, reason;
     };
@@ -291,6 +334,14 @@ TEST(PictureRefused, BrokenOrOversizedPicturesDrawTheCrossedBoxAndSayWhy) {
         {"corrupt png", make_data_uri("image/png", png.substr(0, 40) + std::string(200, 'x')), "PNG picture is damaged"},
         {"truncated jpeg", make_data_uri("image/jpeg", jpeg.substr(0, jpeg.size() / 2)), "JPEG picture is damaged"},
         {"corrupt jpeg", make_data_uri("image/jpeg", "\xff\xd8\xff" + std::string(100, '\x01')), "JPEG picture"},
+        // Cut, with an end marker so that the file looks whole: libjpeg only warns and
+        // fills the rest with grey.
+        {"cut jpeg", make_data_uri("image/jpeg", larger_jpeg.substr(0, larger_jpeg.size() / 2) + "\xff\xd9"),
+         "JPEG picture is damaged: Corrupt JPEG data"},
+        {"jpeg claiming more rows", make_data_uri("image/jpeg", with_jpeg_height(jpeg, 60)), "JPEG picture is damaged"},
+        {"jpeg claiming fewer rows", make_data_uri("image/jpeg", with_jpeg_height(jpeg, 8)), "JPEG picture is damaged"},
+        {"jpeg repeating a scan", make_data_uri("image/jpeg", with_repeated_last_scan(progressive_jpeg(photo_like(40, 30)), 1000)),
+         "scans"},
         {"over 40 MP", make_data_uri("image/png", with_claimed_size(png, 8000, 5001)), "too large"},
         {"over 20 MB", "data:image/png;base64," + std::string(28 * 1024 * 1024, 'A'), "too large"},
     };
@@ -315,6 +366,81 @@ TEST(PictureRefused, OutOfRangeSizesAndOptionsDrawThePlaceholder) {
     const Drawn wide = draw_alone(picture(png_uri(Image::grey(4000, 1, 0)), 10));
     ASSERT_EQ(wide.problems.size(), 1u);
     EXPECT_NE(wide.problems[0].find("wide"), std::string::npos);
+}
+
+TEST(PictureRefused, AWholeProgressiveJpegWithItsFewScansIsRead) {
+    const std::string jpeg = progressive_jpeg(photo_like(40, 30));
+    EXPECT_EQ(decode_picture(jpeg).grey.width(), 40);
+    EXPECT_EQ(decode_picture(with_repeated_last_scan(jpeg, 0)).grey.height(), 30);
+}
+
+// ---- work --------------------------------------------------------------------------------
+
+Design design_of(std::vector<Item> items) {
+    Design design;
+    design.width_mm = 40;
+    design.length_mm = 80;
+    design.items = std::move(items);
+    return design;
+}
+
+// Items of one picture at sizes 1..count.
+std::vector<Item> at_sizes(const std::string& uri, int count) {
+    std::vector<Item> items;
+    for (int size = 1; size <= count; ++size) items.push_back(picture(uri, size));
+    return items;
+}
+
+TEST(PictureWork, APictureIsDecodedOncePerRenderAndEachScalingReadsItAgain) {
+    RenderContext context;
+    const std::string uri = png_uri(Image::grey(400, 400, 90));
+    const Design design = design_of({picture(uri, 10), picture(uri, 20), picture(uri, 400)});
+    const RenderResult first = design.render(context);
+    EXPECT_TRUE(first.problems.empty());
+    // One decoding, two scalings (size 400 is the picture itself) and the three sprites.
+    const std::int64_t expected = 160'000 + 2 * 160'000 + 100 + 400 + 160'000;
+    EXPECT_EQ(context.work_done(), expected);
+    // Cached, the same render costs the same, so it is allowed or refused alike.
+    EXPECT_EQ(design.render(context).image, first.image);
+    EXPECT_EQ(context.work_done(), expected);
+}
+
+TEST(PictureWork, TooMuchPictureWorkIsRefusedBeforeItIsDone) {
+    const std::string png_400 = png_uri(Image::grey(400, 400, 90));
+    // A small PNG whose header claims 6000 x 6000 pixels: refused before the decoder could
+    // find out that its data is not there.
+    const std::string claimed = make_data_uri("image/png", with_claimed_size(encode_png(Image::grey(8, 8)), 6000, 6000));
+    struct Case {
+        std::string name;
+        std::vector<Item> items;
+        std::int64_t limit;
+        std::string refusal;  // empty: renders
+    };
+    const std::vector<Case> cases = {
+        {"many heights of one picture", at_sizes(png_400, 300), 16 << 20, "Picture of 400 x 400 pixels drawn"},
+        {"a few heights fit", at_sizes(png_400, 8), 16 << 20, ""},
+        {"picture larger than the work", {picture(png_400, 8)}, 100'000, "Picture of 400 x 400 pixels drawn 8 px high"},
+        {"huge sprite", {picture(png_400, 8000)}, 16 << 20, "drawn 8000 px high"},
+        {"huge claimed picture", {picture(claimed, 8)}, 16 << 20, "Picture of 6000 x 6000 pixels"},
+    };
+    for (const Case& c : cases) {
+        RenderContext context(RenderLimits{.work_pixels = c.limit});
+        const Design design = design_of(c.items);
+        if (c.refusal.empty()) {
+            EXPECT_TRUE(design.render(context).problems.empty()) << c.name;
+            continue;
+        }
+        for (int attempt = 0; attempt < 2; ++attempt) {  // whatever the cache kept the first time
+            try {
+                design.render(context);
+                ADD_FAILURE() << c.name << " rendered";
+            } catch (const InvalidValueError& error) {
+                const std::string message = error.what();
+                EXPECT_NE(message.find(c.refusal), std::string::npos) << c.name << ": " << message;
+                EXPECT_NE(message.find("beyond its limit"), std::string::npos) << message;
+            }
+        }
+    }
 }
 
 // ---- cache ----------------------------------------------------------------------------------

@@ -86,6 +86,21 @@ TEST_F(RenderBoundsTest, LabelsOfUsualSizeStayWithinTheBudget) {
     for (const Design& design : designs) EXPECT_NO_THROW(design.render()) << json_text(design.to_dict());
 }
 
+TEST_F(RenderBoundsTest, ARefusedTextBlockSpeaksOfEmojiOnlyWhenItHasSome) {
+    for (const auto& [text, with_emoji] : std::vector<std::pair<std::string, bool>>{{"WWWWWWWWWW", false},
+                                                                                   {"WW" + WAVE, true}}) {
+        RenderContext context(RenderLimits{.work_pixels = 20000});
+        try {
+            design_of({Item("text", text, 160, 48, 100)}).render(context);
+            ADD_FAILURE() << text << ": rendered";
+        } catch (const InvalidValueError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("Text block of"), std::string::npos) << message;
+            EXPECT_EQ(message.find("with its emoji") != std::string::npos, with_emoji) << message;
+        }
+    }
+}
+
 TEST_F(RenderBoundsTest, TheBudgetCoversOneRenderNotTheSession) {
     RenderContext context(RenderLimits{.work_pixels = 400000});
     const Design design = design_of({Item("text", "Hello", 160, 48, 100), Item("text", "World", 160, 48, 100, 20)});

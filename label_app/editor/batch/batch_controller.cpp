@@ -66,6 +66,15 @@ QString rows_word(std::size_t count) {
     return count == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(count);
 }
 
+// True when `count` PNG files may be written: up to a thousand without asking, more only when
+// the user says so, since a large data file would otherwise fill a folder unasked.
+bool may_write_pngs(QWidget* parent, std::size_t count) {
+    constexpr std::size_t MAX_FILES_UNASKED = 1000;
+    return count <= MAX_FILES_UNASKED ||
+           dialogs().ask_yes_no(parent, QStringLiteral("Save PNG"),
+                                QStringLiteral("This writes %1 PNG files, one per row. Write them all?").arg(count));
+}
+
 QString labels_word(std::size_t count) {
     return count == 1 ? QStringLiteral("1 label") : QStringLiteral("%1 labels").arg(count);
 }
@@ -363,6 +372,7 @@ bool BatchController::save_pngs_if_data() {
                                         QStringLiteral("Save one PNG per row? The data has %1.").arg(rows_word(count)),
                                         {QStringLiteral("This row"), QStringLiteral("All rows")});
     if (choice != 0 && choice != 1) return true;
+    if (choice == 1 && !may_write_pngs(window_, count)) return true;
     // The previewed row alone is drawn at once: one that cannot be written is refused before
     // a file name is asked for, as Save PNG… refuses a single label.
     Image label;
@@ -406,8 +416,9 @@ void BatchController::save_row_pngs(const QString& path, std::vector<std::size_t
     render_rows(
         std::move(rows), QStringLiteral("Cannot save"),
         [base, row_count](std::size_t row, Image label) {
-            // Each file is written whole or not at all, as Save PNG… writes one.
-            write_png_1bit(label, row_file_path(base, row + 1, row_count));
+            // Each file is written whole or not at all, as Save PNG… writes one; a link at a
+            // numbered name is refused, not followed.
+            write_png_1bit(label, row_file_path(base, row + 1, row_count), SymlinkPolicy::Refuse);
         },
         [guard = self_, first, last, count] {
             if (!guard) return;

@@ -132,8 +132,8 @@ public:
     // is gone by then. Callable from any thread.
     void post(std::function<void()> callback);
 
-    // ---- Label size, canvas and rendering (canvas_commands.cpp): the canvas view's own
-    // operations under the spec's names.
+    // ---- Label size, canvas and rendering (canvas_commands.cpp): thin calls to the canvas
+    // view's own operations.
     void _apply_preset();
     void _size_changed();
     void schedule_render();

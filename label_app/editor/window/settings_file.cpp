@@ -14,6 +14,7 @@
 #include "atomic_file.h"
 #include "errors.h"
 #include "json_limits.h"
+#include "recent_files.h"
 
 namespace tagforge {
 namespace {
@@ -122,7 +123,10 @@ LoadedSettings load_settings_file(const std::string& path) {
     const std::optional<std::string> text = read_settings_text(path, unusable);
     if (text) {
         try {
-            ordered_json value = parse_json_limited(*text);
+            // One more recent design than the list holds is kept, so that it is still seen as
+            // too long; a million more cost nothing.
+            ordered_json value =
+                parse_json_limited(*text, MAX_JSON_NESTING, JsonListCap{"recent", RecentFiles::LIMIT + 1});
             if (value.is_object()) {
                 loaded.values = std::move(value);
                 return loaded;
