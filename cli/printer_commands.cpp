@@ -24,6 +24,7 @@
 #include "connect.h"
 #include "errors.h"
 #include "fonts.h"
+#include "interrupt.h"
 #include "image.h"
 #include "label_dots.h"
 #include "model.h"
@@ -142,52 +143,25 @@ std::string optional_text(const std::optional<int>& value) { return value ? std:
 // ---------------------------------------------------------------------------------------
 // Printing with a progress display and Ctrl+C.
 
-// The shell's status for a program ended by Ctrl+C.
-constexpr int CANCELLED_STATUS = 130;
-
-volatile std::sig_atomic_t interrupted = 0;
-
-extern "C" void on_interrupt(int) {
-    // A second Ctrl+C does not wait for the printer to close the job.
-    if (interrupted) ::_exit(CANCELLED_STATUS);
-    interrupted = 1;
-}
-
 // Shows where the job is on standard error: a redrawn bar on a terminal, else one line per
 // copy ("Printing 1/2…"). Called on the session's worker thread.
 class ProgressDisplay {
 public:
-    ProgressDisplay() : terminal_(::isatty(STDERR_FILENO) == 1) {}
-
     void show(const tapelink::PrintProgress& p) {
         const long long label = (p.page - 1) * static_cast<long long>(p.copies) + p.copy;
         const long long labels = static_cast<long long>(p.pages) * p.copies;
-        if (!terminal_) {
+        if (!bar_.on_terminal()) {
             if (p.rows_sent == 0) std::fprintf(stderr, "Printing %lld/%lld…\n", label, labels);
             return;
         }
-        const int percent = p.rows > 0 ? 100 * p.rows_sent / p.rows : 0;
-        if (label == last_label_ && percent == last_percent_) return;
-        last_label_ = label;
-        last_percent_ = percent;
-        constexpr int WIDTH = 30;
-        const int filled = WIDTH * percent / 100;
-        std::fprintf(stderr, "\rPrinting %lld/%lld [%s%s] %3d%%", label, labels, std::string(filled, '#').c_str(),
-                     std::string(WIDTH - filled, '.').c_str(), percent);
-        std::fflush(stderr);
-        drawn_ = true;
+        bar_.draw("Printing " + std::to_string(label) + "/" + std::to_string(labels),
+                  p.rows > 0 ? 100 * p.rows_sent / p.rows : 0);
     }
     // Ends the bar's line before the outcome is written.
-    void finish() {
-        if (drawn_) std::fputc('\n', stderr);
-        drawn_ = false;
-    }
+    void finish() { bar_.finish(); }
 
 private:
-    bool terminal_;
-    bool drawn_ = false;
-    long long last_label_ = -1;
-    int last_percent_ = -1;
+    ProgressBar bar_;
 };
 
 // Prints the batch through a session and waits for it; Ctrl+C meanwhile cancels it.
@@ -206,24 +180,19 @@ tapelink::PrintResult print_interruptibly(tapelink::PrinterSession::Connector co
     tapelink::PrinterSession session(std::move(connect));
     pthread_sigmask(SIG_UNBLOCK, &interrupt_only, nullptr);
 
-    struct sigaction action {};
-    action.sa_handler = on_interrupt;
-    sigemptyset(&action.sa_mask);
-    struct sigaction previous {};
-    sigaction(SIGINT, &action, &previous);
+    const InterruptScope interrupt;
 
     session.print(std::move(batch), {.progress = [&](const tapelink::PrintProgress& p) { display.show(p); },
                                      .done = [&](const tapelink::PrintResult& r) { outcome.set_value(r); }});
     bool cancel_sent = false;
     while (done.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
-        if (interrupted && !cancel_sent) {
+        if (interrupt_requested() && !cancel_sent) {
             session.cancel();
             cancel_sent = true;
         }
     }
     tapelink::PrintResult result = done.get();
     display.finish();
-    sigaction(SIGINT, &previous, nullptr);
     return result;
 }
 

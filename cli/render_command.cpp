@@ -16,6 +16,7 @@
 #include "errors.h"
 #include "fonts.h"
 #include "image.h"
+#include "interrupt.h"
 #include "label_dots.h"
 #include "model.h"
 #include "render_context.h"
@@ -119,19 +120,35 @@ int render_batch(Design design, const BatchData& data, const RenderOptions& opti
     const BatchRenderer batch(std::move(design), data.data);
     for (const std::string& warning : batch.warnings()) std::fprintf(stderr, "Warning: %s\n", warning.c_str());
     RenderContext context;
-    for (const std::size_t row : data.rows) {
+    // A long batch shows how far it has come on a terminal, and Ctrl+C stops it between two
+    // files: every file written is whole.
+    const InterruptScope interrupt;
+    ProgressBar progress;
+    const std::size_t total = data.rows.size();
+    for (std::size_t written = 0; written < total; ++written) {
+        if (interrupt_requested()) {
+            progress.finish();
+            std::fprintf(stderr, "Render cancelled; wrote %zu of %zu files\n", written, total);
+            return CANCELLED_STATUS;
+        }
+        progress.draw("Rendering " + std::to_string(written + 1) + "/" + std::to_string(total),
+                      static_cast<int>(100 * written / total));
+        const std::size_t row = data.rows[written];
         const std::string prefix = "Row " + std::to_string(row + 1) + ": ";
         try {
             write_label(row_label_dots(batch, row, DotsFor::output, context),
                         row_file_path(options.out_path, row + 1, batch.row_count()), options, SymlinkPolicy::Refuse);
         } catch (const PlaceholderError& refused) {
+            progress.finish();
             report_placeholders(refused, prefix);
             return 1;
         } catch (const std::exception& e) {
+            progress.finish();
             std::fprintf(stderr, "%s%s\n", prefix.c_str(), e.what());
             return 1;
         }
     }
+    progress.finish();
     return 0;
 }
 

@@ -24,6 +24,33 @@ struct JsonListCap {
     std::size_t keep = 0;
 };
 
+// InvalidValueError when arrays and objects in `text` nest deeper than `max_depth` levels
+// (brackets inside strings do not count). Text that is not JSON is left to the parser.
+inline void check_json_nesting(std::string_view text, int max_depth) {
+    int depth = 0;
+    bool in_string = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (in_string) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                in_string = false;
+            }
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > max_depth)
+                throw InvalidValueError("The JSON text is nested too deeply (more than " + std::to_string(max_depth) +
+                                        " levels)");
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+}
+
 // Parses `text`; nlohmann's parse_error for text that is not JSON (a NUL byte anywhere
 // included: the parser would take it for the end of the text and ignore what follows),
 // InvalidValueError when arrays and objects nest deeper than `max_depth` levels.
@@ -32,17 +59,17 @@ Json parse_json_limited(std::string_view text, int max_depth = MAX_JSON_NESTING,
                         std::optional<JsonListCap> cap = std::nullopt) {
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
         throw Json::parse_error::create(101, nul + 1, "syntax error while parsing value - a NUL byte is not JSON", nullptr);
+    // The nesting is checked by a scan of its own before parsing. nlohmann's parser takes a
+    // callback that could refuse it on the way, but a parse with a callback walks the open
+    // array again each time one of its elements ends, which makes a long list of objects
+    // quadratic.
+    check_json_nesting(text, max_depth);
+    if (!cap) return Json::parse(text.begin(), text.end());
     bool in_capped_member = false;  // the value of cap->key at the top level is being read
     std::size_t elements = 0;
-    const auto guard = [max_depth, &cap, &in_capped_member, &elements](int depth, typename Json::parse_event_t event,
-                                                                       Json& parsed) {
+    const auto keep = [&cap, &in_capped_member, &elements](int depth, typename Json::parse_event_t event,
+                                                           Json& parsed) {
         using Event = typename Json::parse_event_t;
-        // `depth` counts the containers already open when this one starts.
-        if ((event == Event::object_start || event == Event::array_start) && depth >= max_depth) {
-            throw InvalidValueError("The JSON text is nested too deeply (more than " +
-                                    std::to_string(max_depth) + " levels)");
-        }
-        if (!cap) return true;
         if (depth == 1 && event == Event::key) {
             in_capped_member = parsed.is_string() && parsed.template get_ref<const std::string&>() == cap->key;
             elements = 0;
@@ -52,7 +79,7 @@ Json parse_json_limited(std::string_view text, int max_depth = MAX_JSON_NESTING,
         }
         return true;
     };
-    return Json::parse(text.begin(), text.end(), guard);
+    return Json::parse(text.begin(), text.end(), keep);
 }
 
 }  // namespace tagforge

@@ -275,6 +275,45 @@ TEST_F(CliTest, OnATerminalTheProgressIsABar) {
     EXPECT_THAT(shown, testing::Not(HasSubstr("Printing 1/1…")));
 }
 
+TEST_F(CliTest, ABatchRenderShowsItsProgressAndCtrlCStopsItBetweenWholeFiles) {
+    const std::string design_path = write_design("No. {#}");
+    int master = -1, slave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    const pid_t pid = spawn({"render", design_path, (dir_ / "n.png").string(), "--serial", "1:1:3000"}, slave);
+    ::close(slave);
+    std::string shown;
+    bool interrupted = false;
+    char buffer[4096];
+    for (;;) {  // until the tool has exited and its terminal hangs up
+        pollfd pfd{master, POLLIN, 0};
+        if (::poll(&pfd, 1, 60000) <= 0) break;
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0) break;
+        shown.append(buffer, static_cast<std::size_t>(n));
+        // Interrupt once a few files are written.
+        if (!interrupted && shown.find("Rendering 3/3000") != std::string::npos) {
+            ::kill(pid, SIGINT);
+            interrupted = true;
+        }
+    }
+    ::close(master);
+    ASSERT_TRUE(interrupted) << shown;
+    EXPECT_EQ(exit_status(pid), 130) << shown;
+    EXPECT_THAT(shown, HasSubstr("\rRendering 1/3000 [" + std::string(30, '.') + "]   0%"));
+
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("n-")) {
+            EXPECT_TRUE(name.ends_with(".png")) << name << ": only whole files are left";
+            ++files;
+        }
+    }
+    EXPECT_GE(files, 2u);
+    EXPECT_LT(files, 3000u);
+    EXPECT_THAT(shown, HasSubstr("Render cancelled; wrote " + std::to_string(files) + " of 3000 files"));
+}
+
 TEST_F(CliTest, ErrorsComeWithALineOfAdvice) {
     const std::string design_path = write_design();
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QMouseEvent>
 
 #include "fonts.h"
 
@@ -84,6 +85,12 @@ void save_shot(QWidget& widget, const char* name) {
     // Layouts settle on the event loop: a label whose text just changed gets its width there.
     QCoreApplication::processEvents();
     widget.grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromUtf8(name));
+}
+
+void mouse(LabelCanvas* canvas, QEvent::Type type, QPointF position, Qt::KeyboardModifiers modifiers) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, position, canvas->mapToGlobal(position), Qt::LeftButton, held, modifiers);
+    QCoreApplication::sendEvent(canvas, &event);
 }
 
 }  // namespace tagforge::testing

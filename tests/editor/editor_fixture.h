@@ -49,6 +49,13 @@ protected:
 std::string read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, const std::string& text);
 
+// The text of the first item of a new window's default design.
+inline const std::string HELLO = "Hello \xF0\x9F\x91\x8B";
+
+// Sends one mouse event of the left button to the canvas at `position` (canvas pixels), as the
+// pointer would: the button is held from the press until the release.
+void mouse(LabelCanvas* canvas, QEvent::Type type, QPointF position, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // Saves a picture of `widget` (its window shown first) as `name` in the directory named by
 // TAGFORGE_SHOTS_DIR, for people to look at; does nothing when the variable is unset.
 void save_shot(QWidget& widget, const char* name);

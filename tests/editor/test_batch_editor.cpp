@@ -388,7 +388,7 @@ TEST_F(BatchPrintTest, ARowThatDrawsAPlaceholderStopsBeforeAnythingPrints) {
 }
 
 TEST_F(BatchEditorTest, SavingMoreThanAThousandPngsAsksFirst) {
-    app->attach_serial({1, 1, 1001});
+    app->batch().attach_serial({1, 1, 1001});
     // Declined: no file is asked for or written.
     script.choices.push_back(1);
     script.answers.push_back(false);
@@ -399,7 +399,7 @@ TEST_F(BatchEditorTest, SavingMoreThanAThousandPngsAsksFirst) {
     EXPECT_TRUE(shown(ScriptedDialogs::Kind::SaveFile).empty());
     // A thousand rows are written without asking (the file dialog is cancelled here).
     script.shown.clear();
-    app->attach_serial({1, 1, 1000});
+    app->batch().attach_serial({1, 1, 1000});
     script.choices.push_back(1);
     app->save_png();
     EXPECT_TRUE(shown(ScriptedDialogs::Kind::Question).empty());

@@ -23,13 +23,6 @@
 namespace tagforge::testing {
 namespace {
 
-const std::string HELLO = "Hello \xF0\x9F\x91\x8B";
-
-void mouse(LabelCanvas* canvas, QEvent::Type type, QPointF position, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, position, canvas->mapToGlobal(position), Qt::LeftButton, held, modifiers);
-    QCoreApplication::sendEvent(canvas, &event);
-}
 
 void drag(LabelCanvas* canvas, QPointF from, std::vector<QPointF> moves, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     mouse(canvas, QEvent::MouseButtonPress, from, modifiers);

@@ -208,6 +208,12 @@ TEST(DesignReading, NestingUpToTheLimitIsStillRead) {
     // 63 arrays inside the design object: 64 levels in all, the most a file may hold.
     const std::string text = R"({"preset": )" + std::string(63, '[') + std::string(63, ']') + "}";
     EXPECT_EQ(refusal_of(text), "");
+    // Brackets inside strings, escaped quotes among them, are text and nest nothing.
+    const std::string brackets = std::string(100, '[') + "\\\"" + std::string(100, '{');
+    const Design read = design_from_text(R"({"items": [{"kind": "text", "text": ")" + brackets +
+                                         R"(", "x": 0, "y": 0}]})");
+    ASSERT_EQ(read.items.size(), 1u);
+    EXPECT_EQ(read.items[0].text, std::string(100, '[') + "\"" + std::string(100, '{'));
 }
 
 TEST(DesignReading, ParseErrorMessageIsPlainText) {
