@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -126,6 +127,29 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return true;
+    }
+
+    // Runs the tool on a pseudo-terminal as its standard error and returns all it showed
+    // there, once it has exited and the terminal hangs up. `seen` is called with the text so
+    // far after each read.
+    std::string run_on_terminal(const std::vector<std::string>& args, pid_t& pid,
+                                const std::function<void(const std::string&)>& seen = {}) {
+        int master = -1, slave = -1;
+        if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return {};
+        pid = spawn(args, slave);
+        ::close(slave);
+        std::string shown;
+        char buffer[4096];
+        for (;;) {
+            pollfd pfd{master, POLLIN, 0};
+            if (::poll(&pfd, 1, 60000) <= 0) break;
+            const ssize_t n = ::read(master, buffer, sizeof buffer);
+            if (n <= 0) break;
+            shown.append(buffer, static_cast<std::size_t>(n));
+            if (seen) seen(shown);
+        }
+        ::close(master);
+        return shown;
     }
 
     fs::path dir_;
@@ -254,20 +278,8 @@ TEST_F(CliTest, CtrlCCancelsThePrintAndLeavesThePrinterReady) {
 TEST_F(CliTest, OnATerminalTheProgressIsABar) {
     const std::string design_path = write_design();
     FakePrinter printer;
-    int master = -1, slave = -1;
-    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-    const pid_t pid = spawn({"print", design_path, "--model", "d11", "--addr", printer.device_path()}, slave);
-    ::close(slave);
-    std::string shown;
-    char buffer[4096];
-    for (;;) {  // until the tool has exited and its terminal hangs up
-        pollfd pfd{master, POLLIN, 0};
-        if (::poll(&pfd, 1, 60000) <= 0) break;
-        const ssize_t n = ::read(master, buffer, sizeof buffer);
-        if (n <= 0) break;
-        shown.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(master);
+    pid_t pid = -1;
+    const std::string shown = run_on_terminal({"print", design_path, "--model", "d11", "--addr", printer.device_path()}, pid);
     EXPECT_EQ(exit_status(pid), 0) << shown;
     EXPECT_THAT(shown, HasSubstr("\rPrinting 1/1 [" + std::string(30, '.') + "]   0%"));
     EXPECT_THAT(shown, HasSubstr("\rPrinting 1/1 [" + std::string(30, '#') + "] 100%"));
@@ -277,26 +289,16 @@ TEST_F(CliTest, OnATerminalTheProgressIsABar) {
 
 TEST_F(CliTest, ABatchRenderShowsItsProgressAndCtrlCStopsItBetweenWholeFiles) {
     const std::string design_path = write_design("No. {#}");
-    int master = -1, slave = -1;
-    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-    const pid_t pid = spawn({"render", design_path, (dir_ / "n.png").string(), "--serial", "1:1:3000"}, slave);
-    ::close(slave);
-    std::string shown;
+    pid_t pid = -1;
     bool interrupted = false;
-    char buffer[4096];
-    for (;;) {  // until the tool has exited and its terminal hangs up
-        pollfd pfd{master, POLLIN, 0};
-        if (::poll(&pfd, 1, 60000) <= 0) break;
-        const ssize_t n = ::read(master, buffer, sizeof buffer);
-        if (n <= 0) break;
-        shown.append(buffer, static_cast<std::size_t>(n));
-        // Interrupt once a few files are written.
-        if (!interrupted && shown.find("Rendering 3/3000") != std::string::npos) {
-            ::kill(pid, SIGINT);
-            interrupted = true;
-        }
-    }
-    ::close(master);
+    const std::string shown = run_on_terminal(
+        {"render", design_path, (dir_ / "n.png").string(), "--serial", "1:1:3000"}, pid, [&](const std::string& so_far) {
+            // Interrupt once a few files are written.
+            if (!interrupted && so_far.find("Rendering 3/3000") != std::string::npos) {
+                ::kill(pid, SIGINT);
+                interrupted = true;
+            }
+        });
     ASSERT_TRUE(interrupted) << shown;
     EXPECT_EQ(exit_status(pid), 130) << shown;
     EXPECT_THAT(shown, HasSubstr("\rRendering 1/3000 [" + std::string(30, '.') + "]   0%"));
