@@ -43,6 +43,9 @@ public:
                                     const QString& initial) override {
         return inner_.ask_text(parent, title, label, initial);
     }
+    SaveChoice ask_save_changes(QWidget* parent, const QString& title, const QString& question) override {
+        return inner_.ask_save_changes(parent, title, question);
+    }
 
 private:
     Dialogs& inner_;

@@ -16,6 +16,7 @@
 
 #include "canvas.h"
 #include "canvas_view.h"
+#include "dialogs.h"
 #include "emoji_picker.h"
 #include "label_app.h"
 #include "printer_panel.h"
@@ -43,6 +44,12 @@ protected:
     QTemporaryDir home_;
     std::unique_ptr<LabelApp> app_;
     QByteArray saved_home_;
+
+private:
+    // No test ever waits on a real modal dialog: questions a test does not answer itself are
+    // answered "no" or cancelled. A test's own ScriptedDialogs, made after this, comes first.
+    ScriptedDialogs unanswered_;
+    DialogsOverride unanswered_override_{unanswered_};
 };
 
 // A whole file's bytes (empty when it cannot be read), and a file written with `text`.

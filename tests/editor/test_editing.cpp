@@ -178,7 +178,8 @@ TEST_F(EditingTest, OpenAndNewAreUndoable) {
     EXPECT_EQ(app.design().width_mm, 20);
     app.undo();
 
-    script_.answers.push_back(true);
+    // Undone, the opened file's state is unsaved work again: New asks first.
+    script_.save_choices.push_back(SaveChoice::Discard);
     app.new_design();
     EXPECT_TRUE(app.design().items.empty());
     app.undo();
@@ -326,12 +327,14 @@ TEST_F(EditingTest, ShortcutsReachTheirCommands) {
         EXPECT_EQ(app.design().items.size(), c.items);
         EXPECT_EQ(selected_count(app), c.selected);
     }
+    // The edits above are unsaved: New asks first, and goes on once they are discarded.
+    script_.save_choices.push_back(SaveChoice::Discard);
     for (const char* key : {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+E"}) {
         QTest::keySequence(app.canvas(), QKeySequence(QString::fromUtf8(key)));
     }
     ASSERT_EQ(script_.shown.size(), 5u);
     ASSERT_EQ(script_.file_requests.size(), 4u);
-    EXPECT_EQ(script_.shown[0].title, "New label");
+    EXPECT_EQ(script_.shown[0].kind, ScriptedDialogs::Kind::SaveChanges);
     EXPECT_EQ(script_.file_requests[0].title, "Open label design");
     EXPECT_EQ(script_.file_requests[1].title, "Save label design") << "Ctrl+S asks while there is no file";
     EXPECT_EQ(script_.file_requests[2].title, "Save label design");

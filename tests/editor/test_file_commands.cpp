@@ -52,36 +52,32 @@ protected:
     DialogsOverride override_{script_};
 };
 
-TEST_F(FileCommandsTest, NewAsksOnlyWhenThereAreItemsAndClearsOnlyOnYes) {
+TEST_F(FileCommandsTest, NewAsksOnlyWithUnsavedChangesAndClearsUnlessCancelled) {
     struct Case {
         const char* name;
-        bool has_items;
-        bool answer;
+        bool unsaved;
+        SaveChoice answer;
         bool asked;
         bool cleared;
     };
-    for (const Case& c : std::vector<Case>{{"items, yes", true, true, true, true},
-                                           {"items, no", true, false, true, false},
-                                           {"no items", false, true, false, true}}) {
+    for (const Case& c : std::vector<Case>{{"unsaved, discard", true, SaveChoice::Discard, true, true},
+                                           {"unsaved, cancel", true, SaveChoice::Cancel, true, false},
+                                           {"no unsaved changes", false, SaveChoice::Cancel, false, true}}) {
         SCOPED_TRACE(c.name);
         script_ = {};
         LabelApp& app = start();
         app.add_emoji("\u2b50");
-        if (!c.has_items) {
-            app.select_all();
-            app.delete_selected();
-        }
+        if (!c.unsaved) app.undo();
         const Design before = app.design();
         const auto selected_before = app.document().primary_index();
-        script_.answers.push_back(c.answer);
+        script_.save_choices.push_back(c.answer);
 
         app.new_design();
 
         ASSERT_EQ(script_.shown.size(), c.asked ? 1u : 0u);
         if (c.asked) {
-            EXPECT_EQ(script_.shown[0].kind, ScriptedDialogs::Kind::Question);
-            EXPECT_EQ(script_.shown[0].title, "New label");
-            EXPECT_EQ(script_.shown[0].text, "Clear all items?");
+            EXPECT_EQ(script_.shown[0].kind, ScriptedDialogs::Kind::SaveChanges);
+            EXPECT_EQ(script_.shown[0].text, "Save changes to \"Untitled\" before starting a new design?");
         }
         if (c.cleared) {
             EXPECT_TRUE(app.design().items.empty());
@@ -177,6 +173,7 @@ TEST_F(FileCommandsTest, FailedOpenShowsTheReasonAndKeepsTheDesign) {
         const auto selected_before = app.document().primary_index();
         const QString width_before = app.size_box().width_mm().text();
 
+        script_.save_choices.push_back(SaveChoice::Discard);
         if (c.text.empty()) {
             script_.file_answers.push_back(path("missing.json"));
             app.open_design();

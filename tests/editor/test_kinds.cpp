@@ -485,6 +485,11 @@ TEST_F(KindsTest, AddCommandsAreTheTablesEntries) {
                                             [&entry](const auto& pair) { return pair.first == &entry; });
             ASSERT_NE(found, app.actions().adds.end());
             QAction* action = found->second;
+            if (entry.standard == StandardKeys::paste) {
+                // Pasting a picture is Edit ▸ Paste, which pastes items and texts as well.
+                EXPECT_EQ(action, app.actions().paste);
+                continue;
+            }
             EXPECT_EQ(action->text().toStdString(), entry.text);
             if (!entry.tip.empty()) {
                 EXPECT_EQ(action->toolTip().toStdString(), entry.tip);
@@ -630,10 +635,11 @@ TEST_F(KindsTest, CtrlVPastesAClipboardPictureExceptInTheTextBox) {
     EXPECT_LT(sprite.at(64, 48), 64) << "the square is dark";
     EXPECT_EQ(history(app).undoText(), "Paste Picture");
 
+    // A text from another program becomes a text item.
     QGuiApplication::clipboard()->setText(QStringLiteral("just words"));
     QTest::keySequence(app.canvas(), QKeySequence(QKeySequence::Paste));
-    EXPECT_EQ(app.design().items.size(), 2u);
-    EXPECT_TRUE(app.status().get().contains("no picture"));
+    ASSERT_EQ(app.design().items.size(), 3u);
+    EXPECT_EQ(app.design().items.back().text, "just words");
     app.hide();
 }
 

@@ -154,7 +154,7 @@ TEST_F(WindowTest, TitleNamesTheFileAndMarksUnsavedChanges) {
     }, QStringLiteral("other.json \u2014 Tagforge Designer"));
     step("undo the open", [&] { app.undo(); }, QStringLiteral("\u2022 ") + saved);
     step("new", [&] {
-        script_.answers.push_back(true);
+        script_.save_choices.push_back(SaveChoice::Discard);
         app.new_design();
     }, QStringLiteral("Tagforge Designer"));
     step("edit the new design", [&] { app.add_text("x"); }, QStringLiteral("\u2022 Tagforge Designer"));
@@ -197,9 +197,11 @@ TEST_F(WindowTest, OpenedAndSavedFilesAreRememberedAcrossRestartsAndReopen) {
     app = &restart();
     EXPECT_EQ(recent_paths(*app), expected);
     const ordered_json saved = ordered_json::parse(read_settings());
-    std::string last_key;
-    for (const auto& [key, value] : saved.items()) last_key = key;
-    EXPECT_EQ(last_key, "recent") << "written after the other keys";
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : saved.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"model", "conn", "addr", "density", "theme", "skip_version", "design",
+                                              "recent", "design_file"}))
+        << "written after the keys before it; the design's file only while it has one";
 
     // A file gone since is listed but cannot be chosen; choosing one opens it as Open… does.
     fs::remove(b.toStdString());

@@ -158,7 +158,7 @@ void BatchController::show_data_pane() {
         connect(data_pane_, &DataPane::attach_csv_requested, this, [this] {
             const QString path = dialogs().open_file(
                 window_, {QStringLiteral("Attach CSV data"), QStringLiteral("CSV data (*.csv *.tsv *.txt);;All files (*)"),
-                       QString(), QString()});
+                       QString(), QString(), QString()});
             if (!path.isEmpty()) attach_csv(path);
         });
         connect(data_pane_, &DataPane::attach_serial_requested, this, &BatchController::attach_serial);
@@ -203,6 +203,12 @@ void BatchController::attach_serial(const SerialNumbers& serial) {
         check_serial_numbers(serial);
     } catch (const std::exception& error) {
         dialogs().show_error(window_, QStringLiteral("Cannot attach data"), QString::fromUtf8(error.what()));
+        return;
+    }
+    // A CSV file's rows are not brought back by typing three numbers: asked first.
+    if (design().data && std::holds_alternative<CsvDataSetting>(*design().data) &&
+        !dialogs().ask_yes_no(window_, QStringLiteral("Attach running number"),
+                              QStringLiteral("Replace the CSV data \"%1\" with a running number?").arg(source_summary(design().data)))) {
         return;
     }
     document_.set_data(serial, QStringLiteral("Attach Running Number"));
@@ -360,7 +366,7 @@ void BatchController::print_rows(std::vector<std::size_t> rows) {
 
 // ---- Save PNG…
 
-bool BatchController::save_pngs_if_data() {
+bool BatchController::save_pngs_if_data(const QString& folder, const QString& name) {
     if (!has_batch_data(design())) return false;
     if (preparing_rows()) return true;
     if (!data_source_) {
@@ -388,7 +394,7 @@ bool BatchController::save_pngs_if_data() {
     }
     const QString path = dialogs().save_file(
         window_, {choice == 0 ? QStringLiteral("Save label as PNG") : QStringLiteral("Save labels as PNGs"), PNG_FILTER,
-                  QStringLiteral("png"), QString()});
+                  QStringLiteral("png"), name, folder});
     if (path.isEmpty()) return true;
     if (choice == 1) {
         save_row_pngs(path, RowSelection::all().indices(count));

@@ -80,7 +80,8 @@ public:
     // Ask which rows, then print them or save them. False when the design has no data, and
     // the caller goes on with the single label.
     bool print_rows_if_data();
-    bool save_pngs_if_data();
+    // The file dialog starts in `folder` with `name` filled in.
+    bool save_pngs_if_data(const QString& folder = {}, const QString& name = {});
     // Renders `rows` off the UI thread, then hands them over as print_ready; a row that cannot
     // be drawn stops it before anything is printed, naming the row.
     void print_rows(std::vector<std::size_t> rows);

@@ -281,6 +281,12 @@ void LabelDocument::mark_saved(const QString& path) {
 
 void LabelDocument::forget_history() { undo_stack_.clear(); }
 
+bool LabelDocument::revert_to_saved() {
+    if (undo_stack_.cleanIndex() < 0) return false;
+    undo_stack_.setIndex(undo_stack_.cleanIndex());
+    return true;
+}
+
 Selection LabelDocument::existing(Selection selection) const {
     Selection kept;
     for (ItemId id : selection.ids) {

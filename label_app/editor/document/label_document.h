@@ -75,6 +75,12 @@ public:
     void mark_saved(const QString& path);
     // Start-up: what is there now is where history begins.
     void forget_history();
+    // The design holds changes its file (or, without one, nothing) does not, though no step
+    // of the history made them: a design restored with unsaved changes.
+    void mark_unsaved() { undo_stack_.resetClean(); }
+    // Goes back through the history to the state last saved; false when the history no
+    // longer holds it.
+    bool revert_to_saved();
 
     // ---- Selection (not an undo step; undo steps restore the selection they found)
     void select(std::vector<ItemId> ids, std::optional<ItemId> primary);

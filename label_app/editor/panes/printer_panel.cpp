@@ -1,7 +1,10 @@
 #include "printer_panel.h"
 
+#include <QAction>
+
 #include <algorithm>
 
+#include <QAction>
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
@@ -249,8 +252,25 @@ void PrinterPanel::set_reading_status(bool reading) {
 void PrinterPanel::set_searching(bool searching) {
     searching_ = searching;
     find_btn_->setEnabled(!searching);
+    if (find_action_) find_action_->setEnabled(!searching);
 }
 
-void PrinterPanel::update_refresh_button() { refresh_btn_->setEnabled(!job_running_ && !reading_status_); }
+void PrinterPanel::update_refresh_button() {
+    refresh_btn_->setEnabled(!job_running_ && !reading_status_);
+    if (read_status_action_) read_status_action_->setEnabled(refresh_btn_->isEnabled());
+}
+
+void PrinterPanel::use_actions(QAction* find, QAction* read_status) {
+    find_action_ = find;
+    read_status_action_ = read_status;
+    disconnect(find_btn_, &QPushButton::clicked, this, &PrinterPanel::find_requested);
+    disconnect(refresh_btn_, &QPushButton::clicked, this, &PrinterPanel::refresh_requested);
+    connect(find_btn_, &QPushButton::clicked, find, &QAction::trigger);
+    connect(refresh_btn_, &QPushButton::clicked, read_status, &QAction::trigger);
+    connect(find, &QAction::triggered, this, &PrinterPanel::find_requested);
+    connect(read_status, &QAction::triggered, this, &PrinterPanel::refresh_requested);
+    find->setEnabled(find_btn_->isEnabled());
+    read_status->setEnabled(refresh_btn_->isEnabled());
+}
 
 }  // namespace tagforge

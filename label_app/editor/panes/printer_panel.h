@@ -9,12 +9,14 @@
 #include <optional>
 
 #include <QGroupBox>
+#include <QPointer>
 
 #include "field.h"
 #include "models.h"
 #include "session.h"
 #include "status.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -79,6 +81,10 @@ public:
     void set_searching(bool searching);
     bool searching() const { return searching_; }
 
+    // The window's actions for "Find…" and "⟳": the buttons trigger them, they ask for the
+    // search or the reading, and they are off while the buttons are.
+    void use_actions(QAction* find, QAction* read_status);
+
     QComboBox* model_combo() const { return model_combo_; }
     QComboBox* conn_combo() const { return conn_combo_; }
     QLineEdit* addr_entry() const { return addr_entry_; }
@@ -117,6 +123,8 @@ private:
     SpinBox* density_spin_ = nullptr;
     SpinBox* copies_spin_ = nullptr;
     QPushButton* find_btn_ = nullptr;
+    QPointer<QAction> find_action_;
+    QPointer<QAction> read_status_action_;
     QPushButton* refresh_btn_ = nullptr;
     std::array<QLabel*, STATUS_VALUE_COUNT> status_labels_{};
     QWidget* job_row_ = nullptr;

@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -35,7 +36,8 @@ bool QtDialogs::ask_yes_no(QWidget* parent, const QString& title, const QString&
 }
 
 QString QtDialogs::open_file(QWidget* parent, const FileRequest& request) {
-    return QFileDialog::getOpenFileName(parent, request.title, request.initial_name, request.filter);
+    const QString start = request.initial_name.isEmpty() ? request.folder : QDir(request.folder).filePath(request.initial_name);
+    return QFileDialog::getOpenFileName(parent, request.title, start, request.filter);
 }
 
 QString QtDialogs::save_file(QWidget* parent, const FileRequest& request) {
@@ -43,6 +45,7 @@ QString QtDialogs::save_file(QWidget* parent, const FileRequest& request) {
     QFileDialog dialog(parent, request.title, QString(), request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(request.default_suffix);
+    if (!request.folder.isEmpty()) dialog.setDirectory(request.folder);
     if (!request.initial_name.isEmpty()) dialog.selectFile(request.initial_name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return with_default_suffix(dialog.selectedFiles().constFirst(), request.default_suffix);
@@ -65,6 +68,21 @@ std::optional<QString> QtDialogs::ask_text(QWidget* parent, const QString& title
     QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &ok);
     if (!ok) return std::nullopt;
     return text;
+}
+
+SaveChoice QtDialogs::ask_save_changes(QWidget* parent, const QString& title, const QString& question) {
+    QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveChoice::Save;
+        case QMessageBox::Discard:
+            return SaveChoice::Discard;
+        default:
+            return SaveChoice::Cancel;
+    }
 }
 
 void ScriptedDialogs::show_info(QWidget*, const QString& title, const QString& message) {
@@ -118,6 +136,14 @@ std::optional<QString> ScriptedDialogs::ask_text(QWidget*, const QString& title,
     if (texts.empty()) return std::nullopt;
     QString answer = texts.front();
     texts.pop_front();
+    return answer;
+}
+
+SaveChoice ScriptedDialogs::ask_save_changes(QWidget*, const QString& title, const QString& question) {
+    shown.push_back({Kind::SaveChanges, title, question});
+    if (save_choices.empty()) return SaveChoice::Cancel;
+    const SaveChoice answer = save_choices.front();
+    save_choices.pop_front();
     return answer;
 }
 

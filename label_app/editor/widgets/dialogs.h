@@ -18,8 +18,12 @@ struct FileRequest {
     QString title;
     QString filter;          // e.g. "Label design (*.json)"
     QString default_suffix;  // added when the chosen name has none, e.g. "json"
-    QString initial_name;
+    QString initial_name;    // the file name filled in (a save dialog's), or empty
+    QString folder;          // the folder the dialog starts in, or empty for the default
 };
+
+// The answers to "Save changes … before …?".
+enum class SaveChoice { Save, Discard, Cancel };
 
 class Dialogs {
 public:
@@ -37,6 +41,8 @@ public:
     // A line of text typed in answer to `label`, starting from `initial`; none when cancelled.
     virtual std::optional<QString> ask_text(QWidget* parent, const QString& title, const QString& label,
                                             const QString& initial) = 0;
+    // Save, Discard or Cancel, for unsaved changes about to be replaced or closed.
+    virtual SaveChoice ask_save_changes(QWidget* parent, const QString& title, const QString& question) = 0;
 };
 
 // Modal Qt dialogs.
@@ -51,13 +57,14 @@ public:
     int choose(QWidget* parent, const QString& title, const QString& question, const QStringList& options) override;
     std::optional<QString> ask_text(QWidget* parent, const QString& title, const QString& label,
                                     const QString& initial) override;
+    SaveChoice ask_save_changes(QWidget* parent, const QString& title, const QString& question) override;
 };
 
 // Records what the editor showed and answers from queues; a question or file dialog with no
 // queued answer is answered "no" or cancelled.
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { Info, Warning, Error, Question, OpenFile, SaveFile, Choice, Text };
+    enum class Kind { Info, Warning, Error, Question, OpenFile, SaveFile, Choice, Text, SaveChanges };
     struct Shown {
         Kind kind;
         QString title;
@@ -70,6 +77,7 @@ public:
     std::vector<FileRequest> file_requests;
     std::deque<int> choices;     // answers to choose(): an index, or -1 to cancel
     std::deque<QString> texts;   // answers to ask_text()
+    std::deque<SaveChoice> save_choices;  // answers to ask_save_changes(); Cancel when none
 
     void show_info(QWidget* parent, const QString& title, const QString& message) override;
     void show_warning(QWidget* parent, const QString& title, const QString& message) override;
@@ -80,6 +88,7 @@ public:
     int choose(QWidget* parent, const QString& title, const QString& question, const QStringList& options) override;
     std::optional<QString> ask_text(QWidget* parent, const QString& title, const QString& label,
                                     const QString& initial) override;
+    SaveChoice ask_save_changes(QWidget* parent, const QString& title, const QString& question) override;
 };
 
 // The dialogs in use: Qt's unless a replacement is installed.

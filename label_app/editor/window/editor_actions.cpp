@@ -74,12 +74,18 @@ void make_add_actions(LabelApp* app, EditorActions& a) {
             QList<QKeySequence> keys;
             if (!entry.shortcut.empty()) keys.append(QKeySequence(QString::fromUtf8(entry.shortcut.data(), static_cast<qsizetype>(entry.shortcut.size())),
                                              QKeySequence::PortableText));
-            // The text box and the spin boxes keep the paste keys for themselves while they
-            // have the focus.
-            if (entry.standard == StandardKeys::paste) keys.append(QKeySequence(QKeySequence::Paste));
-            QAction* action = make_action(app, declared_text(entry.text), keys,
-                                          [app, kind, &entry] { app->add_item(*kind, entry); });
-            if (!entry.tip.empty()) action->setToolTip(declared_text(entry.tip));
+            QAction* action = nullptr;
+            if (entry.standard == StandardKeys::paste) {
+                // Edit ▸ Paste: a picture on the clipboard goes through this entry, items and
+                // texts are pasted too. The text box and the spin boxes keep the paste keys
+                // for themselves while they have the focus.
+                keys.append(QKeySequence(QKeySequence::Paste));
+                action = make_action(app, QStringLiteral("Paste"), keys, [app] { app->paste(); });
+                a.paste = action;
+            } else {
+                action = make_action(app, declared_text(entry.text), keys, [app, kind, &entry] { app->add_item(*kind, entry); });
+            }
+            if (!entry.tip.empty() && action != a.paste) action->setToolTip(declared_text(entry.tip));
             if (auto member = named_add_action(entry.id)) a.*member = action;
             a.adds.emplace_back(&entry, action);
         }
@@ -87,6 +93,10 @@ void make_add_actions(LabelApp* app, EditorActions& a) {
 }
 
 }  // namespace
+
+std::vector<QAction*> arrange_actions(const EditorActions& a) {
+    return {a.center_h, a.center_v, a.fit, nullptr, a.bring_to_front, a.bring_forward, a.send_backward, a.send_to_back};
+}
 
 void LabelApp::_make_actions() {
     using K = QKeySequence;
@@ -96,11 +106,11 @@ void LabelApp::_make_actions() {
                          [this] { redo(); });
     a.new_design = make_action(this, QStringLiteral("New"), {K(QStringLiteral("Ctrl+N"))}, [this] { new_design(); });
     a.open_design = make_action(this, QStringLiteral("Open\u2026"), {K(QStringLiteral("Ctrl+O"))}, [this] { open_design(); });
-    a.save_design = make_action(this, QStringLiteral("Save\u2026"), {K(QStringLiteral("Ctrl+S"))}, [this] { save_design(); });
+    a.save_design = make_action(this, QStringLiteral("Save"), {K(QStringLiteral("Ctrl+S"))}, [this] { save_design(); });
     a.save_design_as = make_action(this, QStringLiteral("Save As\u2026"), {K(QStringLiteral("Ctrl+Shift+S"))},
                                    [this] { save_design_as(); });
-    a.save_png = make_action(this, QStringLiteral("Save PNG\u2026"), {K(QStringLiteral("Ctrl+E"))}, [this] { save_png(); });
-    a.print = make_action(this, QStringLiteral("Print"), {K(QStringLiteral("Ctrl+P"))}, [this] { print_label(); });
+    a.save_png = make_action(this, QStringLiteral("Export PNG\u2026"), {K(QStringLiteral("Ctrl+E"))}, [this] { save_png(); });
+    a.print = make_action(this, QStringLiteral("Print\u2026"), {K(QStringLiteral("Ctrl+P"))}, [this] { print_label(); });
     a.duplicate = make_action(this, QStringLiteral("Duplicate"), {K(QStringLiteral("Ctrl+D"))}, [this] { duplicate_selected(); });
     a.remove = make_action(this, QStringLiteral("Delete"), {K(Qt::Key_Delete), K(Qt::Key_Backspace)}, [this] { delete_selected(); });
     a.rotate_left = make_action(this, QStringLiteral("\u27f2 90\u00b0"), {}, [this] { rotate(-90); });
@@ -127,6 +137,19 @@ void LabelApp::_make_actions() {
     a.zoom_fit = make_action(this, QStringLiteral("Zoom to Fit"), {K(QStringLiteral("Ctrl+0"))},
                              [this] { canvas_view_->zoom_fit(); });
     a.data = make_action(this, QStringLiteral("Data\u2026"), {}, [this] { show_data_pane(); });
+    a.cut = make_action(this, QStringLiteral("Cut"), {K(K::Cut)}, [this] { cut_selected(); });
+    a.copy = make_action(this, QStringLiteral("Copy"), {K(K::Copy)}, [this] { copy_selected(); });
+    a.quit = make_action(this, QStringLiteral("Quit"), {K(K::Quit)}, [this] { close(); });
+    a.preferences = make_action(this, QStringLiteral("Preferences\u2026"), {}, [this] { show_preferences(); });
+    a.dark_theme = make_action(this, QStringLiteral("Dark Theme"), {}, [this] { toggle_theme(); });
+    a.dark_theme->setCheckable(true);
+    a.dark_theme->setToolTip(QStringLiteral("Switch between the light and the dark theme"));
+    a.about = make_action(this, QStringLiteral("About Tagforge Designer"), {}, [this] { show_about(); });
+    a.readme = make_action(this, QStringLiteral("README"), {}, [this] { show_readme(); });
+    a.find_printer = make_action(this, QStringLiteral("Find\u2026"), {}, [] {});
+    a.find_printer->setToolTip(QStringLiteral("List serial ports and paired Bluetooth devices"));
+    a.read_status = make_action(this, QStringLiteral("Read Printer Status"), {}, [] {});
+    a.read_status->setToolTip(QStringLiteral("Read the printer's status"));
     a.data->setToolTip(QStringLiteral("Fill fields from a CSV file or a running number, one label per row"));
 
     a.undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));

@@ -51,21 +51,101 @@ QString recent_entry_text(const QString& path, int number) {
 
 }  // namespace
 
-void LabelApp::new_design() {
-    if (!design().items.empty() &&
-        !dialogs().ask_yes_no(this, QStringLiteral("New label"), QStringLiteral("Clear all items?"))) {
-        return;
+QString LabelApp::design_name() const {
+    const QString& path = document_.file_path();
+    return path.isEmpty() ? QStringLiteral("Untitled") : file_name_of(path);
+}
+
+bool LabelApp::confirm_unsaved_changes(PendingChange what) {
+    if (document_.is_clean()) return true;
+    QString before;
+    switch (what) {
+        case PendingChange::new_design:
+            before = QStringLiteral("starting a new design");
+            break;
+        case PendingChange::open_design:
+            before = QStringLiteral("opening another design");
+            break;
+        case PendingChange::close:
+            before = QStringLiteral("closing");
+            break;
     }
-    // The label keeps its size and preset; undo brings the items back.
-    Design cleared = design();
-    cleared.items.clear();
-    document_.replace_design(std::move(cleared), QStringLiteral("New"), QString());
+    const QString question = QStringLiteral("Save changes to \"%1\" before %2?").arg(design_name(), before);
+    switch (dialogs().ask_save_changes(this, QStringLiteral("Unsaved changes"), question)) {
+        case SaveChoice::Save:
+            // Save… (Save As… for a design without a file); a save cancelled or failed stops.
+            save_design();
+            return document_.is_clean();
+        case SaveChoice::Discard:
+            return true;
+        case SaveChoice::Cancel:
+            break;
+    }
+    return false;
+}
+
+namespace {
+
+// A new design: the label's size and preset, no items and no data.
+Design fresh_design(const Design& current) {
+    Design fresh = current;
+    fresh.items.clear();
+    fresh.data.reset();
+    return fresh;
+}
+
+}  // namespace
+
+void LabelApp::new_design() {
+    if (!confirm_unsaved_changes(PendingChange::new_design)) return;
+    // The label keeps its size and preset; undo brings the old design back.
+    document_.replace_design(fresh_design(design()), QStringLiteral("New"), QString());
     // A new design has nothing unsaved yet; undo brings back the old one as it was.
     document_.mark_saved(QString());
 }
 
+void LabelApp::_discard_changes_for_close() {
+    if (document_.revert_to_saved()) return;
+    // The history no longer reaches the saved state: the file's own design, read again.
+    const QString path = document_.file_path();
+    if (!path.isEmpty()) {
+        try {
+            Design opened = read_design_file(path.toStdString());
+            apply_preset_size(opened);
+            document_.replace_design(std::move(opened), QStringLiteral("Open"), path);
+            document_.mark_saved(path);
+        } catch (const std::exception&) {
+            // The file cannot give its design back: the changes stay, marked, for the next start.
+        }
+        return;
+    }
+    document_.replace_design(fresh_design(design()), QStringLiteral("New"), QString());
+    document_.mark_saved(QString());
+}
+
+QString LabelApp::last_folder() const {
+    if (!recent_.empty()) return QFileInfo(QString::fromStdString(recent_.paths().front())).absolutePath();
+    if (!document_.file_path().isEmpty()) return QFileInfo(document_.file_path()).absolutePath();
+    return {};
+}
+
+namespace {
+
+// Where a save dialog for the design at `file` (none when empty) starts: that file's folder,
+// else `last_folder`; and the design's name with `suffix`.
+std::pair<QString, QString> save_start(const QString& file, const QString& last_folder, const QString& name,
+                                       const QString& suffix) {
+    if (file.isEmpty()) return {last_folder, name + QLatin1Char('.') + suffix};
+    const QFileInfo info(file);
+    return {info.absolutePath(), info.completeBaseName() + QLatin1Char('.') + suffix};
+}
+
+}  // namespace
+
 void LabelApp::open_design() {
-    const QString path = dialogs().open_file(this, {QStringLiteral("Open label design"), DESIGN_FILTER, QString(), QString()});
+    if (!confirm_unsaved_changes(PendingChange::open_design)) return;
+    const QString path =
+        dialogs().open_file(this, {QStringLiteral("Open label design"), DESIGN_FILTER, QString(), QString(), last_folder()});
     if (path.isEmpty()) return;
     open_design_file(path);
 }
@@ -97,7 +177,9 @@ void LabelApp::save_design() {
 }
 
 void LabelApp::save_design_as() {
-    const QString path = dialogs().save_file(this, {QStringLiteral("Save label design"), DESIGN_FILTER, QStringLiteral("json"), QString()});
+    const auto [folder, name] = save_start(document_.file_path(), last_folder(), design_name(), QStringLiteral("json"));
+    const QString path =
+        dialogs().save_file(this, {QStringLiteral("Save label design"), DESIGN_FILTER, QStringLiteral("json"), name, folder});
     if (path.isEmpty()) return;
     if (write_design(*this, path)) _remember_recent(path);
 }
@@ -127,7 +209,9 @@ void LabelApp::_fill_recent_menu() {
         entry->setData(path);
         // A file gone since stays listed, so that the list does not change under the user.
         entry->setEnabled(QFileInfo(path).isFile());
-        connect(entry, &QAction::triggered, this, [this, path] { open_design_file(path); });
+        connect(entry, &QAction::triggered, this, [this, path] {
+            if (confirm_unsaved_changes(PendingChange::open_design)) open_design_file(path);
+        });
     }
     if (recent_.empty()) recent_menu_->addAction(QStringLiteral("No recent designs"))->setEnabled(false);
     recent_menu_->addSeparator();
@@ -137,7 +221,8 @@ void LabelApp::_fill_recent_menu() {
 }
 
 void LabelApp::save_png() {
-    if (batch_->save_pngs_if_data()) return;
+    const auto [folder, name] = save_start(document_.file_path(), last_folder(), design_name(), QStringLiteral("png"));
+    if (batch_->save_pngs_if_data(folder, name)) return;
     // The landscape label as the canvas previews it, not the image turned for printing. A
     // label that cannot be written is refused before a file name is asked for.
     LabelDots label;
@@ -147,7 +232,8 @@ void LabelApp::save_png() {
         dialogs().show_error(this, QStringLiteral("Cannot save"), QString::fromUtf8(error.what()));
         return;
     }
-    const QString path = dialogs().save_file(this, {QStringLiteral("Save label as PNG"), PNG_FILTER, QStringLiteral("png"), QString()});
+    const QString path =
+        dialogs().save_file(this, {QStringLiteral("Save label as PNG"), PNG_FILTER, QStringLiteral("png"), name, folder});
     if (path.isEmpty()) return;
     try {
         write_png_1bit(label.dots, path.toStdString());

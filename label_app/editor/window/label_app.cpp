@@ -13,6 +13,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
+#include <QDialog>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -26,6 +29,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,6 +47,10 @@
 #include "errors.h"
 #include "theme.h"
 #include "ui_thread.h"
+#include "dialogs.h"
+#include "menu_bar.h"
+#include "preferences_dialog.h"
+#include "window_placement.h"
 
 namespace tagforge {
 namespace {
@@ -130,6 +138,11 @@ LabelApp::LabelApp(LoadedSettings loaded)
       stored_(read_stored_design(settings_)), keep_settings_file_(loaded.keep_file_in_place),
       document_(initial_design(stored_, settings_)) {
     self_ = this;
+    // The design file the stored design belongs to, when it was stored whole: a design read
+    // in part must not be saved over its file unasked.
+    const QString design_file = text_setting(settings_, "design_file", QString());
+    const bool restored_whole = settings_.contains("design") && !stored_.problem;
+    if (restored_whole && !design_file.isEmpty()) document_.mark_saved(design_file);
 
     // The title, the theme, and a minimum size low enough for a 1366 x 768 screen with a
     // desktop panel; the recent designs.
@@ -163,10 +176,14 @@ LabelApp::LabelApp(LoadedSettings loaded)
     QTimer::singleShot(1500, this, [this] { check_updates(false); });
     if (design().items.empty()) add_text("Hello \xF0\x9F\x91\x8B");
     _select(design().items.size() - 1);
-    // Undo history starts with the window as it opens.
+    // Undo history starts with the window as it opens, with the stored design's unsaved
+    // changes still marked.
     document_.forget_history();
+    const auto unsaved = settings_.find("design_unsaved");
+    if (restored_whole && unsaved != settings_.end() && *unsaved == true) document_.mark_unsaved();
     stored_.design = design();
     _update_title();
+    _restore_placement();
 
     // Said once, at start; the next message replaces it.
     const std::vector<std::string> notes = _start_notes(loaded);
@@ -222,6 +239,15 @@ void LabelApp::_write_settings() {
     const bool unedited = stored_.original && design() == stored_.design;
     document["design"] = unedited ? *stored_.original : batch_->design_to_save(QString()).to_dict();
     document["recent"] = recent_.to_json();
+    // Written only when there is something to say: the design's file, unsaved changes, and
+    // where the window was, once known.
+    if (!document_.file_path().isEmpty()) document["design_file"] = document_.file_path().toStdString();
+    if (!document_.is_clean()) document["design_unsaved"] = true;
+    if (shown_) {
+        document["window"] = placement_of(*this).to_json();
+    } else if (stored_placement_) {
+        document["window"] = *stored_placement_;
+    }
 
     const std::filesystem::path path = settings_path();
     std::filesystem::create_directories(path.parent_path());
@@ -258,8 +284,72 @@ void LabelApp::_on_close() {
 }
 
 void LabelApp::closeEvent(QCloseEvent* event) {
+    if (!confirm_unsaved_changes(PendingChange::close)) {
+        event->ignore();
+        return;
+    }
+    // Unsaved changes still here were discarded.
+    if (!document_.is_clean()) _discard_changes_for_close();
     _on_close();
     event->accept();
+}
+
+void LabelApp::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    shown_ = true;
+}
+
+void LabelApp::_restore_placement() {
+    const auto stored = settings_.find("window");
+    if (stored == settings_.end()) return;
+    const std::optional<WindowPlacement> placement = WindowPlacement::from_json(*stored);
+    if (!placement) return;  // not usable: left out, and not written back
+    stored_placement_ = *stored;
+    restore_placement(*this, *placement);
+}
+
+// ---- Preferences, About and README
+
+void LabelApp::show_preferences() {
+    if (!preferences_) {
+        preferences_ = new PreferencesDialog(this);
+        connect(preferences_, &PreferencesDialog::theme_chosen, this, [this](const std::string& mode) { set_theme(mode); });
+    }
+    preferences_->show_theme(theme_mode_);
+    preferences_->show();
+    preferences_->raise();
+    preferences_->activateWindow();
+}
+
+PreferencesDialog* LabelApp::preferences_dialog() const { return preferences_.data(); }
+
+void LabelApp::show_about() {
+    QString licence = QString::fromUtf8(APP_LICENSE.data(), static_cast<qsizetype>(APP_LICENSE.size()));
+    licence.remove(QStringLiteral("LicenseRef-"));
+    dialogs().show_info(this, QStringLiteral("About Tagforge Designer"),
+                        QStringLiteral("Tagforge Designer %1\nA label designer for small thermal label printers.\n\n"
+                                       "Licence: %2\n%3")
+                            .arg(QString::fromUtf8(APP_VERSION.data(), static_cast<qsizetype>(APP_VERSION.size())), licence,
+                                 QString::fromUtf8(APP_HOMEPAGE.data(), static_cast<qsizetype>(APP_HOMEPAGE.size()))));
+}
+
+void LabelApp::show_readme() {
+    auto* viewer = findChild<QDialog*>(QStringLiteral("readme"));
+    if (viewer == nullptr) {
+        viewer = new QDialog(this);
+        viewer->setObjectName(QStringLiteral("readme"));
+        viewer->setWindowTitle(QStringLiteral("Tagforge README"));
+        auto* layout = new QVBoxLayout(viewer);
+        auto* text = new QTextBrowser;
+        text->setOpenExternalLinks(true);
+        QFile readme(QStringLiteral(":/tagforge/doc/README.md"));
+        text->setMarkdown(readme.open(QIODevice::ReadOnly) ? QString::fromUtf8(readme.readAll())
+                                                           : QStringLiteral("The README is not part of this build."));
+        layout->addWidget(text);
+        viewer->resize(760, 600);
+    }
+    viewer->show();
+    viewer->raise();
 }
 
 // ---- Controllers
@@ -391,6 +481,7 @@ void LabelApp::_build_ui() {
                                       text_setting(settings_, "conn", QStringLiteral("bluetooth")),
                                       text_setting(settings_, "addr", QString::fromUtf8(DEFAULT_ADDR)),
                                       whole_number_setting(settings_, "density", 3));
+    printer_panel_->use_actions(actions_.find_printer, actions_.read_status);
     _wire_printer();
     left_column->addSpacing(10);
     left_column->addWidget(printer_panel_);
@@ -400,6 +491,7 @@ void LabelApp::_build_ui() {
     properties_ = new PropertiesPanel(document_);
     right_column->addWidget(with_margins(properties_, 0, 10, 0, 0), 4, 0);
     _build_actions(right_column);
+    build_menu_bar(*this, actions_, recent_menu_);
 
     // Wide enough for the panes with a scroll bar beside them.
     left->adjustSize();
@@ -461,8 +553,8 @@ void LabelApp::_build_actions(QGridLayout* column) {
     symbol_font.setPointSize(14);
     theme_btn_->setFont(symbol_font);
     set_width_chars(theme_btn_, 3, 8);
-    theme_btn_->setToolTip(QStringLiteral("Switch between the light and the dark theme"));
-    connect(theme_btn_, &QPushButton::clicked, this, [this] { toggle_theme(); });
+    theme_btn_->setToolTip(actions_.dark_theme->toolTip());
+    connect(theme_btn_, &QPushButton::clicked, actions_.dark_theme, &QAction::trigger);
     row->addWidget(theme_btn_);
 
     column->addWidget(with_margins(bar, 0, 12, 0, 0), 5, 0);

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QMainWindow>
@@ -53,6 +54,7 @@ struct PrintResult;
 namespace tagforge {
 
 class CanvasHolder;
+class PreferencesDialog;
 class CanvasView;
 class EmojiPicker;
 class LabelCanvas;
@@ -113,7 +115,28 @@ struct EditorActions {
     QAction* zoom_fit = nullptr;
     // Batch labels (BatchController).
     QAction* data = nullptr;
+    // The clipboard (clipboard_commands.cpp). Paste is also the kinds table's paste entry
+    // (`paste_picture`): one action, which pastes items, a picture or a text.
+    QAction* cut = nullptr;
+    QAction* copy = nullptr;
+    QAction* paste = nullptr;
+    // The window and the program.
+    QAction* quit = nullptr;
+    QAction* preferences = nullptr;
+    QAction* dark_theme = nullptr;  // checked in the dark theme; the theme button's action
+    QAction* about = nullptr;
+    QAction* readme = nullptr;
+    // The printer panel's "Find…" and "⟳" (read the printer's status).
+    QAction* find_printer = nullptr;
+    QAction* read_status = nullptr;
 };
+
+// The arrange commands, in the order the toolbar's "Arrange" menu and the menu bar's Arrange
+// menu list them; nullptr stands for a separator.
+std::vector<QAction*> arrange_actions(const EditorActions& actions);
+
+// What unsaved changes are about to meet; the prompt names it.
+enum class PendingChange { new_design, open_design, close };
 
 class LabelApp : public QMainWindow {
     Q_OBJECT
@@ -197,6 +220,12 @@ public:
     void _show_devices(std::vector<DeviceRecord> devices, std::exception_ptr failure);
 
     // ---- Design file commands (file_commands.cpp)
+    // Every command that replaces or closes the design asks this first: with unsaved
+    // changes, "Save changes to "{file}" before …?" with Save (through Save… or Save As…),
+    // Discard and Cancel. True when the command may go on.
+    bool confirm_unsaved_changes(PendingChange what);
+    // The name the design goes by: its file's name, or "Untitled".
+    QString design_name() const;
     void new_design();
     void open_design();
     // Saves to the design file last opened or saved; asks for a path when there is none.
@@ -210,6 +239,25 @@ public:
     const RecentFiles& recent_files() const { return recent_; }
     QMenu* recent_menu() const { return recent_menu_; }
     void clear_recent();
+    // Where Open… starts: the folder of the design last opened or saved, else the current
+    // design's; empty when there is neither.
+    QString last_folder() const;
+
+    // ---- The clipboard (clipboard_commands.cpp): the selected items, in stacking order.
+    void copy_selected();
+    // Copies, then deletes them: one undo step.
+    void cut_selected();
+    // Items of our own form, offset by 10 label pixels a paste and selected, as one undo step;
+    // else a picture; else a text as a new text item.
+    void paste();
+
+    // ---- Window commands (label_app.cpp): the theme by name, Preferences…, About, README.
+    void set_theme(const std::string& mode);
+    void show_preferences();
+    // The Preferences dialog once it has been shown, else null.
+    PreferencesDialog* preferences_dialog() const;
+    void show_about();
+    void show_readme();
 
     // ---- Batch labels (BatchController): the Data… pane, and what the canvas draws.
     void show_data_pane();
@@ -257,6 +305,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     explicit LabelApp(LoadedSettings loaded);
@@ -291,6 +340,13 @@ private:
     // A right click: an item not selected becomes the selection, then the menu pops up.
     void _canvas_context_menu(std::optional<std::size_t> index, QPoint global_position);
 
+    // Closing with changes the user discarded: back to the design as last saved (the file's
+    // own, or an empty label when it has none), so the next start does not bring them back.
+    void _discard_changes_for_close();
+    // The window's placement as stored, and whether it has been shown since (then its own
+    // placement is written).
+    void _restore_placement();
+
     // ==== State
     ordered_json settings_ = ordered_json::object();
     std::string theme_mode_ = "light";
@@ -320,6 +376,13 @@ private:
     QToolBar* toolbar_ = nullptr;
     QScrollArea* left_scroll_ = nullptr;
     QMenu* recent_menu_ = nullptr;
+    QPointer<PreferencesDialog> preferences_;
+    // The stored placement of the window, kept until the window has been shown.
+    std::optional<ordered_json> stored_placement_;
+    bool shown_ = false;
+    // Consecutive pastes of the same items go 10 label pixels further each.
+    QByteArray last_pasted_;
+    int paste_count_ = 0;
     QPointer<LabelApp> self_;  // made on the UI thread; copied by posts from any thread
 
     // ==== Controllers: declared last, so that they go first, before the panes they drive;

@@ -1,18 +1,22 @@
 // LabelApp: switching the theme, and the colours of the widgets the theme does not reach.
 
+#include <QAction>
 #include <QPushButton>
 
 #include "canvas_view.h"
 #include "emoji_picker.h"
 #include "label_app.h"
+#include "preferences_dialog.h"
 #include "properties_panel.h"
 #include "theme.h"
 #include "update_bar.h"
 
 namespace tagforge {
 
-void LabelApp::toggle_theme() {
-    theme_mode_ = theme_mode_ == "light" ? "dark" : "light";
+void LabelApp::toggle_theme() { set_theme(theme_mode_ == "light" ? "dark" : "light"); }
+
+void LabelApp::set_theme(const std::string& mode) {
+    theme_mode_ = mode;
     apply_theme(theme_for_mode(theme_mode_));
     _apply_theme_colors();
     render_canvas();  // at once, so the selection frame takes the new colour
@@ -21,6 +25,8 @@ void LabelApp::toggle_theme() {
 void LabelApp::_apply_theme_colors() {
     const ThemeColors& colors = theme_for_mode(theme_mode_);
     theme_btn_->setText(theme_mode_ == "dark" ? QStringLiteral("\u2600") : QStringLiteral("\u263e"));
+    actions_.dark_theme->setChecked(theme_mode_ == "dark");
+    if (preferences_) preferences_->show_theme(theme_mode_);
 
     canvas_view_->apply_colors(colors, theme_mode_ == "dark");
     properties_->apply_colors(colors);
