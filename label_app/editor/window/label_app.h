@@ -44,6 +44,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollArea;
+class QSplitter;
 class QToolBar;
 
 namespace tapelink {
@@ -254,6 +255,8 @@ public:
     QToolBar* toolbar() const { return toolbar_; }
     // The left column's panes, scrolled when the window is too low for them.
     QScrollArea* left_scroll() const { return left_scroll_; }
+    // Parts the left column from the canvas column; the left one folds away.
+    QSplitter* side_splitter() const { return side_splitter_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -319,6 +322,7 @@ private:
     QPushButton* theme_btn_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QScrollArea* left_scroll_ = nullptr;
+    QSplitter* side_splitter_ = nullptr;
     QMenu* recent_menu_ = nullptr;
     QPointer<LabelApp> self_;  // made on the UI thread; copied by posts from any thread
 
