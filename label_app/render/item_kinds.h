@@ -145,8 +145,9 @@ struct ItemKind {
     std::string_view text_step = {};
     // What a new item's text starts as, until the user types theirs.
     std::string_view sample = {};
-    // The size is drawn as at least this, whatever is stored.
+    // The size is drawn as at least this and at most greatest_drawn_size, whatever is stored.
     int least_drawn_size = INT_MIN;
+    int greatest_drawn_size = INT_MAX;
     std::span<const AddEntry> adds = {};
     KindSprite (*draw)(const Item& item, RenderContext& context) = nullptr;
     // The item as large as fits `height_px` across the tape, centring aside; nullptr when
@@ -158,6 +159,8 @@ struct ItemKind {
 
     // The own key of that name, or nullptr.
     const KeySpec* key(std::string_view key) const;
+    // The size an item of this kind stored with `size` is drawn at.
+    int drawn_size(int size) const { return size < least_drawn_size ? least_drawn_size : size > greatest_drawn_size ? greatest_drawn_size : size; }
     // The own keys with their defaults, in file order.
     const ordered_json& defaults() const;
     // Reads the stored value of one of the kind's own keys: the value to keep, or

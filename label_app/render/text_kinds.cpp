@@ -65,18 +65,14 @@ constexpr std::array<AddEntry, 1> EMOJI_ADDS{{
 
 KindSprite draw_text(const Item& item, RenderContext& context) {
     KindSprite sprite;
-    sprite.image = render_text_block(item.text, std::max(8, item.size), item.bold, item.align, context);
+    sprite.image = render_text_block(item.text, kind_of(item.kind).drawn_size(item.size), item.bold, item.align, context);
     sprite.charged = true;
     return sprite;
 }
 
 int emoji_item_height(int size) {
-    // Refuse before multiplying: a size from a hand-edited file can be anything.
-    if (size > MAX_TEXT_SIZE) {
-        throw InvalidValueError("Emoji size " + std::to_string(size) + " px is too large (at most " +
-                                std::to_string(MAX_TEXT_SIZE) + ")");
-    }
-    return std::max(8, emoji_height_for(size));
+    // Bounded before multiplying: a size from a hand-edited file can be anything.
+    return std::max(8, emoji_height_for(std::min(size, MAX_TEXT_SIZE)));
 }
 
 KindSprite draw_emoji(const Item& item, RenderContext& context) {
@@ -97,6 +93,7 @@ const ItemKind TEXT_KIND{
     .text_step = "Edit Text",
     .sample = "Text",
     .least_drawn_size = 8,
+    .greatest_drawn_size = MAX_TEXT_SIZE,
     .adds = TEXT_ADDS,
     .draw = draw_text,
 };
@@ -107,6 +104,7 @@ const ItemKind EMOJI_KIND{
     .keys_are_fields = true,
     .text = ItemText::shown,
     .sample = "\U0001F642",
+    .greatest_drawn_size = MAX_TEXT_SIZE,
     .adds = EMOJI_ADDS,
     .draw = draw_emoji,
 };
@@ -117,6 +115,7 @@ const ItemKind UNKNOWN_KIND{
     .keys_are_fields = true,
     .text = ItemText::shown,
     .least_drawn_size = 8,
+    .greatest_drawn_size = MAX_TEXT_SIZE,
     .draw = draw_text,
 };
 

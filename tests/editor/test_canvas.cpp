@@ -122,12 +122,12 @@ TEST_F(EditorTest, SizeLineCountsItemsAndWarnsWhenTooWide) {
         const char* ending;
     };
     const std::vector<Case> cases{
-        {"15 x 30 mm", "d110", "1 items  \u26a0 too wide for D110 (max 96px)"},
-        {"15 x 30 mm", "d11", "1 items  \u26a0 too wide for D11 (max 96px)"},
-        {"15 x 30 mm", "b21", "1 items"},
-        {"12 x 30 mm", "d110", "1 items"},
-        {"15 x 30 mm", "D110", "1 items"},
-        {"15 x 30 mm", "no such model", "1 items"},
+        {"15 x 30 mm", "d110", "1 item  \u26a0 too wide for D110 (max 96px)"},
+        {"15 x 30 mm", "d11", "1 item  \u26a0 too wide for D11 (max 96px)"},
+        {"15 x 30 mm", "b21", "1 item"},
+        {"12 x 30 mm", "d110", "1 item"},
+        {"15 x 30 mm", "D110", "1 item"},
+        {"15 x 30 mm", "no such model", "1 item"},
     };
     LabelApp& app = start();
     for (const Case& c : cases) {
@@ -143,14 +143,14 @@ TEST_F(EditorTest, TooWideWarningFollowsTheModelAtOnce) {
     write_settings(R"({"model": "b21", "design": {"width_mm": 15, "length_mm": 30, "preset": "15 x 30 mm", "items": []}})");
     LabelApp& app = start();
     flush_render();
-    EXPECT_EQ(app.size_label()->text(), QString::fromUtf8("240 x 120 px (30 x 15 mm) \u00b7 1 items"));
+    EXPECT_EQ(app.size_label()->text(), QString::fromUtf8("240 x 120 px (30 x 15 mm) \u00b7 1 item"));
     struct Case {
         const char* model;
         const char* ending;
     };
-    for (const Case& c : std::vector<Case>{{"d110", "1 items  \u26a0 too wide for D110 (max 96px)"},
-                                           {"d11", "1 items  \u26a0 too wide for D11 (max 96px)"},
-                                           {"b21", "1 items"}}) {
+    for (const Case& c : std::vector<Case>{{"d110", "1 item  \u26a0 too wide for D110 (max 96px)"},
+                                           {"d11", "1 item  \u26a0 too wide for D11 (max 96px)"},
+                                           {"b21", "1 item"}}) {
         SCOPED_TRACE(c.model);
         const int index = app.printer_panel().model_combo()->findText(QString::fromUtf8(c.model));
         ASSERT_GE(index, 0);

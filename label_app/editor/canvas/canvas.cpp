@@ -100,7 +100,9 @@ std::optional<std::size_t> LabelCanvas::item_at(QPointF position) const {
 void LabelCanvas::on_press(QPointF position, Qt::KeyboardModifiers modifiers) {
     setFocus(Qt::MouseFocusReason);
     if (band_) show_band(std::nullopt);
-    press_position_ = position;
+    // Kept on the screen: the canvas may move under a still pointer (the layout about it
+    // changing with the selection), and a drag follows the pointer, not the widget.
+    press_global_ = mapToGlobal(position);
     moved_ = QPoint();
     gesture_ = Gesture::Idle;
     emit gesture_started();
@@ -120,17 +122,17 @@ void LabelCanvas::on_move(QPointF position) {
         case Gesture::Pressing:
         case Gesture::MovingItems: {
             gesture_ = Gesture::MovingItems;
-            // Where the pointer is from the press, in whole label pixels (halves to even); the
-            // selection is asked to go the rest of the way there.
-            const QPoint total(round_half_even((position.x() - press_position_.x()) / zoom_),
-                               round_half_even((position.y() - press_position_.y()) / zoom_));
+            // How far the pointer is from the press on the screen, in whole label pixels (halves
+            // to even); the selection is asked to go the rest of the way there.
+            const QPointF travel = mapToGlobal(position) - press_global_;
+            const QPoint total(round_half_even(travel.x() / zoom_), round_half_even(travel.y() / zoom_));
             const QPoint step = total - moved_;
             moved_ = total;
             if (!step.isNull()) emit move_requested(step.x(), step.y());
             return;
         }
         case Gesture::RubberBand:
-            show_band(QRectF(press_position_, position).normalized().toRect());
+            show_band(QRectF(mapFromGlobal(press_global_), position).normalized().toRect());
             return;
         case Gesture::Idle:
         case Gesture::Toggled:

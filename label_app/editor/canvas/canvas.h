@@ -124,7 +124,7 @@ private:
     QColor frame_color_;
     QColor background_ = Qt::white;
     Gesture gesture_ = Gesture::Idle;
-    QPointF press_position_;  // where the gesture's press was (canvas pixels)
+    QPointF press_global_;    // where the gesture's press was (screen pixels)
     QPoint moved_;            // label pixels the selection has moved in this gesture
 };
 

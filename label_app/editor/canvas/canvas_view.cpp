@@ -33,20 +33,46 @@ QImage to_qimage(const Image& grey) {
     return picture;
 }
 
-// "{w} x {h} px ({length} x {width} mm) · {count} items", with a warning when the tape is
-// wider than the chosen model's print head (printing turns the label a quarter turn).
-QString size_line(int w, int h, int length_mm, int width_mm, std::size_t items, const tapelink::PrinterModel* model,
-                  const QString& row) {
-    QString line = QStringLiteral("%1 x %2 px (%3 x %4 mm) \u00b7 %5 items")
+// "1 item", "3 items".
+QString count_of(std::size_t count, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+// "{w} x {h} px ({length} x {width} mm) · {count} items", " · 3 selected" for more than one,
+// then warnings about what the label does not show: items wholly outside it, items cut at
+// its edge, and a tape wider than the chosen model's print head (printing turns the label a
+// quarter turn).
+QString size_line(int w, int h, int length_mm, int width_mm, const LabelReach& reach, std::size_t selected,
+                  const tapelink::PrinterModel* model, const QString& row) {
+    QString line = QStringLiteral("%1 x %2 px (%3 x %4 mm) \u00b7 %5")
                        .arg(w)
                        .arg(h)
                        .arg(length_mm)
                        .arg(width_mm)
-                       .arg(items) + row;
+                       .arg(count_of(reach.items, "item", "items"));
+    if (selected > 1) line += QStringLiteral(" \u00b7 %1 selected").arg(selected);
+    line += row;
+    if (reach.outside > 0) line += QStringLiteral("  \u26a0 %1 outside the label").arg(count_of(reach.outside, "item", "items"));
+    if (reach.clipped > 0)
+        line += QStringLiteral("  \u26a0 %1 clipped at the label's edge").arg(count_of(reach.clipped, "item", "items"));
     return line + too_wide_warning(model, h);
 }
 
 }  // namespace
+
+LabelReach label_reach(const std::vector<Box>& boxes, int w, int h) {
+    LabelReach reach;
+    reach.items = boxes.size();
+    for (const Box& box : boxes) {
+        // Box edges x1 and y1 lie just past the sprite.
+        if (box.x1 <= 0 || box.y1 <= 0 || box.x0 >= w || box.y0 >= h) {
+            ++reach.outside;
+        } else if (box.x0 < 0 || box.y0 < 0 || box.x1 > w || box.y1 > h) {
+            ++reach.clipped;
+        }
+    }
+    return reach;
+}
 
 CanvasView::CanvasView(const LabelDocument& document, StringField& status, ZoomActions actions, Sources sources,
                        QObject* parent)
@@ -79,8 +105,7 @@ void CanvasView::build_size_row(const ZoomActions& actions) {
     line->setSpacing(4);
     size_label_ = new SizeLine;
     set_text_tone(size_label_, Tone::Secondary);
-    line->addWidget(size_label_);
-    line->addStretch(1);
+    line->addWidget(size_label_, 1);
 
     zoom_out_btn_ = action_button(actions.zoom_out, QStringLiteral("\u2212"), ButtonLook::Outlined, Tone::Secondary);
     zoom_box_ = new QComboBox;
@@ -110,6 +135,8 @@ void CanvasView::follow(const DocumentChange& change) {
         // pending they may not; the render draws the frames.)
         show_selection();
     }
+    // The size line counts the selection.
+    if (change.has(DocumentChange::Selection)) refresh_size_line();
 }
 
 void CanvasView::show_selection() {
@@ -146,7 +173,7 @@ void CanvasView::render_now() {
     }
     const Design& design = document_.design();
     rendered_ = RenderedLabel{label.dots.width(), label.dots.height(), design.length_mm, design.width_mm,
-                              design.items.size()};
+                              label_reach(label.boxes, label.dots.width(), label.dots.height())};
     canvas_->show_label(picture, std::move(label.boxes));
     show_selection();
     refresh_size_line();
@@ -166,8 +193,8 @@ const std::vector<Box>& CanvasView::boxes() const { return canvas_->boxes(); }
 void CanvasView::refresh_size_line() {
     if (!rendered_) return;  // empty until the first render
     const RenderedLabel& label = *rendered_;
-    size_label_->setText(size_line(label.w, label.h, label.length_mm, label.width_mm, label.items,
-                                   sources_.printer_model(), sources_.row_text()));
+    size_label_->setText(size_line(label.w, label.h, label.length_mm, label.width_mm, label.reach,
+                                   document_.selection().ids.size(), sources_.printer_model(), sources_.row_text()));
 }
 
 // ---- Zoom

@@ -36,6 +36,16 @@ class SizeLine;
 class StringField;
 struct ThemeColors;
 
+// How a render's items lie on a label of w x h pixels: how many there are, how many lie
+// wholly outside it and how many are cut at its edge.
+struct LabelReach {
+    std::size_t items = 0;
+    std::size_t outside = 0;
+    std::size_t clipped = 0;
+    bool operator==(const LabelReach&) const = default;
+};
+LabelReach label_reach(const std::vector<Box>& boxes, int w, int h);
+
 class CanvasView : public QObject {
     Q_OBJECT
 public:
@@ -129,7 +139,7 @@ private:
     // What the size line describes: the label as last rendered.
     struct RenderedLabel {
         int w, h, length_mm, width_mm;
-        std::size_t items;
+        LabelReach reach;
     };
     std::optional<RenderedLabel> rendered_;
 

@@ -56,8 +56,20 @@ KindControls::KindControls(QWidget* parent) : QWidget(parent) {
     note_->hide();
     note_->setWordWrap(true);
     note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Two lines, whatever the note says, so its text never changes the panel's height.
+    note_->setFixedHeight(2 * note_->fontMetrics().lineSpacing() + 2);
 
-    hide();
+    // The room the tallest kind needs is kept for every kind and for none, so the panel (and
+    // the canvas above it) stays in its place whichever item is selected.
+    int tallest = 0;
+    for (const ItemKind* kind : item_kinds()) {
+        if (kind->keys_are_fields) continue;
+        lay_out(kind);
+        tallest = std::max(tallest, grid_->sizeHint().height());
+    }
+    lay_out(nullptr);
+    setMinimumHeight(tallest);
 }
 
 void KindControls::add_row(const KeySpec& spec) {
@@ -208,7 +220,10 @@ void KindControls::show_value(const Row& r, const KeySpec& spec, const Item& ite
     }
     if (!spec.used_when_key.empty()) {
         const ordered_json other = item.option(std::string(spec.used_when_key));
-        r.editor->setEnabled(other.is_string() && other.get_ref<const std::string&>() == spec.used_when_value);
+        // The whole row, caption and number too, looks off while the key does not count.
+        const bool counts = other.is_string() && other.get_ref<const std::string&>() == spec.used_when_value;
+        r.control->setEnabled(counts);
+        if (r.caption != nullptr) r.caption->setEnabled(counts);
     }
 }
 
@@ -220,7 +235,6 @@ void KindControls::show_item(const Item* item, int tape_width_px) {
     if (kind != kind_) {
         kind_ = kind;
         lay_out(kind);
-        setVisible(kind != nullptr);
     }
     if (kind == nullptr) return;
 

@@ -93,6 +93,9 @@ PropertiesPanel::PropertiesPanel(LabelDocument& document, QWidget* parent)
     grid->setColumnStretch(0, 1);
 
     prop_text_ = new ItemTextEdit;
+    QSizePolicy text_policy = prop_text_->sizePolicy();
+    text_policy.setRetainSizeWhenHidden(true);
+    prop_text_->setSizePolicy(text_policy);
     connect(prop_text_, &QPlainTextEdit::modificationChanged, this, [this] { _prop_text_modified(); });
     grid->addWidget(prop_text_, 0, 0);
 
@@ -135,6 +138,15 @@ PropertiesPanel::PropertiesPanel(LabelDocument& document, QWidget* parent)
     }
     style_row->addStretch(1);
     controls->addLayout(style_row, 2, 0, 1, 4);
+    // Hidden for kinds without them, they keep their room: the panel's height never changes
+    // with the selection, so the canvas above it stays under the pointer.
+    std::vector<QWidget*> styled(align_btns_.begin(), align_btns_.end());
+    styled.push_back(bold_check_);
+    for (QWidget* widget : styled) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    }
 
     kind_controls_ = new KindControls;
     kind_controls_->set_editor([this](const std::string& key, ordered_json value, const QString& step, const QString& merge) {
@@ -179,10 +191,16 @@ void PropertiesPanel::fill() {
         p_align_.set(QString::fromStdString(item->align));
         p_x_.set(item->x);
         p_y_.set(item->y);
+    } else {
+        // Nothing selected: the numbers of the item selected before would only mislead.
+        for (IntField* field : {&p_size_, &p_angle_, &p_x_, &p_y_}) field->set_text(QString());
     }
     prop_text_->document()->setModified(false);
+    for (SpinBox* spin : {size_spin_, angle_spin_, x_spin_, y_spin_}) spin->setEnabled(item != nullptr);
 
     prop_text_->setEnabled(item != nullptr && text_is_editable(*item));
+    // A picture's data or a shape's unused text is no text to show: no box at all, its room kept.
+    prop_text_->setVisible(item == nullptr || text_is_shown(*item));
     // The style row shows for the kinds that keep bold and align, and edits what they use.
     const ItemKind* kind = item != nullptr ? &kind_of(item->kind) : nullptr;
     const auto editable = [kind](std::string_view key) {
@@ -210,8 +228,8 @@ void PropertiesPanel::show_problems() {
         size_spin_->set_problem({});
         return;
     }
-    // Some kinds are drawn at a least size whatever the stored one (text at 8).
-    const int used_size = std::max(kind_of(item->kind).least_drawn_size, item->size);
+    // Some kinds are drawn within sizes of their own whatever the stored one (text from 8 to 2000).
+    const int used_size = kind_of(item->kind).drawn_size(item->size);
     size_spin_->set_problem(used_value_problem(p_size_.value(), used_size));
 }
 

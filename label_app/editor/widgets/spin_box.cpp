@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
@@ -48,6 +50,22 @@ void SpinBox::stepBy(int steps) {
     const QString text = QString::number(next);
     show_text(text);
     emit text_written(text);
+}
+
+bool SpinBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeyCombination combo = key->keyCombination();
+        const bool history_key = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+                                 combo == QKeyCombination(Qt::ControlModifier, Qt::Key_Z) ||
+                                 combo == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+                                 combo == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+        if (history_key && whole_number(text_value())) {
+            event->ignore();
+            return false;
+        }
+    }
+    return QAbstractSpinBox::event(event);
 }
 
 QValidator::State SpinBox::validate(QString&, int&) const { return QValidator::Acceptable; }

@@ -40,6 +40,10 @@ public:
     QColor problem_color() const { return problem_color_; }
     void set_problem_color(const QColor& color);
 
+    // Undo and redo keys go to the window once the text is a number the program has taken:
+    // the line's own undo history would only reach text that is already a design step.
+    bool event(QEvent* event) override;
+
 signals:
     // The user typed, or pressed an arrow: the new text.
     void text_written(const QString& text);

@@ -165,6 +165,18 @@ QString make_style_sheet(const ThemeColors& c) {
                "QPushButton[look=\"filled\"][roomy=\"true\"], QPushButton[look=\"outlined\"][roomy=\"true\"]"
                " { padding-top: 8px; padding-bottom: 8px; }")
                .arg(disabled.name(), c.background.name());
+    // Radio buttons drawn in the theme's colours: the style's own circle all but vanishes
+    // against a dark window.
+    const QString dot = QStringLiteral(
+        "qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %1, stop:0.45 %1, stop:0.55 %2, stop:1 %2)");
+    css += QStringLiteral(
+               "QRadioButton::indicator { width: 12px; height: 12px; border: 1px solid %1; border-radius: 7px; background: %2; }"
+               "QRadioButton::indicator:hover { border-color: %3; }"
+               "QRadioButton::indicator:checked { border-color: %3; background: %4; }"
+               "QRadioButton::indicator:disabled { border-color: %5; }"
+               "QRadioButton::indicator:checked:disabled { background: %6; }")
+               .arg(c.secondary.name(), c.input_background.name(), c.primary.name(), dot.arg(c.primary.name(), c.input_background.name()),
+                    disabled.name(), dot.arg(disabled.name(), c.input_background.name()));
     // The frame of a spin box whose text is not what the program uses (SpinBox::set_problem).
     css += QStringLiteral("tagforge--SpinBox { qproperty-problemColor: %1; }").arg(c.danger.name());
     return css;

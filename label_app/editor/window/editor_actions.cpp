@@ -118,11 +118,13 @@ void LabelApp::_make_actions() {
     a.center_h = make_action(this, QStringLiteral("Center H"), {}, [this] { center("h"); });
     a.center_v = make_action(this, QStringLiteral("Center V"), {}, [this] { center("v"); });
     a.fit = make_action(this, QStringLiteral("Fit"), {}, [this] { fit_selected(); });
-    // With Shift held, many layouts report "]" as "}" and "[" as "{".
-    a.bring_to_front = make_action(this, QStringLiteral("Bring to Front"),
-                                   {K(QStringLiteral("Ctrl+Shift+]")), K(QStringLiteral("Ctrl+}"))}, [this] { bring_to_front(); });
-    a.send_to_back = make_action(this, QStringLiteral("Send to Back"),
-                                 {K(QStringLiteral("Ctrl+Shift+[")), K(QStringLiteral("Ctrl+{"))}, [this] { send_to_back(); });
+    // One sequence each: the platform's key map offers a press of Ctrl+Shift+] as both
+    // "Ctrl+Shift+]" and "Ctrl+}", so a second sequence for the same keys would make the
+    // press ambiguous, and Qt then triggers neither.
+    a.bring_to_front = make_action(this, QStringLiteral("Bring to Front"), {K(QStringLiteral("Ctrl+Shift+]"))},
+                                   [this] { bring_to_front(); });
+    a.send_to_back = make_action(this, QStringLiteral("Send to Back"), {K(QStringLiteral("Ctrl+Shift+["))},
+                                 [this] { send_to_back(); });
     a.bring_forward = make_action(this, QStringLiteral("Bring Forward"), {K(QStringLiteral("Ctrl+]"))}, [this] { bring_forward(); });
     a.send_backward = make_action(this, QStringLiteral("Send Backward"), {K(QStringLiteral("Ctrl+["))}, [this] { send_backward(); });
     a.select_all = make_action(this, QStringLiteral("Select All"), {K(QStringLiteral("Ctrl+A"))}, [this] { select_all(); });

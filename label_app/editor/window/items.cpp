@@ -9,8 +9,10 @@
 #include <vector>
 
 #include <QAction>
+#include <QCursor>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 
 #include "declared_text.h"
@@ -60,6 +62,15 @@ void LabelApp::_build_toolbar() {
             }
         }
         button->setMenu(menu);
+        // The menu took the pointer: the button never heard it leave, and would keep its
+        // hover look (which reads as pressed) until the pointer next crossed it.
+        QObject::connect(menu, &QMenu::aboutToHide, button, [button] {
+            QTimer::singleShot(0, button, [button] {
+                button->setDown(false);
+                button->setAttribute(Qt::WA_UnderMouse, button->rect().contains(button->mapFromGlobal(QCursor::pos())));
+                button->update();
+            });
+        });
         return add_button(button);
     };
 

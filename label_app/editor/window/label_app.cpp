@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStringList>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -144,11 +145,11 @@ LabelApp::LabelApp(LoadedSettings loaded)
     const bool restored_whole = settings_.contains("design") && !stored_.problem;
     if (restored_whole && !design_file.isEmpty()) document_.mark_saved(design_file);
 
-    // The title, the theme, and a minimum size low enough for a 1366 x 768 screen with a
-    // desktop panel; the recent designs.
+    // The title and the theme; the least size is what the panes need, which fits a
+    // 1024 x 768 screen with a desktop panel (the toolbar folds what does not fit into its
+    // "»" menu, the side column scrolls and collapses); the recent designs.
     setWindowTitle(window_title_for(QString(), true));
     apply_theme(theme_for_mode(theme_mode_));
-    setMinimumSize(1200, 660);
     if (const auto stored = settings_.find("recent"); stored != settings_.end()) {
         // A stored list that cannot be read is left out; nothing else depends on it.
         if (std::optional<RecentFiles> read = RecentFiles::from_json(*stored)) recent_ = std::move(*read);
@@ -442,13 +443,17 @@ void LabelApp::_build_ui() {
     auto* root_grid = new QGridLayout(root);
     root_grid->setContentsMargins(12, 12, 12, 12);
     root_grid->setSpacing(0);
-    root_grid->setColumnStretch(1, 1);
-    root_grid->setRowStretch(0, 1);
     outer->addWidget(root, 1);
+
+    // The side column and the canvas column, parted by a handle: dragging it to the left
+    // folds the side column away, for small screens; dragging it back shows it again.
+    side_splitter_ = new QSplitter(Qt::Horizontal);
+    side_splitter_->setChildrenCollapsible(true);
+    root_grid->addWidget(side_splitter_, 0, 0);
 
     auto* left = new QWidget;
     auto* left_column = new QVBoxLayout(left);
-    left_column->setContentsMargins(0, 0, 12, 0);
+    left_column->setContentsMargins(0, 0, 8, 0);
     left_column->setSpacing(0);
     // The panes keep their width; when the window is too low for them they scroll.
     left_scroll_ = new QScrollArea;
@@ -457,15 +462,18 @@ void LabelApp::_build_ui() {
     left_scroll_->setFrameShape(QFrame::NoFrame);
     left_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     left_scroll_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    root_grid->addWidget(left_scroll_, 0, 0);
+    side_splitter_->addWidget(left_scroll_);
 
     auto* right = new QWidget;
     auto* right_column = new QGridLayout(right);
-    right_column->setContentsMargins(0, 0, 0, 0);
+    right_column->setContentsMargins(4, 0, 0, 0);
     right_column->setSpacing(0);
     right_column->setColumnStretch(0, 1);
     right_column->setRowStretch(2, 1);
-    root_grid->addWidget(right, 0, 1);
+    side_splitter_->addWidget(right);
+    side_splitter_->setStretchFactor(0, 0);
+    side_splitter_->setStretchFactor(1, 1);
+    side_splitter_->setCollapsible(1, false);
 
     setCentralWidget(central);
 

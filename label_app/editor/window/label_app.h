@@ -45,6 +45,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollArea;
+class QSplitter;
 class QToolBar;
 
 namespace tapelink {
@@ -302,6 +303,8 @@ public:
     QToolBar* toolbar() const { return toolbar_; }
     // The left column's panes, scrolled when the window is too low for them.
     QScrollArea* left_scroll() const { return left_scroll_; }
+    // Parts the left column from the canvas column; the left one folds away.
+    QSplitter* side_splitter() const { return side_splitter_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -375,6 +378,7 @@ private:
     QPushButton* theme_btn_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QScrollArea* left_scroll_ = nullptr;
+    QSplitter* side_splitter_ = nullptr;
     QMenu* recent_menu_ = nullptr;
     QPointer<PreferencesDialog> preferences_;
     // The stored placement of the window, kept until the window has been shown.

@@ -2,14 +2,19 @@
 // The two one-line labels under the canvas and in the action bar that show program texts.
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "models.h"
 
 namespace tagforge {
 
-// The status line: right-aligned, a message longer than the room left is cut at its end with
-// an ellipsis so that its beginning stays readable, and then shows whole in its tooltip.
+// `text` as it fits `width` pixels: whole, or cut after its last whole word that leaves room
+// for "…"; a first word wider than the room is cut within it.
+QString elide_words(const QFontMetrics& metrics, const QString& text, int width);
+
+// The status line: right-aligned, a message longer than the room left is cut after a whole
+// word with an ellipsis so that its beginning stays readable, and then shows whole in its tooltip.
 // Messages are plain text, in the line and in the tooltip alike.
 class StatusLine : public QLabel {
 public:
@@ -29,11 +34,13 @@ protected:
 // there is no model.
 QString too_wide_warning(const tapelink::PrinterModel* model, int dots_across);
 
-// The size line: its "⚠ too wide" warning, when there is one, is drawn in the warning colour;
-// text() stays the whole line as plain text.
+// The size line: its warnings, from the first "⚠" on, are drawn in the warning colour;
+// text() stays the whole line as plain text. Cut like the status line when it does not fit.
 class SizeLine : public QLabel {
 public:
     explicit SizeLine(QWidget* parent = nullptr);
+
+    bool is_cut() const;
 
     void set_warning_color(const QColor& color);
     QColor warning_color() const { return warning_color_; }
@@ -41,6 +48,7 @@ public:
     qsizetype warning_start() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
