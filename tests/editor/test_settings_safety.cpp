@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs.h"
 #include "editor_fixture.h"
 #include "recent_files.h"
 
@@ -72,6 +73,11 @@ TEST_F(SettingsSafetyTest, AnUnusableFileIsSetAsideSaidOnceAndSurvivesAClose) {
         }
 
         app.add_text("new");
+        // Closing asks about the unsaved edit: it is saved to a design file.
+        ScriptedDialogs script;
+        script.save_choices = {SaveChoice::Save};
+        script.file_answers = {home_.filePath("kept.json")};
+        DialogsOverride answered(script);
         app.close();
         EXPECT_EQ(ordered_json::parse(read_settings())["design"]["items"].size(), 2u);
         if (c.regular) {
@@ -149,6 +155,11 @@ TEST_F(SettingsSafetyTest, AStoredDesignReadInPartKeepsItsItemsAndTheOriginalUnt
 
     // An edit makes the current design the one stored; the original stays in the copy.
     third.add_text("added");
+    // Closing asks about the unsaved edit: it is saved to a design file.
+    ScriptedDialogs script;
+    script.save_choices = {SaveChoice::Save};
+    script.file_answers = {home_.filePath("kept.json")};
+    DialogsOverride answered(script);
     third.close();
     const ordered_json saved = ordered_json::parse(read_settings())["design"];
     ASSERT_EQ(saved["items"].size(), 3u);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "canvas.h"
+#include "dialogs.h"
 #include "editor_fixture.h"
 #include "spin_box.h"
 #include "theme.h"
@@ -217,10 +218,15 @@ TEST_F(EditorTest, ValuesOfUnexpectedKindsLeaveTheProgramUsable) {
     EXPECT_EQ(app.status().get(), "Ready");
     EXPECT_EQ(app.canvas_view().boxes().size(), 2u);
 
+    // Closing asks about the unsaved edit: it is saved to a design file.
+    ScriptedDialogs script;
+    script.save_choices = {SaveChoice::Save};
+    script.file_answers = {home_.filePath("kept.json")};
+    DialogsOverride answered(script);
     app.close();
     const ordered_json saved = ordered_json::parse(read_settings());
-    EXPECT_EQ(keys_of(saved),
-              (std::vector<std::string>{"model", "conn", "addr", "density", "theme", "skip_version", "design", "recent"}));
+    EXPECT_EQ(keys_of(saved), (std::vector<std::string>{"model", "conn", "addr", "density", "theme", "skip_version",
+                                                        "design", "recent", "design_file"}));
     EXPECT_TRUE(saved["skip_version"].is_null());
     EXPECT_EQ(saved["design"]["items"].size(), 2u);
 }

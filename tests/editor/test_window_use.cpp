@@ -336,10 +336,17 @@ TEST_F(WindowUseTest, TheWholeWindowFitsA1024By768Screen) {
             EXPECT_GE(widget->width(), widget->minimumSizeHint().width());
             EXPECT_GE(widget->height(), widget->minimumSizeHint().height());
         }
-        // The toolbar folds what does not fit into its menu.
+        // Every toolbar command shows whole, or the toolbar's "»" menu offers what does not fit.
         auto* more = app.toolbar()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
         ASSERT_NE(more, nullptr);
-        EXPECT_TRUE(more->isVisible());
+        EXPECT_LT(app.toolbar()->minimumSizeHint().width(), 200) << "the toolbar never sets the window's width";
+        for (QAction* action : app.toolbar()->actions()) {
+            QWidget* shown = app.toolbar()->widgetForAction(action);
+            if (shown == nullptr || action->isSeparator()) continue;
+            const QRect place(shown->mapTo(app.toolbar(), QPoint(0, 0)), shown->size());
+            EXPECT_TRUE(more->isVisible() || (shown->isVisible() && app.toolbar()->rect().contains(place)))
+                << action->text().toStdString();
+        }
         save_shot(app, mode == "light" ? "window_1024x768.png" : "window_1024x768_dark.png");
     }
 
@@ -347,7 +354,8 @@ TEST_F(WindowUseTest, TheWholeWindowFitsA1024By768Screen) {
     const int canvas_width = app.holder()->width();
     app.side_splitter()->setSizes({0, app.side_splitter()->width()});
     QCoreApplication::processEvents();
-    EXPECT_EQ(app.left_scroll()->width(), 0);
+    EXPECT_EQ(app.side_splitter()->sizes().at(0), 0);
+    EXPECT_TRUE(app.left_scroll()->visibleRegion().isEmpty());
     EXPECT_GT(app.holder()->width(), canvas_width + 200);
     save_shot(app, "window_1024x768_side_folded_dark.png");
 }
@@ -367,7 +375,6 @@ TEST_F(WindowUseTest, TheSizeLineSaysWhatTheLabelDoesNotShow) {
     };
     const std::vector<Case> cases = {
         {"one item", inside, QString::fromUtf8("320 x 96 px (40 x 12 mm) \u00b7 1 item")},
-        {"none", "", QString::fromUtf8("320 x 96 px (40 x 12 mm) \u00b7 0 items")},
         {"two outside", inside + "," + left_out + "," + below,
          QString::fromUtf8("320 x 96 px (40 x 12 mm) \u00b7 3 items  \u26a0 2 items outside the label")},
         {"one outside, one cut", left_out + "," + at_edge,

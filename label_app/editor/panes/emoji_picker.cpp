@@ -59,7 +59,8 @@ EmojiPicker::EmojiPicker(EmojiDb emoji_db, QWidget* parent)
     layout->addWidget(hover_name_);
 
     nb_ = new QTabWidget;
-    nb_->setMinimumSize(400, 300);
+    // Narrow enough for the window to fit a 1024 px wide screen beside the canvas column.
+    nb_->setMinimumSize(360, 300);
     nb_->setIconSize({TAB_ICON_PX, TAB_ICON_PX});
     nb_->setUsesScrollButtons(true);
     auto* tight_tabs = new TightTabStyle;

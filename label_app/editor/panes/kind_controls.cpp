@@ -43,6 +43,8 @@ KindControls::KindControls(QWidget* parent) : QWidget(parent) {
     grid_->setContentsMargins(0, 4, 0, 0);
     grid_->setHorizontalSpacing(4);
     grid_->setVerticalSpacing(4);
+    // The rows stand together at the top of the room kept for the tallest kind.
+    grid_->setAlignment(Qt::AlignTop);
 
     // One row per key name; kinds that share a key share its control.
     for (const ItemKind* kind : item_kinds()) {
