@@ -283,10 +283,11 @@ bool refuse_unfilled_fields(const Design& design, const std::optional<BatchData>
     return !names.empty();
 }
 
-// After a job stopped early: how many of its labels (every copy of every page) the printer
-// completed, "Printed 4 of 30".
+// After a job of more than one label stopped early: how many of its labels (every copy of
+// every page) the printer completed, "Printed 4 of 30".
 void report_count(const tapelink::PrintResult& result) {
-    std::fprintf(stderr, "Printed %lld of %lld\n", static_cast<long long>(result.labels_printed),
+    if (result.labels_in_job > 1)
+        std::fprintf(stderr, "Printed %lld of %lld\n", static_cast<long long>(result.labels_printed),
                  static_cast<long long>(result.labels_in_job));
 }
 

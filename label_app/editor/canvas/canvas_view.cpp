@@ -36,14 +36,14 @@ QImage to_qimage(const Image& grey) {
 // "{w} x {h} px ({length} x {width} mm) · {count} items", with a warning when the tape is
 // wider than the chosen model's print head (printing turns the label a quarter turn).
 QString size_line(int w, int h, int length_mm, int width_mm, std::size_t items, const tapelink::PrinterModel* model,
-                  const QString& row) {
+                  const QString& row, const Image& dots) {
     QString line = QStringLiteral("%1 x %2 px (%3 x %4 mm) \u00b7 %5 items")
                        .arg(w)
                        .arg(h)
                        .arg(length_mm)
                        .arg(width_mm)
                        .arg(items) + row;
-    return line + too_wide_warning(model, h);
+    return line + too_wide_warning(model, dots);
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ void CanvasView::render_now() {
     }
     const Design& design = document_.design();
     rendered_ = RenderedLabel{label.dots.width(), label.dots.height(), design.length_mm, design.width_mm,
-                              design.items.size()};
+                              design.items.size(), label.dots};
     canvas_->show_label(picture, std::move(label.boxes));
     show_selection();
     refresh_size_line();
@@ -167,7 +167,7 @@ void CanvasView::refresh_size_line() {
     if (!rendered_) return;  // empty until the first render
     const RenderedLabel& label = *rendered_;
     size_label_->setText(size_line(label.w, label.h, label.length_mm, label.width_mm, label.items,
-                                   sources_.printer_model(), sources_.row_text()));
+                                   sources_.printer_model(), sources_.row_text(), label.dots));
 }
 
 // ---- Zoom

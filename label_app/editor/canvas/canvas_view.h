@@ -130,6 +130,7 @@ private:
     struct RenderedLabel {
         int w, h, length_mm, width_mm;
         std::size_t items;
+        Image dots;  // for the print head's warning, which follows the chosen model
     };
     std::optional<RenderedLabel> rendered_;
 
