@@ -276,7 +276,8 @@ bool refuse_unfilled_fields(const Design& design, const std::optional<BatchData>
                          " (give --csv or --serial, or attach data to the design)\n",
                          name.c_str());
         else if (name.starts_with("#"))
-            std::fprintf(stderr, "tagforge-cli print: field {%s} is neither a column nor a running number\n", name.c_str());
+            std::fprintf(stderr, "tagforge-cli print: field {%s} is neither a column nor a running number\n",
+                         name.c_str());
         else
             std::fprintf(stderr, "tagforge-cli print: field {%s} names no column of the data\n", name.c_str());
     }
@@ -288,7 +289,7 @@ bool refuse_unfilled_fields(const Design& design, const std::optional<BatchData>
 void report_count(const tapelink::PrintResult& result) {
     if (result.labels_in_job > 1)
         std::fprintf(stderr, "Printed %lld of %lld\n", static_cast<long long>(result.labels_printed),
-                 static_cast<long long>(result.labels_in_job));
+                     static_cast<long long>(result.labels_in_job));
 }
 
 // After a batch stopped early: which row failed (when one did), which rows were printed
