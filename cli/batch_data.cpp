@@ -7,10 +7,12 @@
 
 namespace tagforge::cli {
 
-std::optional<BatchData> load_batch_data(const BatchArguments& arguments) {
+std::optional<BatchData> load_batch_data(const BatchArguments& arguments, const std::optional<DataSetting>& attached,
+                                         const std::string& design_path) {
     if (arguments.csv && arguments.serial) throw BatchDataError("--csv and --serial cannot be used together");
-    if (!arguments.csv && !arguments.serial) {
-        if (arguments.rows) throw BatchDataError("--rows needs --csv or --serial");
+    const bool own_data = attached && !arguments.csv && !arguments.serial;
+    if (!arguments.csv && !arguments.serial && !attached) {
+        if (arguments.rows) throw BatchDataError("--rows needs --csv or --serial (the design has no data)");
         return std::nullopt;
     }
     std::optional<SerialNumbers> serial;
@@ -28,12 +30,19 @@ std::optional<BatchData> load_batch_data(const BatchArguments& arguments) {
 
     BatchData batch;
     try {
-        batch.data = std::make_shared<const DataSource>(serial ? DataSource::running_number(*serial)
-                                                               : DataSource::from_table(read_csv_file(*arguments.csv)));
+        if (own_data)
+            batch.data = std::make_shared<const DataSource>(DataSource::open(*attached, design_path));
+        else
+            batch.data = std::make_shared<const DataSource>(serial ? DataSource::running_number(*serial)
+                                                                   : DataSource::from_table(read_csv_file(*arguments.csv)));
     } catch (const std::exception& e) {
-        throw BatchDataError(std::string("Cannot read data: ") + e.what());
+        throw BatchDataError(std::string(own_data ? "Cannot read the design's data: " : "Cannot read data: ") + e.what());
     }
-    if (batch.data->row_count() == 0) throw BatchDataError("Cannot read data: " + *arguments.csv + " has a header but no rows");
+    if (batch.data->row_count() == 0) {
+        const auto* attached_csv = own_data ? std::get_if<CsvDataSetting>(&*attached) : nullptr;
+        const std::string csv = attached_csv ? resolve_data_path(design_path, attached_csv->path) : arguments.csv.value_or("");
+        throw BatchDataError("Cannot read data: " + csv + " has a header but no rows");
+    }
     try {
         batch.rows = selection.indices(batch.data->row_count());
     } catch (const InvalidValueError& e) {

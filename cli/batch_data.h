@@ -1,6 +1,7 @@
 #pragma once
 // The data of a batch as the commands take it: --csv DATA.csv or --serial START:STEP:COUNT,
-// and --rows 2-5,9. Shared by the commands that render or print one label per row.
+// else the data the design file names, and --rows 2-5,9. Shared by the commands that render
+// or print one label per row.
 
 #include <cstddef>
 #include <memory>
@@ -34,8 +35,11 @@ struct BatchData {
     std::vector<std::size_t> rows;  // the chosen rows, 0-based, in the order to use them
 };
 
-// The data and the chosen rows, or nothing when neither --csv nor --serial was given (and
-// no --rows). Option texts are checked before any file is read; BatchDataError otherwise.
-std::optional<BatchData> load_batch_data(const BatchArguments& arguments);
+// The data and the chosen rows: from --csv or --serial when given, else from the design's
+// own "data" (`attached`; a CSV path there is relative to the design file at `design_path`,
+// as the editor takes it). Nothing when there is neither (and no --rows). Option texts are
+// checked before any file is read; BatchDataError otherwise.
+std::optional<BatchData> load_batch_data(const BatchArguments& arguments, const std::optional<DataSetting>& attached = {},
+                                         const std::string& design_path = {});
 
 }  // namespace tagforge::cli

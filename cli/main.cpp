@@ -34,17 +34,26 @@ constexpr const char* OPTIONS =
     "  --model NAME        print: b1, b18, b21, d11, d101 or d110\n"
     "  --via KIND          bluetooth or usb (default usb)\n"
     "  --addr ADDR         Bluetooth MAC address or serial port (empty: auto-detect)\n"
-    "  --density N         print: 1 to the model's maximum (default 3)\n"
+    "  --density N         print: 1 to the model's maximum (default 3; more is lowered)\n"
     "  --copies N          print: number of copies of each label, 1 to 1000 (default 1)\n"
     "  --csv DATA.csv      render, print: one label per row of the CSV file, its {Column}\n"
     "                      fields filled in; render writes OUT-001.png, OUT-002.png, ...\n"
+    "                      (default: the data the design file names, if any)\n"
     "  --serial START:STEP:COUNT\n"
     "                      render, print: COUNT labels whose {#} runs START, START+STEP, ...\n"
     "  --rows LIST         render, print: only these rows, counted from 1 (2-5,9; 4- to the end)\n"
     "  --yes               render: write more than 10000 files (refused without it)\n"
     "  --json              info: print the answers as JSON\n"
     "  -h, --help          show this help and exit\n"
-    "  --version           show the version and exit\n";
+    "  --version           show the version and exit\n"
+    "\n"
+    "exit status:\n"
+    "  0    success\n"
+    "  1    the render, the output file or the printer failed\n"
+    "  2    a wrong command line (an unknown option or model, a value out of range), data\n"
+    "       that cannot be read or does not fit, a field no data fills (print), or a design\n"
+    "       file that cannot be read (render)\n"
+    "  130  cancelled with Ctrl+C\n";
 
 }  // namespace
 

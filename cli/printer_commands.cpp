@@ -97,6 +97,16 @@ int whole_number(const std::string& option, const std::string& text) {
     return value;
 }
 
+// The model named on the command line; a name not in the table is a usage error, with the
+// names to choose from.
+tapelink::PrinterModel printer_model(const std::string& name) {
+    try {
+        return tapelink::get_model(name);
+    } catch (const tagforge::InvalidValueError& e) {
+        throw UsageError{std::string("--model: ") + e.what() + "\n" + tapelink::advice_for(e)};
+    }
+}
+
 std::string connection_kind(const ParsedArgs& parsed) {
     const std::string via = parsed.option("--via", "usb");
     if (via != "usb" && via != "bluetooth") throw UsageError{"--via takes bluetooth or usb, not '" + via + "'"};
@@ -143,19 +153,19 @@ std::string optional_text(const std::optional<int>& value) { return value ? std:
 // ---------------------------------------------------------------------------------------
 // Printing with a progress display and Ctrl+C.
 
-// Shows where the job is on standard error: a redrawn bar on a terminal, else one line per
-// copy ("Printing 1/2…"). Called on the session's worker thread.
+// Shows where the job is on standard error: one bar for the whole job (every copy of every
+// label) redrawn on a terminal, else one line per label ("Printing 1/2…"). Called on the
+// session's worker thread.
 class ProgressDisplay {
 public:
     void show(const tapelink::PrintProgress& p) {
-        const long long label = (p.page - 1) * static_cast<long long>(p.copies) + p.copy;
-        const long long labels = static_cast<long long>(p.pages) * p.copies;
+        const long long label = p.label(), labels = p.labels();
         if (!bar_.on_terminal()) {
             if (p.rows_sent == 0) std::fprintf(stderr, "Printing %lld/%lld…\n", label, labels);
             return;
         }
         bar_.draw("Printing " + std::to_string(label) + "/" + std::to_string(labels),
-                  p.rows > 0 ? 100 * p.rows_sent / p.rows : 0);
+                  static_cast<int>(100 * p.fraction_done()));
     }
     // Ends the bar's line before the outcome is written.
     void finish() { bar_.finish(); }
@@ -199,19 +209,22 @@ tapelink::PrintResult print_interruptibly(tapelink::PrinterSession::Connector co
 // ---------------------------------------------------------------------------------------
 // The pages of a print job.
 
-// Turns the label for the print head and checks its width; the density the model allows
-// becomes the batch's, so the model's warning is given once, not once per label.
-void add_page(const Image& label, tapelink::PrintBatch& batch) {
+// Turns the label for the print head, checks its width and centres stock wider than the
+// head on it; the density the model allows becomes the batch's, so the model's warning is
+// given once, not once per label. What centring cut off ink is returned, else "".
+std::string add_page(const Image& label, tapelink::PrintBatch& batch) {
     tapelink::PreparedPrint prepared =
         tapelink::prepare_print(*batch.model, label, batch.density, tapelink::PRINT_TURN_DEGREES);
     batch.density = prepared.density;
     batch.pages.push_back(std::move(prepared.image));
+    return prepared.ink_cut_warning;
 }
 
 // The design as the one page of the job; false when it cannot be printed (said on stderr).
 bool prepare_design(const Design& design, tapelink::PrintBatch& batch) {
     try {
-        add_page(label_dots(design, DotsFor::output).dots, batch);
+        const std::string cut = add_page(label_dots(design, DotsFor::output).dots, batch);
+        if (!cut.empty()) std::fprintf(stderr, "Warning: %s\n", cut.c_str());
     } catch (const PlaceholderError& refused) {
         report_placeholders(refused, "");
         return false;
@@ -227,6 +240,7 @@ bool prepare_rows(Design design, const BatchData& data, tapelink::PrintBatch& ba
     for (const std::string& warning : renderer.warnings()) std::fprintf(stderr, "Warning: %s\n", warning.c_str());
     RenderContext context;  // one for the whole batch: fonts and caches are shared by its rows
     batch.pages.reserve(data.rows.size());
+    bool ink_cut_said = false;  // once per batch: every row is likely cut alike
     for (const std::size_t row : data.rows) {
         const std::string prefix = "Row " + std::to_string(row + 1) + ": ";
         LabelDots label;
@@ -241,9 +255,41 @@ bool prepare_rows(Design design, const BatchData& data, tapelink::PrintBatch& ba
             return false;
         }
         // The model and the label's width are the same for every row: their errors are not the row's.
-        add_page(label.dots, batch);
+        const std::string cut = add_page(label.dots, batch);
+        if (!cut.empty() && !ink_cut_said) {
+            std::fprintf(stderr, "Warning: %s%s\n", prefix.c_str(), cut.c_str());
+            ink_cut_said = true;
+        }
     }
     return true;
+}
+
+// A field that no data fills would print with its braces, which a label almost never means:
+// each is named on stderr, and true is returned.
+bool refuse_unfilled_fields(const Design& design, const std::optional<BatchData>& data) {
+    const std::vector<std::string> names =
+        data ? BatchRenderer(design, data->data).unknown_fields() : unfilled_fields(design);
+    for (const std::string& name : names) {
+        if (!data)
+            std::fprintf(stderr,
+                         "tagforge-cli print: field {%s} has no data to fill it"
+                         " (give --csv or --serial, or attach data to the design)\n",
+                         name.c_str());
+        else if (name.starts_with("#"))
+            std::fprintf(stderr, "tagforge-cli print: field {%s} is neither a column nor a running number\n",
+                         name.c_str());
+        else
+            std::fprintf(stderr, "tagforge-cli print: field {%s} names no column of the data\n", name.c_str());
+    }
+    return !names.empty();
+}
+
+// After a job of more than one label stopped early: how many of its labels (every copy of
+// every page) the printer completed, "Printed 4 of 30".
+void report_count(const tapelink::PrintResult& result) {
+    if (result.labels_in_job > 1)
+        std::fprintf(stderr, "Printed %lld of %lld\n", static_cast<long long>(result.labels_printed),
+                     static_cast<long long>(result.labels_in_job));
 }
 
 // After a batch stopped early: which row failed (when one did), which rows were printed
@@ -255,7 +301,8 @@ void report_rows(const tapelink::PrintResult& result, const BatchData& data, int
 }  // namespace
 
 int print_command(const Args& args) {
-    std::string design_path, model_name, via, address;
+    std::string design_path, via, address;
+    std::optional<tapelink::PrinterModel> model;
     std::optional<int> density;  // the model's default when not given
     int copies = 1;
     BatchArguments batch_arguments;
@@ -265,35 +312,42 @@ int print_command(const Args& args) {
         if (parsed.positional.size() != 1) throw UsageError{"print takes one design file"};
         if (!parsed.options.contains("--model")) throw UsageError{"print needs --model NAME"};
         design_path = parsed.positional[0];
-        model_name = parsed.option("--model", "");
+        model = printer_model(parsed.option("--model", ""));
         via = connection_kind(parsed);
         address = parsed.option("--addr", "");
-        if (const auto given = parsed.given("--density")) density = whole_number("--density", *given);
-        copies = std::max(1, whole_number("--copies", parsed.option("--copies", "1")));
+        if (const auto given = parsed.given("--density")) {
+            density = whole_number("--density", *given);
+            // Above the model's maximum is lowered (with a warning); below its least the
+            // printer would refuse it after the connection is open.
+            if (*density < model->min_density)
+                throw UsageError{"--density: at least " + std::to_string(model->min_density) + ", not '" + *given + "'"};
+        }
+        copies = whole_number("--copies", parsed.option("--copies", "1"));
+        if (copies < 1) throw UsageError{"--copies: at least 1 copy of each label, not '" + parsed.option("--copies", "") + "'"};
         if (copies > tapelink::MAX_COPIES)
             throw UsageError{"--copies: at most " + std::to_string(tapelink::MAX_COPIES) + " copies of each label"};
         batch_arguments = {.csv = parsed.given("--csv"), .serial = parsed.given("--serial"), .rows = parsed.given("--rows")};
     } catch (const UsageError& e) {
         return usage(e, PRINT_USAGE);
     }
-    // The batch options are checked, and the data read, before the printer is touched.
-    std::optional<BatchData> data;
-    try {
-        data = load_batch_data(batch_arguments);
-    } catch (const BatchDataError& e) {
-        std::fprintf(stderr, "tagforge-cli print: %s\n", e.what());
-        return 2;
-    }
 
     try {
         Design design = read_design_file(design_path);
         apply_preset_size(design);
+        // The data (given, or named by the design) is read before the printer is touched.
+        std::optional<BatchData> data;
+        try {
+            data = load_batch_data(batch_arguments, design.data, design_path);
+        } catch (const BatchDataError& e) {
+            std::fprintf(stderr, "tagforge-cli print: %s\n", e.what());
+            return 2;
+        }
+        if (refuse_unfilled_fields(design, data)) return 2;
         locate_fonts();
 
         tapelink::PrintBatch batch;
-        const tapelink::PrinterModel& model = tapelink::get_model(model_name);
-        batch.model = model;
-        batch.density = density.value_or(model.default_density);
+        batch.model = *model;
+        batch.density = density.value_or(model->default_density);
         batch.copies = copies;
         const bool prepared = data ? prepare_rows(std::move(design), *data, batch) : prepare_design(design, batch);
         if (!prepared) return 1;
@@ -302,6 +356,7 @@ int print_command(const Args& args) {
                                                                  std::move(batch));
         if (result.outcome == tapelink::PrintResult::Outcome::Cancelled) {
             std::fputs("Print cancelled\n", stderr);
+            report_count(result);
             if (data) report_rows(result, *data, copies, false);
             return CANCELLED_STATUS;
         }
@@ -313,6 +368,7 @@ int print_command(const Args& args) {
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "tagforge-cli: %s\n", e.what());
             }
+            report_count(result);
             if (data) report_rows(result, *data, copies, true);
             return 1;
         }

@@ -168,10 +168,18 @@ int render_command(const Args& args) {
         std::fputs(RENDER_USAGE, stderr);
         return 2;
     }
-    // The batch options are checked, and the data read, before any label is drawn.
+    Design design;
+    try {
+        design = read_design_file(options.design_path);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Cannot open: %s\n", e.what());
+        return 2;
+    }
+    apply_preset_size(design);
+    // The data (given, or named by the design) is read before any label is drawn.
     std::optional<BatchData> data;
     try {
-        data = load_batch_data(options.batch);
+        data = load_batch_data(options.batch, design.data, options.design_path);
     } catch (const BatchDataError& error) {
         std::fprintf(stderr, "tagforge-cli render: %s\n", error.what());
         return 2;
@@ -188,15 +196,11 @@ int render_command(const Args& args) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-
-    Design design;
-    try {
-        design = read_design_file(options.design_path);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "Cannot open: %s\n", e.what());
-        return 2;
+    if (!data) {
+        // Without data a field is drawn as typed, braces and all: said, and drawn so.
+        for (const std::string& name : unfilled_fields(design))
+            std::fprintf(stderr, "Warning: field {%s} has no data to fill it; it is left as typed\n", name.c_str());
     }
-    apply_preset_size(design);
     return data ? render_batch(std::move(design), *data, options) : render_single(design, options);
 }
 

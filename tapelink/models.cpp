@@ -1,6 +1,8 @@
 #include "models.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "log.h"
 #include "text.h"
@@ -23,6 +25,33 @@ const PrinterModel* lookup(std::string_view name) {
     for (const PrinterModel& model : MODELS)
         if (model.name == key) return &model;
     return nullptr;
+}
+
+// Whether any pixel of `image` in columns [x0, x1) is dark enough to be printed as a dot.
+bool has_ink(const tagforge::Image& image, int x0, int x1) {
+    const int channels = image.channels();
+    for (int y = 0; y < image.height(); ++y) {
+        const std::uint8_t* row = image.row(y);
+        for (int x = x0; x < x1; ++x) {
+            // Any channel below the middle counts: a 1-bit label is 0 or 255.
+            for (int c = 0; c < std::min(channels, 3); ++c)
+                if (row[x * channels + c] < 128) return true;
+        }
+    }
+    return false;
+}
+
+// An image wider than the head is cut to the head's width about its middle.
+void centre_on_head(const PrinterModel& model, PreparedPrint& prepared) {
+    const int across = prepared.image.width();
+    if (across <= model.max_width_px) return;
+    const int before = model.cut_before(across);
+    const int after = before + model.max_width_px;
+    if (has_ink(prepared.image, 0, before) || has_ink(prepared.image, after, across))
+        prepared.ink_cut_warning = model.shown_name() + " prints the middle " + std::to_string(model.max_width_px) +
+                                   "px of this " + std::to_string(across) + "px label; ink in the " +
+                                   std::to_string(across - model.max_width_px) + "px beyond its print head is cut";
+    prepared.image = tagforge::crop(prepared.image, before, 0, after, prepared.image.height());
 }
 
 }  // namespace
@@ -52,11 +81,12 @@ PreparedPrint prepare_print(const PrinterModel& model, const tagforge::Image& im
 
     const int turn = (rotate % 360 + 360) % 360;
     PreparedPrint prepared{turn == 0 ? image : tagforge::rotate(image, turn, tagforge::Resample::Nearest, 0),
-                           used_density};
+                           used_density, {}};
 
     if (!model.fits_print_head(prepared.image.width()))
         throw tagforge::InvalidValueError("Image width " + std::to_string(prepared.image.width()) + "px too big for " +
                                           model.shown_name() + " (max " + std::to_string(model.max_width_px) + "px)");
+    centre_on_head(model, prepared);
     return prepared;
 }
 

@@ -33,9 +33,16 @@ struct PrinterModel {
 
     // The name as messages show it: "D110".
     std::string shown_name() const;
-    // Whether an image `dots_across` wide fits the print head. A label runs along the tape,
-    // so after the print's quarter turn its height is what goes across the head.
-    bool fits_print_head(int dots_across) const { return dots_across <= max_width_px; }
+    // Label stock may be wider than the print head by up to 2 mm (a 50 mm label on a 48 mm
+    // head): it prints centred, and what lies beyond the head is not printed.
+    int overhang_px() const { return 2 * dots_per_mm; }
+    // Whether an image `dots_across` wide can be printed: on the head, or centred on it with
+    // at most overhang_px() beyond. A label runs along the tape, so after the print's quarter
+    // turn its height is what goes across the head.
+    bool fits_print_head(int dots_across) const { return dots_across <= max_width_px + overhang_px(); }
+    // The dots cut off the first edge of an image `dots_across` wide centred on the head; the
+    // other edge loses the rest of what lies beyond it.
+    int cut_before(int dots_across) const { return dots_across > max_width_px ? (dots_across - max_width_px) / 2 : 0; }
     // The density a print asked for `requested` uses: lowered to max_density. A density
     // below min_density is left as it is, for the printer request to refuse.
     int density_for(int requested) const { return std::min(requested, max_density); }
@@ -63,11 +70,15 @@ inline constexpr int PRINT_TURN_DEGREES = 90;
 struct PreparedPrint {
     tagforge::Image image;
     int density = 0;
+    // Set when dark dots lay in what centring on the print head cut off: "{MODEL} prints the
+    // middle {max}px of this {w}px label; ink in the {w - max}px beyond its print head is cut".
+    std::string ink_cut_warning;
 };
 
 // The page for `model`: the density lowered to what the model takes (with a warning), the
-// image turned clockwise by `rotate` degrees, and an image wider than the print head
-// rejected with an InvalidValueError "Image width {w}px too big for {MODEL} (max {max}px)".
+// image turned clockwise by `rotate` degrees, an image up to overhang_px() wider than the
+// print head centred on it and cut to its width, and a wider one rejected with an
+// InvalidValueError "Image width {w}px too big for {MODEL} (max {max}px)".
 PreparedPrint prepare_print(const PrinterModel& model, const tagforge::Image& image, int density, int rotate = 0);
 // The same for the model named `model_name` (see get_model).
 PreparedPrint prepare_print(const std::string& model_name, const tagforge::Image& image, int density,

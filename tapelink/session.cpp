@@ -155,6 +155,7 @@ void PrinterSession::run_print(Request& request) {
     const PrintBatch& batch = *request.batch;
     const PrintCallbacks& callbacks = request.print_callbacks;
     PrintResult result;
+    result.labels_in_job = static_cast<std::int64_t>(batch.pages.size()) * std::max(1, batch.copies);
     std::shared_ptr<PrinterClient> client;
     try {
         if (batch.pages.empty()) throw tagforge::InvalidValueError("There is nothing to print");

@@ -64,6 +64,19 @@ struct PrintProgress {
     int copies = 0;     // copies of every page
     int rows_sent = 0;  // rows of this copy written so far
     int rows = 0;       // rows of this copy
+
+    // The whole job as one run of labels: every copy of every page.
+    std::int64_t labels() const { return std::int64_t{pages} * copies; }
+    // The label being printed, counted from 1 over the whole job.
+    std::int64_t label() const { return std::int64_t{page - 1} * copies + copy; }
+    // How far the whole job has come, 0 to 1: the labels before this one and the rows of
+    // this one sent so far.
+    double fraction_done() const {
+        if (labels() <= 0) return 0.0;
+        const double this_label = rows > 0 ? static_cast<double>(rows_sent) / rows : 0.0;
+        const double done = static_cast<double>(label() - 1) + this_label;
+        return done <= 0 ? 0.0 : done >= static_cast<double>(labels()) ? 1.0 : done / static_cast<double>(labels());
+    }
     bool operator==(const PrintProgress&) const = default;
 };
 
@@ -72,6 +85,7 @@ struct PrintResult {
     Outcome outcome = Outcome::Printed;
     std::exception_ptr error;  // set for Failed only: the library's error (see advice_for)
     std::int64_t labels_printed = 0;  // copies that the printer completed, over all pages
+    std::int64_t labels_in_job = 0;   // every copy of every page the job was to print
 };
 
 struct PrintCallbacks {

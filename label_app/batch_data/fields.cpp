@@ -43,7 +43,8 @@ FieldTemplate::FieldTemplate(std::string_view text, const ColumnIndex& columns) 
         parts_.push_back({Part::Kind::Literal, std::move(literal), 0, 0});
         literal.clear();
     };
-    std::unordered_set<std::string_view> seen;  // unknown names, as views into `text`
+    std::unordered_set<std::string_view> seen;    // unknown names, as views into `text`
+    std::unordered_set<std::string_view> named;  // every field's name, likewise
     std::size_t i = 0;
     while (i < text.size()) {
         const std::size_t brace = text.find_first_of("{}", i);
@@ -72,6 +73,7 @@ FieldTemplate::FieldTemplate(std::string_view text, const ColumnIndex& columns) 
             continue;
         }
         const std::string_view name = text.substr(i + 1, close - i - 1);
+        if (named.emplace(name).second) names_.emplace_back(name);
         if (const int digits = number_field_digits(name); digits >= 0) {
             flush();
             parts_.push_back({Part::Kind::Number, {}, 0, digits});

@@ -38,6 +38,8 @@ public:
 
     // The names of the fields that name no column, each once, in the order they appear.
     const std::vector<std::string>& unknown_names() const { return unknown_; }
+    // The names of all fields, {#} ones included, each once, in the order they appear.
+    const std::vector<std::string>& field_names() const { return names_; }
 
 private:
     struct Part {
@@ -48,6 +50,7 @@ private:
     };
     std::vector<Part> parts_;
     std::vector<std::string> unknown_;
+    std::vector<std::string> names_;
     bool plain_ = true;
 };
 

@@ -121,13 +121,17 @@ std::string row_list(std::span<const std::size_t> rows) {
 
 std::string batch_stop_text(std::span<const std::size_t> rows, std::int64_t labels_printed, int copies, bool failed) {
     copies = std::max(1, copies);
-    const std::size_t done =
-        std::min(rows.size(), static_cast<std::size_t>(std::max<std::int64_t>(0, labels_printed) / copies));
-    const std::string printed = done == 0 ? "no rows were printed" : "printed rows: " + row_list(rows.first(done));
+    labels_printed = std::max<std::int64_t>(0, labels_printed);
+    const std::size_t done = std::min(rows.size(), static_cast<std::size_t>(labels_printed / copies));
+    // Copies of the row that stopped may have printed, though not all of them.
+    const std::int64_t copies_done = done < rows.size() ? labels_printed % copies : 0;
+    const std::string printed = done > 0            ? "printed rows: " + row_list(rows.first(done))
+                                : copies_done > 0   ? "no row was printed in full"
+                                                    : "no rows were printed";
     const std::string left = done == rows.size() ? "" : "; not printed: " + row_list(rows.subspan(done));
-    if (failed && done < rows.size()) {
-        std::string stopped = "Row " + std::to_string(rows[done] + 1) + " failed";
-        if (const std::int64_t copies_done = labels_printed % copies; copies_done > 0)
+    if (done < rows.size() && (failed || copies_done > 0)) {
+        std::string stopped = "Row " + std::to_string(rows[done] + 1) + (failed ? " failed" : " stopped");
+        if (copies_done > 0)
             stopped += " after " + std::to_string(copies_done) + " of " + std::to_string(copies) + " copies";
         return stopped + "; " + printed + left;
     }

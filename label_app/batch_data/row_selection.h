@@ -38,7 +38,9 @@ std::string row_list(std::span<const std::size_t> rows);
 // What became of a batch that stopped early, `rows` being the rows it was to print in order
 // and `labels_printed` the copies the printer completed: which row failed (when `failed`),
 // which rows were printed and which are left. "Row 3 failed; printed rows: 1-2; not printed:
-// 3-5", or without a failure "Printed rows: 1-2; not printed: 3-5".
+// 3-5", or without a failure "Printed rows: 1-2; not printed: 3-5". A row of which only some
+// copies printed is named with them: "Row 1 stopped after 4 of 20 copies; no row was printed
+// in full; not printed: 1-30".
 std::string batch_stop_text(std::span<const std::size_t> rows, std::int64_t labels_printed, int copies, bool failed);
 
 }  // namespace tagforge

@@ -11,10 +11,23 @@ namespace tagforge {
 
 bool takes_fields(std::string_view kind) { return kind_of(kind).takes_fields; }
 
+std::vector<std::string> unfilled_fields(const Design& design) {
+    std::vector<std::string> names;
+    std::unordered_set<std::string> seen;
+    const ColumnIndex no_columns;
+    for (const Item& item : design.items) {
+        if (!takes_fields(item.kind)) continue;
+        const FieldTemplate cut(item.text, no_columns);
+        for (const std::string& name : cut.field_names()) {
+            if (seen.insert(name).second) names.push_back(name);
+        }
+    }
+    return names;
+}
+
 BatchRenderer::BatchRenderer(Design design, std::shared_ptr<const DataSource> data)
     : design_(std::move(design)), data_(std::move(data)) {
     if (!data_) throw InvalidValueError("A batch needs data");
-    std::vector<std::string> unknown;
     std::unordered_set<std::string> seen;
     templates_.reserve(design_.items.size());
     for (const Item& item : design_.items) {
@@ -24,7 +37,7 @@ BatchRenderer::BatchRenderer(Design design, std::shared_ptr<const DataSource> da
         }
         FieldTemplate cut(item.text, data_->column_index());
         for (const std::string& name : cut.unknown_names()) {
-            if (seen.insert(name).second) unknown.push_back(name);
+            if (seen.insert(name).second) unknown_.push_back(name);
         }
         if (cut.is_plain()) {
             templates_.emplace_back();
@@ -32,7 +45,7 @@ BatchRenderer::BatchRenderer(Design design, std::shared_ptr<const DataSource> da
             templates_.emplace_back(std::move(cut));
         }
     }
-    warnings_ = unknown_field_warnings(unknown);
+    warnings_ = unknown_field_warnings(unknown_);
 }
 
 Design BatchRenderer::design_for_row(std::size_t index) const {

@@ -29,6 +29,10 @@ namespace tagforge {
 // code and barcode items do; emoji, pictures, shapes and unknown kinds do not).
 bool takes_fields(std::string_view kind);
 
+// The fields in the items of `design` that take fields, each once, in the order they appear:
+// without data every one of them is drawn as typed, braces and all.
+std::vector<std::string> unfilled_fields(const Design& design);
+
 class BatchRenderer {
 public:
     // `design` as it is to be drawn (the caller has applied its size).
@@ -41,6 +45,8 @@ public:
     // One warning per field that names no column, in the order the fields appear in the
     // items. They depend only on the design and the columns, so a batch reports them once.
     const std::vector<std::string>& warnings() const { return warnings_; }
+    // The names of those fields, each once, in the same order.
+    const std::vector<std::string>& unknown_fields() const { return unknown_; }
 
     // The design with row `index` (from 0) filled in: what the editor previews, and what
     // row_label_dots (label_dots.h) draws. InvalidValueError for a row beyond the data.
@@ -52,6 +58,7 @@ private:
     // Per item: its text cut into fields, or none when the item takes no fields or its text
     // has none.
     std::vector<std::optional<FieldTemplate>> templates_;
+    std::vector<std::string> unknown_;
     std::vector<std::string> warnings_;
 };
 

@@ -393,9 +393,21 @@ std::string describe_parse_failure(const std::string& what) {
 
 }  // namespace
 
+// Label stock the editor offers for particular printer models beside LABEL_PRESETS: fixed
+// sizes as well, so that a design made with one keeps it.
+constexpr std::array<LabelPreset, 4> STOCK_PRESETS{{
+    {"25 x 30 mm", 25, 30},
+    {"40 x 30 mm", 40, 30},
+    {"50 x 30 mm", 50, 30},
+    {"50 x 50 mm", 50, 50},
+}};
+
 const LabelPreset* find_fixed_preset(const std::string& name) {
     for (const auto& preset : LABEL_PRESETS) {
         if (!preset.is_custom() && name == preset.name) return &preset;
+    }
+    for (const auto& preset : STOCK_PRESETS) {
+        if (name == preset.name) return &preset;
     }
     return nullptr;
 }

@@ -210,7 +210,7 @@ TEST_F(CliTest, FailuresNameTheirKind) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {{"print", design_path, "--model", "x9"}, 1, "Invalid value: Unknown printer model: 'x9'\n"},
+        {{"print", design_path, "--model", "x9"}, 2, "tagforge-cli: --model: Unknown printer model: 'x9'\n"},
         {{"print", design_path, "--model", "b21", "--via", "bluetooth", "--addr", "AA-BB-CC-DD-EE-FF"},
          1, "Invalid value: Enter the printer's Bluetooth MAC address\n"},
         {{"print", design_path, "--model", "b21", "--addr", "/dev/tagforge-no-such-port"}, 1, "I/O error: could not open port"},
@@ -318,17 +318,23 @@ TEST_F(CliTest, ABatchRenderShowsItsProgressAndCtrlCStopsItBetweenWholeFiles) {
 
 TEST_F(CliTest, ErrorsComeWithALineOfAdvice) {
     const std::string design_path = write_design();
-    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{"print", design_path, "--model", "b21", "--addr", "/dev/tagforge-no-such-port"},
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"print", design_path, "--model", "b21", "--addr", "/dev/tagforge-no-such-port"}, 1,
          "I/O error: could not open port /dev/tagforge-no-such-port: No such file or directory\n"
          "Plug the printer in and switch it on, or check the port name.\n"},
-        {{"print", design_path, "--model", "x9"},
-         "Invalid value: Unknown printer model: 'x9'\nChoose one of b1, b18, b21, d11, d101 or d110.\n"},
+        // A model not in the table is a wrong argument like any other.
+        {{"print", design_path, "--model", "x9"}, 2,
+         "--model: Unknown printer model: 'x9'\nChoose one of b1, b18, b21, d11, d101 or d110.\n"},
     };
-    for (const auto& [args, message] : cases) {
-        const CliRun r = run(args);
-        EXPECT_EQ(r.status, 1);
-        EXPECT_THAT(r.err, HasSubstr(message));
+    for (const Case& c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_THAT(r.err, HasSubstr(c.message));
     }
 }
 
@@ -336,20 +342,20 @@ TEST_F(CliTest, ErrorsComeWithALineOfAdvice) {
 // Batches: one label per data row.
 
 TEST_F(CliTest, PrintWithDataPrintsOneLabelPerRowOverOneConnection) {
-    const std::string design_path = write_design("{Name} {#}");
     const std::string data = write_file("names.csv", "\xEF\xBB\xBFName\r\nAda\r\n\"B, o\"\r\nCyd\r\n");
     struct Case {
+        std::string text;  // the design's
         std::vector<std::string> options;
         std::vector<std::string> labels;  // each label's text as it is printed, in order
-        std::string warning;              // a part of the warning given once, or ""
     };
     const std::vector<Case> cases = {
-        {{"--csv", data}, {"Ada 1", "B, o 2", "Cyd 3"}, ""},
-        {{"--csv=" + data, "--rows", "3,1", "--copies", "2"}, {"Cyd 3", "Cyd 3", "Ada 1", "Ada 1"}, ""},
-        {{"--serial", "7:3:2"}, {"{Name} 7", "{Name} 10"}, "{Name}"},
+        {"{Name} {#}", {"--csv", data}, {"Ada 1", "B, o 2", "Cyd 3"}},
+        {"{Name} {#}", {"--csv=" + data, "--rows", "3,1", "--copies", "2"}, {"Cyd 3", "Cyd 3", "Ada 1", "Ada 1"}},
+        {"No. {#}", {"--serial", "7:3:2"}, {"No. 7", "No. 10"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.options));
+        const std::string design_path = write_design(c.text);
         FakePrinter printer;
         std::vector<std::string> args = {"print", design_path, "--model", "d11", "--addr", printer.device_path()};
         args.insert(args.end(), c.options.begin(), c.options.end());
@@ -366,10 +372,6 @@ TEST_F(CliTest, PrintWithDataPrintsOneLabelPerRowOverOneConnection) {
         for (std::size_t label = 1; label <= c.labels.size(); ++label)
             EXPECT_THAT(r.err, HasSubstr("Printing " + std::to_string(label) + "/" + n + "…\n"));
         EXPECT_THAT(r.err, testing::EndsWith("Printed\n"));
-        if (!c.warning.empty()) {
-            EXPECT_THAT(r.err, HasSubstr("Warning: "));
-            EXPECT_EQ(r.err.find(c.warning), r.err.rfind(c.warning)) << "warned once: " << r.err;
-        }
     }
 }
 
@@ -390,7 +392,7 @@ TEST_F(CliTest, CtrlCCancelsABatchMidwaySayingWhichRowsWerePrinted) {
 
     EXPECT_EQ(exit_status(pid), 130);
     const std::string shown = slurp(dir_ / "err");
-    EXPECT_THAT(shown, HasSubstr("Print cancelled\nPrinted rows: 1; not printed: 2-3\n"));
+    EXPECT_THAT(shown, HasSubstr("Print cancelled\nPrinted 1 of 3\nPrinted rows: 1; not printed: 2-3\n"));
     EXPECT_THAT(shown, testing::Not(HasSubstr("Printing 3/3")));
     EXPECT_EQ(printer.start_print_count(), 2);  // the third label never started
     EXPECT_EQ(printer.requests().back().type, tapelink::RequestCodeEnum::END_PRINT);
@@ -408,7 +410,7 @@ TEST_F(CliTest, AFailedLabelStopsTheBatchNamingTheRowAndThoseLeft) {
         run({"print", design_path, "--model", "b21", "--addr", printer.device_path(), "--serial", "1:1:5", "--rows", "2-5"});
     EXPECT_EQ(r.status, 1);
     EXPECT_THAT(r.err, HasSubstr("Printer error: Printer reported an error during printing\n"));
-    EXPECT_THAT(r.err, HasSubstr("Row 4 failed; printed rows: 2-3; not printed: 4-5\n"));
+    EXPECT_THAT(r.err, HasSubstr("Printed 2 of 4\nRow 4 failed; printed rows: 2-3; not printed: 4-5\n"));
     EXPECT_THAT(r.err, testing::Not(HasSubstr("Printing 4/4")));
     EXPECT_THAT(r.err, testing::Not(HasSubstr("Printed\n")));
     EXPECT_EQ(printer.pages().size(), 2u);
@@ -428,7 +430,8 @@ TEST_F(CliTest, ALabelThatCannotBeDrawnIsNotPrinted) {
     EXPECT_EQ(printer.open_count(), 0);
 
     // Without data the design itself is refused the same way.
-    const CliRun single = run({"print", design_path, "--model", "d11", "--addr", printer.device_path()});
+    design.items[0].text = "not digits";
+    const CliRun single = run({"print", write_design(design), "--model", "d11", "--addr", printer.device_path()});
     EXPECT_EQ(single.status, 1);
     EXPECT_THAT(single.err, testing::StartsWith("Render error: "));
     EXPECT_EQ(printer.open_count(), 0);
@@ -463,6 +466,236 @@ TEST_F(CliTest, BadBatchOptionsExitTwoBeforeThePrinterIsOpened) {
         EXPECT_THAT(r.err, HasSubstr(message));
     }
     EXPECT_EQ(printer.open_count(), 0);
+}
+
+// ---------------------------------------------------------------------------------------
+// Data the design file names, fields no data fills, wide stock, counts and arguments.
+
+// A design whose "data" names `data` (a CSV path relative to the design, or a running number),
+// written in a folder of its own so that its paths cannot resolve from the working directory.
+class AttachedDataTest : public CliTest {
+protected:
+    std::string write_attached(const std::string& text, const tagforge::DataSetting& data) {
+        fs::create_directories(dir_ / "designs" / "data");
+        tagforge::Design design = design_with(text);
+        design.data = data;
+        const fs::path path = dir_ / "designs" / "label.json";
+        std::ofstream(path) << tagforge::json_text(design.to_dict());
+        return path.string();
+    }
+};
+
+TEST_F(AttachedDataTest, PrintAndRenderUseTheDataTheDesignNamesUnlessOptionsOverrideIt) {
+    const std::string design_path = write_attached("Hi {Name}", tagforge::CsvDataSetting{"data/names.csv"});
+    std::ofstream(dir_ / "designs" / "data" / "names.csv") << "Name\nAda\nBo\n";
+    const std::string other = write_file("other.csv", "Name\nZed\n");
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> labels;
+    };
+    const std::vector<Case> cases = {
+        {{}, {"Hi Ada", "Hi Bo"}},
+        {{"--rows", "2"}, {"Hi Bo"}},
+        {{"--csv", other}, {"Hi Zed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.options));
+        FakePrinter printer;
+        std::vector<std::string> args = {"print", design_path, "--model", "d11", "--addr", printer.device_path()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::vector<tagforge::Image> expected;
+        for (const std::string& text : c.labels) expected.push_back(page_with(text));
+        EXPECT_EQ(printer.pages(), expected);
+    }
+
+    // render writes what --csv with the same file writes, one file per row.
+    fs::create_directories(dir_ / "given");
+    fs::create_directories(dir_ / "own");
+    const std::string csv = (dir_ / "designs" / "data" / "names.csv").string();
+    ASSERT_EQ(run({"render", design_path, (dir_ / "given" / "n.png").string(), "--csv", csv}).status, 0);
+    const CliRun own = run({"render", design_path, (dir_ / "own" / "n.png").string()});
+    ASSERT_EQ(own.status, 0) << own.err;
+    EXPECT_EQ(own.err, "");
+    for (const std::string name : {"n-001.png", "n-002.png"}) {
+        ASSERT_TRUE(fs::exists(dir_ / "own" / name)) << name;
+        EXPECT_EQ(slurp(dir_ / "own" / name), slurp(dir_ / "given" / name)) << name;
+    }
+    EXPECT_NE(slurp(dir_ / "own" / "n-001.png"), slurp(dir_ / "own" / "n-002.png"));
+}
+
+TEST_F(AttachedDataTest, ARunningNumberTheDesignNamesIsPrinted) {
+    const std::string design_path = write_attached("No. {#}", tagforge::SerialNumbers{5, 5, 2});
+    FakePrinter printer;
+    const CliRun r = run({"print", design_path, "--model", "d11", "--addr", printer.device_path()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(printer.pages(), (std::vector<tagforge::Image>{page_with("No. 5"), page_with("No. 10")}));
+}
+
+TEST_F(AttachedDataTest, DataTheDesignNamesThatCannotBeReadExitsTwo) {
+    const std::string design_path = write_attached("Hi {Name}", tagforge::CsvDataSetting{"data/gone.csv"});
+    FakePrinter printer;
+    for (const std::string command : {"print", "render"}) {
+        std::vector<std::string> args = {command, design_path};
+        if (command == "print") args.insert(args.end(), {"--model", "d11", "--addr", printer.device_path()});
+        else args.push_back((dir_ / "n.png").string());
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, 2) << command;
+        EXPECT_THAT(r.err, HasSubstr("Cannot read the design's data: ")) << command;
+        EXPECT_THAT(r.err, HasSubstr("gone.csv")) << command;
+    }
+    EXPECT_EQ(printer.open_count(), 0);
+}
+
+TEST_F(CliTest, AFieldNoDataFillsIsRefusedByPrintAndWarnedByRender) {
+    const std::string data = write_file("names.csv", "Name\nAda\n");
+    struct Case {
+        std::string text;
+        std::vector<std::string> options;
+        std::string refusal;  // print's line naming the field
+    };
+    const std::vector<Case> cases = {
+        {"Hi {Name}", {}, "tagforge-cli print: field {Name} has no data to fill it"},
+        {"No. {#}", {}, "tagforge-cli print: field {#} has no data to fill it"},
+        {"Hi {Nmae}", {"--csv", data}, "tagforge-cli print: field {Nmae} names no column of the data\n"},
+        {"{Name} {#:x}", {"--csv", data}, "tagforge-cli print: field {#:x} is neither a column nor a running number\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string design_path = write_design(c.text);
+        FakePrinter printer;
+        std::vector<std::string> args = {"print", design_path, "--model", "d11", "--addr", printer.device_path()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun printed = run(args);
+        EXPECT_EQ(printed.status, 2);
+        EXPECT_THAT(printed.err, HasSubstr(c.refusal));
+        EXPECT_EQ(printer.open_count(), 0);
+
+        // render draws it as typed, saying so once.
+        const fs::path out = dir_ / "out.png";
+        args = {"render", design_path, out.string()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun rendered = run(args);
+        EXPECT_EQ(rendered.status, 0) << rendered.err;
+        const std::string field = c.refusal.substr(c.refusal.find('{'), c.refusal.find('}') - c.refusal.find('{') + 1);
+        EXPECT_THAT(rendered.err, testing::StartsWith("Warning: "));
+        EXPECT_THAT(rendered.err, HasSubstr(field));
+        EXPECT_EQ(rendered.err.find(field), rendered.err.rfind(field)) << "warned once: " << rendered.err;
+    }
+}
+
+TEST_F(CliTest, StockUpToTwoMillimetresWiderThanTheHeadPrintsCentred) {
+    tagforge::locate_fonts();
+    // A 50 x 30 mm label on the B21's 48 mm head: 400 dots across, the middle 384 printed.
+    tagforge::Design design;
+    design.width_mm = 50;
+    design.length_mm = 30;
+    design.preset = "Custom";
+    struct Case {
+        int y;         // where the text sits across the label
+        bool warned;   // ink in the 8 dots at either edge
+    };
+    for (const Case& c : std::vector<Case>{{200, false}, {4, true}, {396, true}}) {
+        SCOPED_TRACE(c.y);
+        design.items = {tagforge::Item("text", "Wide", 120, c.y, 40)};
+        const std::string design_path = write_design(design);
+        FakePrinter printer;
+        const CliRun r = run({"print", design_path, "--model", "b21", "--addr", printer.device_path()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const tagforge::Image turned =
+            tagforge::rotate(tagforge::to_1bit(design.render().image), 90, tagforge::Resample::Nearest, 0);
+        ASSERT_EQ(turned.width(), 400);
+        ASSERT_EQ(printer.pages().size(), 1u);
+        EXPECT_EQ(printer.pages()[0], tagforge::crop(turned, 8, 0, 392, turned.height()));
+        if (c.warned)
+            EXPECT_THAT(r.err, HasSubstr("Warning: B21 prints the middle 384px of this 400px label; ink in the 16px "
+                                         "beyond its print head is cut\n"));
+        else
+            EXPECT_THAT(r.err, testing::Not(HasSubstr("Warning")));
+    }
+
+    // More than 2 mm wider is refused before the printer is opened.
+    design.width_mm = 51;
+    FakePrinter printer;
+    const CliRun r = run({"print", write_design(design), "--model", "b21", "--addr", printer.device_path()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("Image width 408px too big for B21 (max 384px)"));
+    EXPECT_EQ(printer.open_count(), 0);
+}
+
+TEST_F(CliTest, AJobStoppedMidwaySaysHowManyOfItsLabelsPrinted) {
+    const std::string design_path = write_design("No. {#}");
+    // A failure: the second copy of row 1 fails, after its first printed.
+    FakePrinter::Behaviour failing = FakePrinter::default_behaviour();
+    failing.fail_page = 2;
+    failing.page_failure = FakePrinter::PageFailure::StatusError;
+    FakePrinter printer(failing);
+    const CliRun r = run(
+        {"print", design_path, "--model", "d11", "--addr", printer.device_path(), "--serial", "1:1:10", "--copies", "3"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("Printed 1 of 30\n"
+                                 "Row 1 failed after 1 of 3 copies; no row was printed in full; not printed: 1-10\n"));
+
+    // A cancel: Ctrl+C while the fifth label (row 2, copy 2) prints.
+    FakePrinter::Behaviour slow = FakePrinter::default_behaviour();
+    slow.status_polls_before_done = 30;
+    FakePrinter slow_printer(slow);
+    const int err = ::open((dir_ / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(err, 0);
+    const pid_t pid = spawn({"print", design_path, "--model", "d11", "--addr", slow_printer.device_path(), "--serial",
+                             "1:1:10", "--copies", "3"},
+                            err);
+    ::close(err);
+    const bool fifth_started = wait_for_err("Printing 5/30…\n");
+    ::kill(pid, SIGINT);
+    ASSERT_TRUE(fifth_started) << slurp(dir_ / "err");
+    EXPECT_EQ(exit_status(pid), 130);
+    EXPECT_THAT(slurp(dir_ / "err"),
+                HasSubstr("Print cancelled\nPrinted 4 of 30\n"
+                          "Row 2 stopped after 1 of 3 copies; printed rows: 1; not printed: 2-10\n"));
+}
+
+TEST_F(CliTest, OnATerminalOneBarRunsOverTheWholeJob) {
+    const std::string design_path = write_design();
+    FakePrinter printer;
+    pid_t pid = -1;
+    const std::string shown = run_on_terminal(
+        {"print", design_path, "--model", "d11", "--addr", printer.device_path(), "--copies", "2"}, pid);
+    EXPECT_EQ(exit_status(pid), 0) << shown;
+    // The second copy starts half-way along, and the bar never runs back.
+    EXPECT_THAT(shown, HasSubstr("\rPrinting 2/2 [" + std::string(15, '#') + std::string(15, '.') + "]  50%"));
+    EXPECT_THAT(shown, HasSubstr("\rPrinting 2/2 [" + std::string(30, '#') + "] 100%"));
+    EXPECT_THAT(shown, testing::Not(HasSubstr("\rPrinting 2/2 [" + std::string(30, '.') + "]")));
+}
+
+TEST_F(CliTest, BadArgumentsExitTwoNamingTheOptionBeforeAnythingIsSent) {
+    const std::string design_path = write_design();
+    FakePrinter printer;
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--copies", "0"}, "--copies: at least 1 copy of each label, not '0'"},
+        {{"--copies", "-2"}, "--copies: at least 1 copy of each label, not '-2'"},
+        {{"--copies=-2"}, "--copies: at least 1 copy"},
+        {{"--density", "0"}, "--density: at least 1, not '0'"},
+        {{"--density", "-1"}, "--density: at least 1"},
+        {{"--model", "b99"}, "--model: Unknown printer model: 'b99'"},
+    };
+    for (const auto& [options, message] : cases) {
+        std::vector<std::string> args = {"print", design_path, "--addr", printer.device_path()};
+        if (options.front() != "--model") args.insert(args.end(), {"--model", "d11"});
+        args.insert(args.end(), options.begin(), options.end());
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, 2) << message;
+        EXPECT_THAT(r.err, HasSubstr(message));
+        EXPECT_THAT(r.err, HasSubstr("usage: tagforge-cli print"));
+    }
+    EXPECT_EQ(printer.open_count(), 0);
+
+    const CliRun help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.out, HasSubstr("exit status:\n  0    success\n"));
+    EXPECT_THAT(help.out, HasSubstr("  2    a wrong command line"));
+    EXPECT_THAT(help.out, HasSubstr("  130  cancelled with Ctrl+C\n"));
 }
 
 }  // namespace

@@ -335,7 +335,7 @@ TEST_F(BatchPrintTest, AFailedLabelStopsTheBatchNamingItsRow) {
     EXPECT_EQ(statuses.back(), "Print failed");
     const auto errors = shown(ScriptedDialogs::Kind::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].text.endsWith(QStringLiteral("\n\nRow 2 failed; printed rows: 1; not printed: 2-3")))
+    EXPECT_TRUE(errors[0].text.endsWith(QStringLiteral("\n\nPrinted 1 of 3\nRow 2 failed; printed rows: 1; not printed: 2-3")))
         << errors[0].text.toStdString();
     ASSERT_GE(printer.pages().size(), 1u);
     EXPECT_EQ(printer.pages()[0], pages_for({"Alice 01"})[0]);

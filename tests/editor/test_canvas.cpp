@@ -8,6 +8,8 @@
 
 #include "canvas.h"
 #include "editor_fixture.h"
+#include "model.h"
+#include "models.h"
 #include "spin_box.h"
 #include "theme.h"
 
@@ -137,6 +139,79 @@ TEST_F(EditorTest, SizeLineCountsItemsAndWarnsWhenTooWide) {
         flush_render();
         EXPECT_TRUE(app.size_label()->text().endsWith(QString::fromUtf8(c.ending))) << app.size_label()->text().toStdString();
     }
+}
+
+TEST_F(EditorTest, PresetsAreTheStockSoldForTheChosenModel) {
+    LabelApp& app = start();
+    const auto offered = [&] {
+        std::vector<std::string> names;
+        for (int i = 0; i < app.size_box().preset_combo()->count(); ++i)
+            names.push_back(app.size_box().preset_combo()->itemText(i).toStdString());
+        return names;
+    };
+    struct Case {
+        const char* model;
+        std::vector<std::string> presets;
+    };
+    const std::vector<Case> cases = {
+        {"b21", {"50 x 30 mm", "40 x 30 mm", "50 x 50 mm", "Custom"}},
+        {"d110", {"12 x 40 mm", "12 x 30 mm", "12 x 22 mm", "Custom"}},
+        {"no such model", {"12 x 40 mm", "12 x 30 mm", "12 x 22 mm", "15 x 30 mm", "Custom"}},
+    };
+    for (const Case& c : cases) {
+        app.printer_panel().model().set(c.model);
+        EXPECT_EQ(offered(), c.presets) << c.model;
+    }
+    // Every model's stock is a fixed size that its print head prints.
+    for (const tapelink::PrinterModel& model : tapelink::MODELS) {
+        SCOPED_TRACE(model.name);
+        app.printer_panel().model().set(QString::fromStdString(model.name));
+        for (const std::string& name : offered()) {
+            if (name == "Custom") continue;
+            const LabelPreset* preset = find_fixed_preset(name);
+            ASSERT_NE(preset, nullptr) << name;
+            EXPECT_TRUE(model.fits_print_head(preset->width_mm * PX_PER_MM)) << name;
+        }
+    }
+
+    // A 50 mm preset on the B21 sets and locks the size; the label is not "too wide".
+    app.printer_panel().model().set("b21");
+    choose_preset(app, "50 x 30 mm");
+    EXPECT_EQ(app.design().width_mm, 50);
+    EXPECT_EQ(app.design().length_mm, 30);
+    EXPECT_FALSE(app.size_box().width_spin()->isEnabled());
+    flush_render();
+    EXPECT_TRUE(app.size_label()->text().startsWith(QStringLiteral("240 x 400 px (30 x 50 mm)")));
+    EXPECT_FALSE(app.size_label()->text().contains(QStringLiteral("too wide"))) << app.size_label()->text().toStdString();
+    // Another model keeps the chosen preset, shown though its list does not hold it.
+    app.printer_panel().model().set("d110");
+    EXPECT_EQ(app.design().preset, "50 x 30 mm");
+    EXPECT_EQ(app.size_box().preset_combo()->placeholderText(), QStringLiteral("50 x 30 mm"));
+}
+
+TEST_F(EditorTest, SizeLineWarnsOfStockWiderThanTheHeadOnlyWhenInkIsCut) {
+    LabelApp& app = start();
+    app.size_box().preset().set("Custom");
+    app.document().resize(13, 30, "Custom", false);  // 104 dots across; the D110's head takes 96
+    app.printer_panel().model().set("d110");
+    const ItemId id = app.document().ids().at(0);
+    struct Case {
+        int y;  // the item's middle, across the label
+        const char* ending;
+    };
+    for (const Case& c : std::vector<Case>{
+             {52, "1 items"},
+             {0, "1 items  \u26a0 D110 prints the middle 96px of this 104px label; ink in the 8px beyond its print head is cut"},
+         }) {
+        SCOPED_TRACE(c.y);
+        app.document().change_items({{id, Item("text", "HI", 120, c.y, 40)}}, QStringLiteral("Move"));
+        flush_render();
+        EXPECT_TRUE(app.size_label()->text().endsWith(QString::fromUtf8(c.ending))) << app.size_label()->text().toStdString();
+    }
+    // A model whose head takes the whole label: no warning.
+    app.printer_panel().model().set("d101");
+    flush_render();
+    EXPECT_TRUE(app.size_label()->text().endsWith(QStringLiteral("1 items"))) << app.size_label()->text().toStdString();
 }
 
 TEST_F(EditorTest, TooWideWarningFollowsTheModelAtOnce) {

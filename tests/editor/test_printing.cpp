@@ -102,7 +102,8 @@ protected:
         const bool finished = QTest::qWaitFor(
             [&] {
                 for (std::size_t i = before; i < statuses.size(); ++i)
-                    if (statuses[i] == "Printed" || statuses[i] == "Print failed" || statuses[i] == "Print cancelled")
+                    if (statuses[i] == "Printed" || statuses[i] == "Print failed" ||
+                        statuses[i].starts_with("Print cancelled"))
                         return true;
                 return false;
             },
@@ -207,8 +208,8 @@ TEST_F(PrintTest, AFailureStopsTheCopiesAndDropsTheConnection) {
     EXPECT_EQ(dialogs.shown[0].kind, ScriptedDialogs::Kind::Error);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Printer error"));
     // The library's text, then what to do about it.
-    EXPECT_EQ(dialogs.shown[0].text,
-              QStringLiteral("Printer reported an error during printing\nCheck the label roll and the lid."));
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Printer reported an error during printing\n"
+                                                    "Check the label roll and the lid.\n\nPrinted 1 of 3"));
 
     // The next print connects afresh.
     printer.set_behaviour(FakePrinter::default_behaviour());
@@ -216,6 +217,37 @@ TEST_F(PrintTest, AFailureStopsTheCopiesAndDropsTheConnection) {
     print_and_wait();
     EXPECT_EQ(statuses.back(), "Printed");
     EXPECT_EQ(printer.open_count(), 2);
+}
+
+TEST_F(PrintTest, OneBarRunsOverEveryCopy) {
+    auto behaviour = FakePrinter::default_behaviour();
+    behaviour.status_polls_before_done = 5;
+    printer.set_behaviour(behaviour);
+    tagforge::PrinterPanel& panel = app->printer_panel();
+    panel.copies().set(3);
+    const std::size_t start = statuses.size();
+    app->print_btn()->click();
+    // Once the second copy is under way the bar stands past the first third, never back at 0.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.progress_bar()->text().startsWith(QStringLiteral("Label 2/3")); },
+                                OUTCOME_WAIT_MS))
+        << panel.progress_bar()->text().toStdString();
+    EXPECT_GE(panel.progress_bar()->value(), panel.progress_bar()->maximum() / 3 - 1);
+    wait_for_outcome(start);
+    EXPECT_EQ(statuses.back(), "Printed");
+}
+
+TEST_F(PrintTest, StockALittleWiderThanTheHeadPrintsCentred) {
+    // 50 mm across on the B21's 48 mm head: the middle 384 of 400 dots are printed.
+    app->printer_panel().model().set(QStringLiteral("b21"));
+    use_fake_printer();
+    app->document().resize(50, 30, "Custom", false);
+    print_and_wait();
+    EXPECT_EQ(statuses.back(), "Printed");
+    const tagforge::Image turned = expected_page(*app);
+    ASSERT_EQ(turned.width(), 400);
+    ASSERT_EQ(printer.pages().size(), 1u);
+    EXPECT_EQ(printer.pages()[0], tagforge::crop(turned, 8, 0, 392, turned.height()));
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(PrintTest, DensityAboveTheModelsMaximumIsLoweredForThePrintOnly) {
@@ -321,8 +353,13 @@ TEST_F(PrintTest, CancelStopsTheJobAndTheNextPrintNeedsNoReconnect) {
 
     panel.cancel_btn()->click();
     wait_for_outcome(start);
-    EXPECT_EQ(statuses.back(), "Print cancelled");
-    EXPECT_LT(printer.pages().size(), 5u);
+    // The count is of the copies the session saw finished: the pages the printer finished,
+    // or one fewer when the cancel came while the last of them was being finished.
+    const std::size_t finished = printer.pages().size();
+    EXPECT_LT(finished, 5u);
+    const auto cancelled = [](std::size_t printed) { return "Print cancelled \u00b7 Printed " + std::to_string(printed) + " of 5"; };
+    EXPECT_TRUE(statuses.back() == cancelled(finished) || (finished > 0 && statuses.back() == cancelled(finished - 1)))
+        << statuses.back();
     EXPECT_FALSE(panel.progress_bar()->isVisibleTo(&panel));
     EXPECT_TRUE(dialogs.shown.empty());
 

@@ -283,6 +283,10 @@ TEST(RowSelection, AStoppedBatchSaysWhichRowsWerePrintedInTheFormRowsAreTyped) {
         // Copies: a row counts as printed once all its copies are.
         {{4, 5, 6}, 5, 2, true, "Row 7 failed after 1 of 2 copies; printed rows: 5-6; not printed: 7"},
         {{8, 2, 3}, 4, 2, false, "Printed rows: 9,3; not printed: 4"},
+        // A row of which only some copies printed says so, cancelled or failed.
+        {{0, 1, 2}, 4, 20, false, "Row 1 stopped after 4 of 20 copies; no row was printed in full; not printed: 1-3"},
+        {{0, 1, 2}, 4, 20, true, "Row 1 failed after 4 of 20 copies; no row was printed in full; not printed: 1-3"},
+        {{0, 1, 2}, 21, 20, false, "Row 2 stopped after 1 of 20 copies; printed rows: 1; not printed: 2-3"},
         // Rows out of order stay in the order printed; a finished batch has none left.
         {{5, 4, 3}, 3, 1, false, "Printed rows: 6,5,4"},
     };

@@ -23,10 +23,12 @@ TEST(Models, TableOrderAndValues) {
 TEST(Models, RulesOfTheValue) {
     const PrinterModel& d110 = get_model("d110");
     EXPECT_EQ(d110.shown_name(), "D110");
+    // Stock up to 2 mm wider than the head prints centred on it.
     EXPECT_TRUE(d110.fits_print_head(96));
-    EXPECT_FALSE(d110.fits_print_head(97));
-    EXPECT_TRUE(get_model("d101").fits_print_head(192));
-    EXPECT_FALSE(get_model("d101").fits_print_head(193));
+    EXPECT_TRUE(d110.fits_print_head(112));
+    EXPECT_FALSE(d110.fits_print_head(113));
+    EXPECT_TRUE(get_model("d101").fits_print_head(208));
+    EXPECT_FALSE(get_model("d101").fits_print_head(209));
     struct Case {
         const char* model;
         int requested;
@@ -116,12 +118,47 @@ TEST(PreparePrint, ImageWiderThanThePrintHeadIsRefusedAfterTheWarning) {
     EXPECT_EQ(prepare_print(std::string("d11"), tagforge::Image::grey(96, 5), 3).image.width(), 96);
     LogCapture capture;
     try {
-        prepare_print(get_model("d11"), tagforge::Image::grey(5, 97), 9, 90);
+        prepare_print(get_model("d11"), tagforge::Image::grey(5, 113), 9, 90);
         FAIL();
     } catch (const tagforge::InvalidValueError& e) {
-        EXPECT_STREQ(e.what(), "Image width 97px too big for D11 (max 96px)");
+        EXPECT_STREQ(e.what(), "Image width 113px too big for D11 (max 96px)");
     }
     EXPECT_EQ(capture.messages(log::Level::Warning), std::vector<std::string>{"D11 only supports density up to 3"});
+}
+
+TEST(PreparePrint, StockALittleWiderThanTheHeadIsCentredWarningOnlyWhenInkIsCut) {
+    struct Case {
+        int width;     // across the head; the D11's head is 96 dots
+        int ink;       // the column of one black dot, or -1
+        int first;     // the first column kept
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {100, -1, 2, false}, {100, 2, 2, false}, {100, 97, 2, false},  // ink on the head only
+        {100, 1, 2, true},   {100, 98, 2, true},                          // ink in a cut edge
+        {99, 0, 1, true},    {99, 96, 1, false},  {99, 97, 1, true},      // an odd excess: one more cut after
+        {112, 8, 8, false},  {112, 7, 8, true},   {96, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " ink " + std::to_string(c.ink));
+        tagforge::Image image = tagforge::Image::grey(c.width, 3);
+        if (c.ink >= 0) image.at(c.ink, 1) = 0;
+        const PreparedPrint prepared = prepare_print(get_model("d11"), image, 3);
+        EXPECT_EQ(prepared.image, tagforge::crop(image, c.first, 0, c.first + 96, 3));
+        if (c.warned)
+            EXPECT_EQ(prepared.ink_cut_warning, "D11 prints the middle 96px of this " + std::to_string(c.width) +
+                                                    "px label; ink in the " + std::to_string(c.width - 96) +
+                                                    "px beyond its print head is cut");
+        else
+            EXPECT_EQ(prepared.ink_cut_warning, "");
+    }
+    // Turned first: a 50 mm label (400 dots high) on a 48 mm head loses its top and bottom 8 rows.
+    tagforge::Image label = tagforge::Image::grey(240, 400);
+    label.at(10, 399) = 0;
+    const PreparedPrint turned = prepare_print(get_model("b21"), label, 3, 90);
+    EXPECT_EQ(turned.image.width(), 384);
+    EXPECT_EQ(turned.image.height(), 240);
+    EXPECT_NE(turned.ink_cut_warning, "");
 }
 
 TEST(ModelFromDeviceName, TheFirstWordNamesTheModel) {

@@ -40,10 +40,10 @@ QString count_of(std::size_t count, const char* one, const char* many) {
 
 // "{w} x {h} px ({length} x {width} mm) · {count} items", " · 3 selected" for more than one,
 // then warnings about what the label does not show: items wholly outside it, items cut at
-// its edge, and a tape wider than the chosen model's print head (printing turns the label a
-// quarter turn).
+// its edge, and a tape wider than the chosen model's print head or ink cut off when wider
+// stock is printed centred (printing turns the label a quarter turn).
 QString size_line(int w, int h, int length_mm, int width_mm, const LabelReach& reach, std::size_t selected,
-                  const tapelink::PrinterModel* model, const QString& row) {
+                  const tapelink::PrinterModel* model, const QString& row, const Image& dots) {
     QString line = QStringLiteral("%1 x %2 px (%3 x %4 mm) \u00b7 %5")
                        .arg(w)
                        .arg(h)
@@ -55,7 +55,7 @@ QString size_line(int w, int h, int length_mm, int width_mm, const LabelReach& r
     if (reach.outside > 0) line += QStringLiteral("  \u26a0 %1 outside the label").arg(count_of(reach.outside, "item", "items"));
     if (reach.clipped > 0)
         line += QStringLiteral("  \u26a0 %1 clipped at the label's edge").arg(count_of(reach.clipped, "item", "items"));
-    return line + too_wide_warning(model, h);
+    return line + too_wide_warning(model, dots);
 }
 
 }  // namespace
@@ -173,7 +173,7 @@ void CanvasView::render_now() {
     }
     const Design& design = document_.design();
     rendered_ = RenderedLabel{label.dots.width(), label.dots.height(), design.length_mm, design.width_mm,
-                              label_reach(label.boxes, label.dots.width(), label.dots.height())};
+                              label_reach(label.boxes, label.dots.width(), label.dots.height()), label.dots};
     canvas_->show_label(picture, std::move(label.boxes));
     show_selection();
     refresh_size_line();
@@ -194,7 +194,8 @@ void CanvasView::refresh_size_line() {
     if (!rendered_) return;  // empty until the first render
     const RenderedLabel& label = *rendered_;
     size_label_->setText(size_line(label.w, label.h, label.length_mm, label.width_mm, label.reach,
-                                   document_.selection().ids.size(), sources_.printer_model(), sources_.row_text()));
+                                   document_.selection().ids.size(), sources_.printer_model(), sources_.row_text(),
+                                   label.dots));
 }
 
 // ---- Zoom

@@ -140,6 +140,7 @@ private:
     struct RenderedLabel {
         int w, h, length_mm, width_mm;
         LabelReach reach;
+        Image dots;  // for the print head's warning, which follows the chosen model
     };
     std::optional<RenderedLabel> rendered_;
 

@@ -57,15 +57,10 @@ std::array<QString, STATUS_VALUE_COUNT> status_texts(const tapelink::PrinterStat
     return texts;
 }
 
+// The label being printed over the whole job (every copy of every label) and how far the
+// job has come: "Label 5/30 · 14%" (the bar puts in the percentage).
 QString progress_text(const tapelink::PrintProgress& progress) {
-    QString text;
-    if (progress.pages > 1) text = QStringLiteral("Label %1/%2 \u00b7 ").arg(progress.page).arg(progress.pages);
-    text += QStringLiteral("Copy %1/%2 \u00b7 %3/%4 rows")
-                .arg(progress.copy)
-                .arg(progress.copies)
-                .arg(progress.rows_sent)
-                .arg(progress.rows);
-    return text;
+    return QStringLiteral("Label %1/%2 \u00b7 ").arg(progress.label()).arg(progress.labels()) + QStringLiteral("%p%");
 }
 
 PrinterPanel::PrinterPanel(const QString& model, const QString& conn, const QString& addr, int density, QWidget* parent)
@@ -228,8 +223,10 @@ void PrinterPanel::show_job_started() {
 }
 
 void PrinterPanel::show_progress(const tapelink::PrintProgress& progress) {
-    progress_bar_->setRange(0, std::max(1, progress.rows));
-    progress_bar_->setValue(std::clamp(progress.rows_sent, 0, std::max(1, progress.rows)));
+    // One bar for the whole job, every copy of every label.
+    constexpr int STEPS = 1000;
+    progress_bar_->setRange(0, STEPS);
+    progress_bar_->setValue(static_cast<int>(progress.fraction_done() * STEPS));
     progress_bar_->setFormat(progress_text(progress));
 }
 

@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 
 #include "errors.h"
+#include "label_stock.h"
 #include "scoped_flag.h"
 #include "spin_box.h"
 
@@ -57,6 +59,26 @@ SizeBox::SizeBox(LabelDocument& document, QWidget* parent)
     length_mm_.set_watcher([this] { _size_changed(); });
     connect(&document_, &LabelDocument::changed, this, &SizeBox::follow);
     show_problems();
+}
+
+void SizeBox::offer_presets_for(const tapelink::PrinterModel* model) {
+    QStringList names;
+    if (model) {
+        for (const tapelink::LabelStock& stock : tapelink::label_stock(*model))
+            names << QStringLiteral("%1 x %2 mm").arg(stock.width_mm).arg(stock.length_mm);
+    }
+    if (names.isEmpty()) {
+        for (const LabelPreset& row : LABEL_PRESETS)
+            if (!row.is_custom()) names << QString::fromUtf8(row.name);
+    }
+    names << QStringLiteral("Custom");
+    const QSignalBlocker quiet(preset_combo_);
+    preset_combo_->clear();
+    preset_combo_->addItems(names);
+    // As the field shows itself: a preset the list does not hold shows as the placeholder.
+    const int index = preset_combo_->findText(preset_.get());
+    preset_combo_->setCurrentIndex(index);
+    preset_combo_->setPlaceholderText(index < 0 ? preset_.get() : QString());
 }
 
 void SizeBox::lock_for(const QString& preset) {

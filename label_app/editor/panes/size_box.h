@@ -10,6 +10,10 @@
 
 class QComboBox;
 
+namespace tapelink {
+struct PrinterModel;
+}
+
 namespace tagforge {
 
 class SpinBox;
@@ -25,6 +29,9 @@ public:
     void _size_changed();
     // Shows a design file's own values before the document takes the design they came from.
     void show_file_values(int width_mm, int length_mm, const QString& preset);
+    // Offers the label stock sold for `model`, then "Custom"; every preset without a model.
+    // The chosen preset stays as it is, shown even when the list does not hold it.
+    void offer_presets_for(const tapelink::PrinterModel* model);
 
     StringField& preset() { return preset_; }
     IntField& width_mm() { return width_mm_; }

@@ -128,24 +128,30 @@ void PrintController::finish_job(const tapelink::PrintResult& result) {
     panel_.show_job_ended();
     // A batch of data rows that stopped early says which rows were printed and which not.
     const std::vector<std::size_t> rows = std::exchange(printing_rows_, {});
+    // A job of more than one label that stopped early says how many of them printed.
+    const QString count = result.labels_in_job > 1
+                              ? QStringLiteral("Printed %1 of %2").arg(result.labels_printed).arg(result.labels_in_job)
+                              : QString();
     switch (result.outcome) {
     case tapelink::PrintResult::Outcome::Printed:
         emit status_changed(QStringLiteral("Printed"));
         break;
-    case tapelink::PrintResult::Outcome::Cancelled:
-        if (rows.empty()) {
-            emit status_changed(QStringLiteral("Print cancelled"));
-        } else {
-            emit status_changed(QStringLiteral("Print cancelled \u00b7 ") +
-                                qtext(batch_stop_text(rows, result.labels_printed, printing_copies_, false)));
-        }
+    case tapelink::PrintResult::Outcome::Cancelled: {
+        QString text = QStringLiteral("Print cancelled");
+        if (!count.isEmpty()) text += QStringLiteral(" \u00b7 ") + count;
+        if (!rows.empty())
+            text += QStringLiteral(" \u00b7 ") + qtext(batch_stop_text(rows, result.labels_printed, printing_copies_, false));
+        emit status_changed(text);
         break;
+    }
     case tapelink::PrintResult::Outcome::Failed: {
         emit status_changed(QStringLiteral("Print failed"));
         const ErrorText text = describe_error_with_advice(result.error);
         QString message = qtext(text.message);
+        if (!count.isEmpty()) message += QStringLiteral("\n\n") + count;
         if (!rows.empty())
-            message += QStringLiteral("\n\n") + qtext(batch_stop_text(rows, result.labels_printed, printing_copies_, true));
+            message += (count.isEmpty() ? QStringLiteral("\n\n") : QStringLiteral("\n")) +
+                       qtext(batch_stop_text(rows, result.labels_printed, printing_copies_, true));
         dialogs().show_error(window_, qtext(text.title), message);
         return;
     }

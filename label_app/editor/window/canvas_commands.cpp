@@ -28,6 +28,10 @@ void LabelApp::_build_canvas(QGridLayout* column) {
     connect(&document_, &LabelDocument::changed, canvas_view_, &CanvasView::follow);
     // A newly chosen model shows in the size line's warning at once.
     connect(printer_panel_, &PrinterPanel::connection_changed, canvas_view_, &CanvasView::refresh_size_line);
+    // The label-size box offers the stock sold for the chosen model.
+    const auto offer_stock = [this] { size_box_->offer_presets_for(printer_panel_->listed_model()); };
+    connect(printer_panel_, &PrinterPanel::connection_changed, size_box_, offer_stock);
+    offer_stock();
 
     LabelCanvas* canvas = canvas_view_->canvas();
     const auto end_step = [this] { document_.end_merge(); };  // a gesture is at most one undo step

@@ -28,11 +28,15 @@ QString elide_words(const QFontMetrics& metrics, const QString& text, int width)
     return metrics.elidedText(text, Qt::ElideRight, width);
 }
 
-QString too_wide_warning(const tapelink::PrinterModel* model, int dots_across) {
-    if (!model || model->fits_print_head(dots_across)) return {};
-    return QStringLiteral("  \u26a0 too wide for %1 (max %2px)")
-        .arg(QString::fromStdString(model->shown_name()))
-        .arg(model->max_width_px);
+QString too_wide_warning(const tapelink::PrinterModel* model, const Image& label) {
+    if (!model) return {};
+    if (!model->fits_print_head(label.height()))
+        return QStringLiteral("  \u26a0 too wide for %1 (max %2px)")
+            .arg(QString::fromStdString(model->shown_name()))
+            .arg(model->max_width_px);
+    const std::string cut =
+        tapelink::prepare_print(*model, label, model->default_density, tapelink::PRINT_TURN_DEGREES).ink_cut_warning;
+    return cut.empty() ? QString() : QStringLiteral("  \u26a0 ") + QString::fromStdString(cut);
 }
 
 StatusLine::StatusLine(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "image.h"
 #include "models.h"
 
 namespace tagforge {
@@ -28,11 +29,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The size line's warning for a label `dots_across` dots across the tape (its height, which
-// the print's quarter turn puts across the print head): "  ⚠ too wide for {MODEL} (max
-// {max_width_px}px)" when it does not fit the model's print head; empty when it fits or
-// there is no model.
-QString too_wide_warning(const tapelink::PrinterModel* model, int dots_across);
+// The size line's warning for the 1-bit `label` on `model`'s print head, as the page
+// preparation finds it (the print's quarter turn puts the label's height across the head):
+// "  ⚠ too wide for {MODEL} (max {max_width_px}px)" when it cannot be printed; "  ⚠ " and
+// the preparation's warning when stock a little wider than the head prints centred with ink
+// cut off; empty when it fits or there is no model.
+QString too_wide_warning(const tapelink::PrinterModel* model, const Image& label);
 
 // The size line: its warnings, from the first "⚠" on, are drawn in the warning colour;
 // text() stays the whole line as plain text. Cut like the status line when it does not fit.
