@@ -57,6 +57,8 @@ public:
         std::function<const tapelink::PrinterModel*()> printer_model;
         // The size line's end: " · row 3 of 120" while a row is previewed, else empty.
         std::function<QString()> row_text;
+        // What the printer prints on; automatic length on die-cut labels is warned about.
+        std::function<tapelink::Media()> media;
     };
 
     // Render failures and placeholders are told on `status`.
@@ -85,6 +87,9 @@ public:
     // The picture and item boxes (label pixels, item order) of the last successful render.
     const QImage& photo() const;
     const std::vector<Box>& boxes() const;
+    // How far the last render moved the items along the label (automatic length), so that
+    // label x = item x + layout_shift().
+    int layout_shift() const { return layout_shift_; }
     // The size line for the last rendered label and the printer model now chosen.
     void refresh_size_line();
 
@@ -130,8 +135,10 @@ private:
     struct RenderedLabel {
         int w, h, length_mm, width_mm;
         std::size_t items;
+        bool automatic;  // automatic length
     };
     std::optional<RenderedLabel> rendered_;
+    int layout_shift_ = 0;
 
     QLabel* hint_label_ = nullptr;
     CanvasHolder* holder_ = nullptr;
