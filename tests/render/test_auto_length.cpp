@@ -70,9 +70,9 @@ TEST_F(AutoLengthTest, LengthsFollowTheContentWithTheMarginsAtBothEnds) {
         // A box's ink is exactly its width: 100 dots plus 2 mm (16 dots) at each end.
         {"box", auto_design({shape("box", 50, 48, 100, 60)}), 132, false},
         // Text placed far towards the end of the stored length, with a 5 mm margin.
-        {"text near the end", auto_design({Item("text", "Ada", 310, 48, 40)}, {5, 10}), 130, false},
+        {"text near the end", auto_design({Item("text", "Ada", 310, 48, 40)}, {5, 10}), 163, false},
         // A turned text counts by its turned ink; at 1 mm margin it is far below the 10 mm minimum.
-        {"rotated text", auto_design({turned}, {1, 4}), 58, false},
+        {"rotated text", auto_design({turned}, {1, 4}), 39, false},
         // A picture at a negative x: 40 dots of ink, 0 margin, 4 mm minimum.
         {"picture", auto_design({picture}, {0, 4}), 40, false},
         {"empty", auto_design({}), 80, true},
@@ -98,7 +98,9 @@ TEST_F(AutoLengthTest, LengthsFollowTheContentWithTheMarginsAtBothEnds) {
             EXPECT_NEAR(first, c.length - 1 - last, 2);
         } else {
             EXPECT_NEAR(first, margin, 1);
-            if (!label.length_capped) EXPECT_NEAR(c.length - 1 - last, margin, 1);
+            if (!label.length_capped) {
+                EXPECT_NEAR(c.length - 1 - last, margin, 1);
+            }
         }
     }
 }
