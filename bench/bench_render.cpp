@@ -16,6 +16,7 @@
 #include "bench_designs.h"
 #include "fonts.h"
 #include "image.h"
+#include "label_dots.h"
 #include "model.h"
 
 namespace {
@@ -78,6 +79,17 @@ void BM_WarmPreview(benchmark::State& state) {
     state.SetLabel(design_name(static_cast<int>(state.range(0))));
 }
 
+// The one path from a design to its dots (render and 1-bit), with the stored length and with
+// automatic length, which draws the content on a strip first and measures its ink.
+void BM_LabelDots(benchmark::State& state) {
+    Design design = design_for(static_cast<int>(state.range(0)));
+    const bool automatic = state.range(1) != 0;
+    if (automatic) design.auto_length = tagforge::AutoLength{};
+    tagforge::label_dots(design, tagforge::DotsFor::preview);
+    for (auto _ : state) benchmark::DoNotOptimize(tagforge::label_dots(design, tagforge::DotsFor::preview));
+    state.SetLabel(std::string(design_name(static_cast<int>(state.range(0)))) + (automatic ? " auto" : " fixed"));
+}
+
 // Every iteration asks for a (cluster, height) pair never asked for before, across
 // repetitions too; heights run from 20 px upwards.
 void BM_FirstRenderOfNewEmojiSize(benchmark::State& state) {
@@ -103,6 +115,7 @@ void BM_PickerThumbnail(benchmark::State& state) {
 
 BENCHMARK(BM_WarmRender)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WarmPreview)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LabelDots)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstRenderOfNewEmojiSize)->Iterations(140)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PickerThumbnail)->Unit(benchmark::kMicrosecond);
 

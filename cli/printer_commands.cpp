@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <pthread.h>
 #include <unistd.h>
@@ -39,7 +40,8 @@ namespace {
 
 constexpr const char* PRINT_USAGE =
     "usage: tagforge-cli print DESIGN.json --model NAME [--via bluetooth|usb] [--addr ADDR]\n"
-    "                          [--density N] [--copies N]\n"
+    "                          [--density N] [--copies N] [--media gaps|marks|continuous]\n"
+    "                          [--offset ACROSS,ALONG]\n"
     "                          [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9]\n";
 constexpr const char* INFO_USAGE = "usage: tagforge-cli info [--via bluetooth|usb] [--addr ADDR] [--json]\n";
 
@@ -211,19 +213,43 @@ tapelink::PrintResult print_interruptibly(tapelink::PrinterSession::Connector co
 
 // Turns the label for the print head, checks its width and centres stock wider than the
 // head on it; the density the model allows becomes the batch's, so the model's warning is
-// given once, not once per label. What centring cut off ink is returned, else "".
-std::string add_page(const Image& label, tapelink::PrintBatch& batch) {
+// given once, not once per label. The print offset moves the content on the page; ink it
+// moves past an edge is said once. What centring cut off ink is returned, else "".
+bool offset_cut_said = false;  // once per run
+
+std::string add_page(const Image& label, tapelink::PrintBatch& batch, const tapelink::PrintOffset& offset) {
     tapelink::PreparedPrint prepared =
-        tapelink::prepare_print(*batch.model, label, batch.density, tapelink::PRINT_TURN_DEGREES);
+        tapelink::prepare_print(*batch.model, label, batch.density, tapelink::PRINT_TURN_DEGREES, offset);
+    if (prepared.ink_cut && !std::exchange(offset_cut_said, true))
+        std::fputs("Warning: the print offset moves ink past the label's edge; it is cut\n", stderr);
     batch.density = prepared.density;
     batch.pages.push_back(std::move(prepared.image));
     return prepared.ink_cut_warning;
 }
 
+// "--offset ACROSS,ALONG" in dots, each within the range an offset may have.
+tapelink::PrintOffset offset_option(const std::string& text) {
+    const auto comma = text.find(',');
+    const auto part = [&](std::size_t from, std::size_t to) {
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data() + from, text.data() + to, value);
+        if (from == to || error != std::errc() || end != text.data() + to)
+            throw UsageError{"--offset needs ACROSS,ALONG in dots (like 2,-1), not '" + text + "'"};
+        return value;
+    };
+    if (comma == std::string::npos)
+        throw UsageError{"--offset needs ACROSS,ALONG in dots (like 2,-1), not '" + text + "'"};
+    const tapelink::PrintOffset offset{part(0, comma), part(comma + 1, text.size())};
+    if (!tapelink::offset_in_range(offset))
+        throw UsageError{"--offset: each part must lie from -" + std::to_string(tapelink::MAX_OFFSET_DOTS) + " to " +
+                         std::to_string(tapelink::MAX_OFFSET_DOTS) + " dots (4 mm), not '" + text + "'"};
+    return offset;
+}
+
 // The design as the one page of the job; false when it cannot be printed (said on stderr).
-bool prepare_design(const Design& design, tapelink::PrintBatch& batch) {
+bool prepare_design(const Design& design, tapelink::PrintBatch& batch, const tapelink::PrintOffset& offset) {
     try {
-        const std::string cut = add_page(label_dots(design, DotsFor::output).dots, batch);
+        const std::string cut = add_page(label_dots(design, DotsFor::output).dots, batch, offset);
         if (!cut.empty()) std::fprintf(stderr, "Warning: %s\n", cut.c_str());
     } catch (const PlaceholderError& refused) {
         report_placeholders(refused, "");
@@ -235,7 +261,8 @@ bool prepare_design(const Design& design, tapelink::PrintBatch& batch) {
 // One page per chosen row, all drawn before anything is printed so that a row that cannot
 // be drawn stops the batch before the first label. False when a row cannot be printed
 // (said on stderr, naming the row).
-bool prepare_rows(Design design, const BatchData& data, tapelink::PrintBatch& batch) {
+bool prepare_rows(Design design, const BatchData& data, tapelink::PrintBatch& batch,
+                  const tapelink::PrintOffset& offset) {
     const BatchRenderer renderer(std::move(design), data.data);
     for (const std::string& warning : renderer.warnings()) std::fprintf(stderr, "Warning: %s\n", warning.c_str());
     RenderContext context;  // one for the whole batch: fonts and caches are shared by its rows
@@ -255,7 +282,7 @@ bool prepare_rows(Design design, const BatchData& data, tapelink::PrintBatch& ba
             return false;
         }
         // The model and the label's width are the same for every row: their errors are not the row's.
-        const std::string cut = add_page(label.dots, batch);
+        const std::string cut = add_page(label.dots, batch, offset);
         if (!cut.empty() && !ink_cut_said) {
             std::fprintf(stderr, "Warning: %s%s\n", prefix.c_str(), cut.c_str());
             ink_cut_said = true;
@@ -305,10 +332,14 @@ int print_command(const Args& args) {
     std::optional<tapelink::PrinterModel> model;
     std::optional<int> density;  // the model's default when not given
     int copies = 1;
+    tapelink::Media media = tapelink::Media::gaps;
+    tapelink::PrintOffset offset;
     BatchArguments batch_arguments;
     try {
-        const ParsedArgs parsed = parse(
-            args, {"--model", "--via", "--addr", "--density", "--copies", "--csv", "--serial", "--rows"}, {});
+        const ParsedArgs parsed = parse(args,
+                                        {"--model", "--via", "--addr", "--density", "--copies", "--csv", "--serial",
+                                         "--rows", "--media", "--offset"},
+                                        {});
         if (parsed.positional.size() != 1) throw UsageError{"print takes one design file"};
         if (!parsed.options.contains("--model")) throw UsageError{"print needs --model NAME"};
         design_path = parsed.positional[0];
@@ -326,6 +357,12 @@ int print_command(const Args& args) {
         if (copies < 1) throw UsageError{"--copies: at least 1 copy of each label, not '" + parsed.option("--copies", "") + "'"};
         if (copies > tapelink::MAX_COPIES)
             throw UsageError{"--copies: at most " + std::to_string(tapelink::MAX_COPIES) + " copies of each label"};
+        if (const auto given = parsed.given("--media")) {
+            const auto named = tapelink::media_from_name(*given);
+            if (!named) throw UsageError{"--media takes gaps, marks or continuous, not '" + *given + "'"};
+            media = *named;
+        }
+        if (const auto given = parsed.given("--offset")) offset = offset_option(*given);
         batch_arguments = {.csv = parsed.given("--csv"), .serial = parsed.given("--serial"), .rows = parsed.given("--rows")};
     } catch (const UsageError& e) {
         return usage(e, PRINT_USAGE);
@@ -349,7 +386,9 @@ int print_command(const Args& args) {
         batch.model = *model;
         batch.density = density.value_or(model->default_density);
         batch.copies = copies;
-        const bool prepared = data ? prepare_rows(std::move(design), *data, batch) : prepare_design(design, batch);
+        batch.media = media;
+        const bool prepared = data ? prepare_rows(std::move(design), *data, batch, offset)
+                                   : prepare_design(design, batch, offset);
         if (!prepared) return 1;
 
         const tapelink::PrintResult result = print_interruptibly(tapelink::PrinterSession::connector(via, address),

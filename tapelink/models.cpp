@@ -90,6 +90,59 @@ PreparedPrint prepare_print(const PrinterModel& model, const tagforge::Image& im
     return prepared;
 }
 
+const char* media_name(Media media) {
+    switch (media) {
+        case Media::marks: return "marks";
+        case Media::continuous: return "continuous";
+        case Media::gaps: break;
+    }
+    return "gaps";
+}
+
+std::optional<Media> media_from_name(std::string_view name) {
+    for (Media media : MEDIA_KINDS)
+        if (name == media_name(media)) return media;
+    return std::nullopt;
+}
+
+namespace {
+
+// `image` with its content moved by (dx, dy) on a canvas of the same size, white coming in;
+// `ink_cut` tells whether a dark pixel went past an edge.
+tagforge::Image shifted(const tagforge::Image& image, int dx, int dy, bool& ink_cut) {
+    const tagforge::Image grey = image.format() == tagforge::Image::Format::Grey ? image : tagforge::to_grey(image);
+    tagforge::Image moved = tagforge::Image::grey(grey.width(), grey.height(), 255);
+    tagforge::copy_into(moved, grey, dx, dy);
+    ink_cut = false;
+    for (int y = 0; y < grey.height() && !ink_cut; ++y) {
+        const std::uint8_t* row = grey.row(y);
+        const bool row_out = y + dy < 0 || y + dy >= grey.height();
+        for (int x = 0; x < grey.width(); ++x) {
+            if (row[x] >= 128) continue;
+            if (row_out || x + dx < 0 || x + dx >= grey.width()) {
+                ink_cut = true;
+                break;
+            }
+        }
+    }
+    return moved;
+}
+
+}  // namespace
+
+PreparedPrint prepare_print(const PrinterModel& model, const tagforge::Image& image, int density, int rotate,
+                            const PrintOffset& offset) {
+    if (!offset_in_range(offset))
+        throw tagforge::InvalidValueError("Print offset " + std::to_string(offset.across) + "," +
+                                          std::to_string(offset.along) + " dots is beyond " +
+                                          std::to_string(MAX_OFFSET_DOTS) + " dots (4 mm)");
+    if (offset == PrintOffset{}) return prepare_print(model, image, density, rotate);
+    bool ink_cut = false;
+    PreparedPrint prepared = prepare_print(model, shifted(image, offset.along, offset.across, ink_cut), density, rotate);
+    prepared.ink_cut = ink_cut;
+    return prepared;
+}
+
 PreparedPrint prepare_print(const std::string& model_name, const tagforge::Image& image, int density, int rotate) {
     return prepare_print(get_model(model_name), image, density, rotate);
 }

@@ -67,12 +67,40 @@ std::optional<PrinterModel> model_from_device_name(std::string_view device_name)
 // the print head.
 inline constexpr int PRINT_TURN_DEGREES = 90;
 
+// What the labels are on, sent to the printer as the print job's label type: die-cut labels
+// with gaps between them (1), labels marked by black marks on the back (2), or continuous
+// tape (3).
+enum class Media { gaps = 1, marks = 2, continuous = 3 };
+inline constexpr Media MEDIA_KINDS[] = {Media::gaps, Media::marks, Media::continuous};
+// The label type of the print job's request.
+constexpr int label_type(Media media) { return static_cast<int>(media); }
+// "gaps", "marks", "continuous": the names the settings and the command line use.
+const char* media_name(Media media);
+std::optional<Media> media_from_name(std::string_view name);
+
+// A shift of the printed content, in dots, for a printer that prints off its mark: across
+// the tape (positive: towards the label's bottom edge as designed) and along it (positive:
+// towards the label's end).
+struct PrintOffset {
+    int across = 0;
+    int along = 0;
+    bool operator==(const PrintOffset&) const = default;
+};
+// An offset goes up to 4 mm either way.
+inline constexpr int MAX_OFFSET_DOTS = 32;
+constexpr bool offset_in_range(const PrintOffset& offset) {
+    return offset.across >= -MAX_OFFSET_DOTS && offset.across <= MAX_OFFSET_DOTS &&
+           offset.along >= -MAX_OFFSET_DOTS && offset.along <= MAX_OFFSET_DOTS;
+}
+
 struct PreparedPrint {
     tagforge::Image image;
     int density = 0;
     // Set when dark dots lay in what centring on the print head cut off: "{MODEL} prints the
     // middle {max}px of this {w}px label; ink in the {w - max}px beyond its print head is cut".
     std::string ink_cut_warning;
+    // The offset moved ink past the page's edge, where it was cut.
+    bool ink_cut = false;
 };
 
 // The page for `model`: the density lowered to what the model takes (with a warning), the
@@ -83,5 +111,10 @@ PreparedPrint prepare_print(const PrinterModel& model, const tagforge::Image& im
 // The same for the model named `model_name` (see get_model).
 PreparedPrint prepare_print(const std::string& model_name, const tagforge::Image& image, int density,
                             int rotate = 0);
+// The same, the label's content first moved by `offset` (in the label's own directions) on a
+// page of unchanged size; white comes in at the other edge. InvalidValueError for an offset
+// beyond MAX_OFFSET_DOTS.
+PreparedPrint prepare_print(const PrinterModel& model, const tagforge::Image& image, int density, int rotate,
+                            const PrintOffset& offset);
 
 }  // namespace tapelink

@@ -105,7 +105,7 @@ void PrinterClient::print_image(const tagforge::Image& image, int density, const
 }
 
 bool PrinterClient::print_image(const tagforge::Image& image, int density, const std::optional<PrinterModel>& model,
-                                double timeout, const PrintHooks& hooks) {
+                                double timeout, const PrintHooks& hooks, Media media) {
     const bool needs_print_clear = model && model->needs_print_clear;
     const auto cancelled = [&] { return hooks.cancelled && hooks.cancelled(); };
     bool print_started = false;
@@ -133,7 +133,7 @@ bool PrinterClient::print_image(const tagforge::Image& image, int density, const
     if (cancelled()) return false;
     tolerated(set_label_density(density), "density " + std::to_string(density));
     if (cancelled()) return false;
-    tolerated(set_label_type(1), "label type 1");
+    tolerated(set_label_type(label_type(media)), "label type " + std::to_string(label_type(media)));
     if (cancelled()) return false;
     if (!start_print()) declined("Printer declined to start the print (request 0x01)");
     print_started = true;

@@ -144,8 +144,9 @@ public:
     // started is closed with end_print, so that the printer is ready for the next job on
     // the same connection. A cancel seen while waiting for the page ends the wait the same
     // way (the page itself is already with the printer).
+    // `media` is sent as the job's label type.
     bool print_image(const tagforge::Image& image, int density, const std::optional<PrinterModel>& model,
-                     double timeout, const PrintHooks& hooks);
+                     double timeout, const PrintHooks& hooks, Media media = Media::gaps);
 
     // Every request sends one packet and waits for its reply: up to six polls, each reading
     // until a whole frame is in or the transport's read window has passed, skipping

@@ -181,7 +181,7 @@ void PrinterSession::run_print(Request& request) {
                 progress.rows_sent = 0;
                 progress.rows = page.height();
                 if (callbacks.progress) callbacks.progress(progress);
-                if (!client->print_image(page, batch.density, batch.model, batch.timeout, hooks)) break;
+                if (!client->print_image(page, batch.density, batch.model, batch.timeout, hooks, batch.media)) break;
                 ++result.labels_printed;
             }
         }

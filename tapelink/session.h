@@ -51,6 +51,7 @@ struct PrintBatch {
     int copies = 1;                      // of every page; values below 1 print one copy, above MAX_COPIES none
     std::optional<PrinterModel> model;   // deciding the model's extra requests; none for none
     double timeout = 30.0;               // longest wait for each page to finish, in seconds
+    Media media = Media::gaps;           // sent as every page's label type
 };
 
 // The most copies of one label a batch may ask for.

@@ -21,7 +21,12 @@ std::string placeholder_text(const std::vector<std::string>& placeholders) {
 
 LabelDots finish(RenderResult rendered, DotsFor use) {
     if (use == DotsFor::output && !rendered.problems.empty()) throw PlaceholderError(std::move(rendered.problems));
+    if (use == DotsFor::output && rendered.length_capped)
+        throw InvalidValueError("The content needs a label longer than " + std::to_string(MAX_AUTO_LENGTH_MM) +
+                                " mm, the longest automatic length");
     LabelDots label;
+    label.layout_shift = rendered.layout_shift;
+    label.length_capped = rendered.length_capped;
     label.dots = to_1bit(rendered.image);
     label.grey = std::move(rendered.image);
     label.boxes = std::move(rendered.boxes);
@@ -44,6 +49,12 @@ LabelDots label_dots(const Design& design, DotsFor use) {
 
 LabelDots row_label_dots(const BatchRenderer& batch, std::size_t row, DotsFor use, RenderContext& context) {
     return finish(batch.design_for_row(row).render(context), use);
+}
+
+Design with_measured_length(Design design, const Image& dots) {
+    if (design.auto_length && dots.width() > 0)
+        design.length_mm = std::max(1, (dots.width() + PX_PER_MM / 2) / PX_PER_MM);
+    return design;
 }
 
 std::string row_file_path(const std::string& path, std::size_t row_number, std::size_t row_count) {

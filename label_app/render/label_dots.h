@@ -23,6 +23,10 @@ struct LabelDots {
     std::vector<Box> boxes;  // one per item, in item order
     // Items drawn as a crossed box because they could not be drawn as asked: "Item N: reason".
     std::vector<std::string> placeholders;
+    // How far the label moved the items along its length (automatic length), see RenderResult.
+    int layout_shift = 0;
+    // Automatic length: the content is longer than the longest label and was cut (preview only).
+    bool length_capped = false;
 };
 
 // Who asks for the label: the preview shows placeholders so the user sees what is wrong;
@@ -44,11 +48,18 @@ private:
 inline constexpr const char* RENDER_ERROR_PREFIX = "Render error: ";
 
 // The label of `design`, drawn with `context` (or the calling thread's). For output, a label
-// with placeholders throws PlaceholderError; render failures throw as the renderer does.
+// with placeholders throws PlaceholderError, and one whose content is longer than the longest
+// automatic label an InvalidValueError; render failures throw as the renderer does. With
+// automatic length the label is as long as its content needs (see AutoLength).
 LabelDots label_dots(const Design& design, DotsFor use, RenderContext& context);
 LabelDots label_dots(const Design& design, DotsFor use);
 // The label of row `row` (from 0) of a batch, by the same rule.
 LabelDots row_label_dots(const BatchRenderer& batch, std::size_t row, DotsFor use, RenderContext& context);
+
+// The design as saved: with automatic length, length_mm set to the label's measured length
+// in whole millimetres (at least 1), so that readers without automatic length see a label of
+// that size. `dots` is the measured label (label_dots). Other designs come back unchanged.
+Design with_measured_length(Design design, const Image& dots);
 
 // The file of row number `row_number` (from 1) of `row_count` rows exported next to `path`:
 // "name.png" → "name-001.png", at least three digits and as many as `row_count` has, so that

@@ -391,6 +391,37 @@ std::string describe_parse_failure(const std::string& what) {
 }
 
 
+// A number of millimetres as written: whole values without a fraction ("2", not "2.0").
+ordered_json mm_json(double mm) {
+    if (std::trunc(mm) == mm && std::abs(mm) < 1e9) return static_cast<std::int64_t>(mm);
+    return mm;
+}
+
+double read_auto_number(const ordered_json& object, const char* key, double fallback, double low, double high) {
+    const auto found = object.find(key);
+    if (found == object.end()) return fallback;
+    if (!found->is_number() || std::isnan(found->get<double>()) || found->get<double>() < low ||
+        found->get<double>() > high) {
+        std::string range = std::to_string(static_cast<int>(low)) + " to " + std::to_string(static_cast<int>(high));
+        throw InvalidValueError(std::string("\"auto_length\": ") + json_quoted(key) + " must be a number from " +
+                                range + ", not " + describe(*found));
+    }
+    return found->get<double>();
+}
+
+AutoLength read_auto_length(const ordered_json& value) {
+    if (!value.is_object())
+        throw InvalidValueError("\"auto_length\" must be an object, not " + describe(value));
+    for (const auto& entry : value.items()) {
+        if (entry.key() != "margin_mm" && entry.key() != "min_mm")
+            throw InvalidValueError("\"auto_length\": unknown key " + json_quoted(entry.key()));
+    }
+    AutoLength automatic;
+    automatic.margin_mm = read_auto_number(value, "margin_mm", automatic.margin_mm, MIN_AUTO_MARGIN_MM, MAX_AUTO_MARGIN_MM);
+    automatic.min_mm = read_auto_number(value, "min_mm", automatic.min_mm, MIN_AUTO_LENGTH_MM, MAX_AUTO_LENGTH_MM);
+    return automatic;
+}
+
 }  // namespace
 
 // Label stock the editor offers for particular printer models beside LABEL_PRESETS: fixed
@@ -465,6 +496,11 @@ ordered_json Design::to_dict() const {
     for (const auto& item : items) written_items.push_back(item.to_dict());
     object["items"] = std::move(written_items);
     if (data) object["data"] = data_setting_to_json(*data);
+    if (auto_length) {
+        object["auto_length"] = ordered_json::object();
+        object["auto_length"]["margin_mm"] = mm_json(auto_length->margin_mm);
+        object["auto_length"]["min_mm"] = mm_json(auto_length->min_mm);
+    }
     return object;
 }
 
@@ -500,6 +536,8 @@ Design Design::from_dict(const ordered_json& value) {
         for (const auto& element : *items) design.items.push_back(read_item(element, ++number));
     }
     if (const auto data = value.find("data"); data != value.end()) design.data = read_data_setting(*data);
+    if (const auto automatic = value.find("auto_length"); automatic != value.end())
+        design.auto_length = read_auto_length(*automatic);
     return design;
 }
 

@@ -41,6 +41,8 @@ inline constexpr std::array<LabelPreset, 5> LABEL_PRESETS{{
     {"15 x 30 mm", 15, 30},
     {"Custom", 0, 0},
 }};
+// The size box's choice for a label whose length follows its content (after "Custom").
+inline constexpr const char* AUTO_PRESET = "Auto";
 // The fixed preset of that name, or nullptr ("Custom" and unknown names).
 const LabelPreset* find_fixed_preset(const std::string& name);
 
@@ -109,12 +111,32 @@ struct Item {
     ordered_json to_dict() const;
 };
 
+// Automatic length: the label is as long as its content plus a margin at each end, and never
+// shorter than a minimum. Values in millimetres; a fraction is rounded to whole dots.
+struct AutoLength {
+    double margin_mm = 2;
+    double min_mm = 10;
+    bool operator==(const AutoLength&) const = default;
+};
+inline constexpr double MIN_AUTO_MARGIN_MM = 0;
+inline constexpr double MAX_AUTO_MARGIN_MM = 20;
+inline constexpr double MIN_AUTO_LENGTH_MM = 4;
+// The longest label automatic length makes: a metre of tape, far beyond any name tag or
+// cable flag. Content that needs more is cut at this length (and refused for output).
+inline constexpr int MAX_AUTO_LENGTH_MM = 1000;
+
 struct RenderResult {
     Image image;             // 8-bit grey label image, size_px of the design
     std::vector<Box> boxes;  // one per item, in item order
     // Items drawn as a placeholder because they could not be drawn as asked (invalid code
     // data, a broken picture): "Item N: reason", in item order. The image is still whole.
     std::vector<std::string> problems;
+    // How far the render moved the items along the label (automatic length); 0 otherwise.
+    // An item's x on the label image is its own x plus this; the boxes already include it.
+    int layout_shift = 0;
+    // Automatic length only: the content needs a longer label than MAX_AUTO_LENGTH_MM, and
+    // what lies beyond it is cut.
+    bool length_capped = false;
 };
 
 struct Design {
@@ -126,11 +148,15 @@ struct Design {
     std::map<std::string, Item::Unusual> unusual;
     // The data source of its batch labels ("data", after "items"); none for a single label.
     std::optional<DataSetting> data;
+    // Set when the length follows the content ("auto_length", after "data"); length_mm then
+    // holds the length last measured, for readers that do not know the key.
+    std::optional<AutoLength> auto_length;
 
     bool operator==(const Design&) const = default;
 
     // (width, height) in label pixels: (length_mm × 8, width_mm × 8), saturated to the int
-    // range so that absurd hand-typed sizes cannot overflow.
+    // range so that absurd hand-typed sizes cannot overflow. With automatic length the
+    // rendered label's width can differ: render() measures it.
     std::pair<int, int> size_px() const;
 
     // The design in the design-file form. Does not fail.

@@ -698,4 +698,59 @@ TEST_F(CliTest, BadArgumentsExitTwoNamingTheOptionBeforeAnythingIsSent) {
     EXPECT_THAT(help.out, HasSubstr("  130  cancelled with Ctrl+C\n"));
 }
 
+TEST_F(CliTest, MediaIsTheLabelTypeAndTheOffsetMovesThePage) {
+    const std::string design_path = write_design();
+    tagforge::Design design = tagforge::read_design_file(design_path);
+    tagforge::apply_preset_size(design);
+    tagforge::locate_fonts();
+    const tagforge::Image label = tagforge::to_1bit(design.render().image);
+    const tapelink::PrinterModel d11 = tapelink::get_model("d11");
+    struct Case {
+        std::vector<std::string> options;
+        std::uint8_t label_type;
+        tapelink::PrintOffset offset;
+    };
+    const std::vector<Case> cases = {
+        {{}, 1, {}},
+        {{"--media", "marks"}, 2, {}},
+        {{"--media=continuous", "--offset", "2,-3"}, 3, {2, -3}},
+        {{"--offset=-32,32"}, 1, {-32, 32}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.options));
+        FakePrinter printer;
+        std::vector<std::string> args = {"print", design_path, "--model", "d11", "--addr", printer.device_path()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::vector<tapelink::Bytes> label_types;
+        for (const tapelink::NiimbotPacket& request : printer.requests())
+            if (request.type == tapelink::RequestCodeEnum::SET_LABEL_TYPE) label_types.push_back(request.data);
+        EXPECT_EQ(label_types, std::vector<tapelink::Bytes>{{c.label_type}});
+        EXPECT_EQ(printer.pages(), std::vector<tagforge::Image>{
+                                       tapelink::prepare_print(d11, label, 3, 90, c.offset).image});
+    }
+}
+
+TEST_F(CliTest, BadMediaOrOffsetExitsTwoNamingTheOption) {
+    const std::string design_path = write_design();
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--media", "tape"}, "--media takes gaps, marks or continuous, not 'tape'"},
+        {{"--offset", "3"}, "--offset needs ACROSS,ALONG in dots"},
+        {{"--offset", "1,x"}, "--offset needs ACROSS,ALONG in dots"},
+        {{"--offset", ",2"}, "--offset needs ACROSS,ALONG in dots"},
+        {{"--offset", "33,0"}, "--offset: each part must lie from -32 to 32 dots"},
+        {{"--offset", "0,-99999999999"}, "--offset needs ACROSS,ALONG"},
+    };
+    FakePrinter printer;
+    for (const auto& [options, message] : cases) {
+        std::vector<std::string> args = {"print", design_path, "--model", "d11", "--addr", printer.device_path()};
+        args.insert(args.end(), options.begin(), options.end());
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, 2) << message;
+        EXPECT_THAT(r.err, HasSubstr(message));
+    }
+    EXPECT_EQ(printer.open_count(), 0);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -17,6 +18,8 @@
 
 #include <QPointer>
 #include <QProgressBar>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +37,8 @@
 #include "printer_chooser.h"
 #include "printer_link.h"
 #include "printer_panel.h"
+#include "printer_settings_dialog.h"
+#include "size_box.h"
 #include "session.h"
 #include "theme.h"
 
@@ -720,6 +725,106 @@ TEST_F(ChooseAndPrintTest, ChoosingTheSamePrinterAgainReconnects) {
     print_and_wait();
     EXPECT_EQ(statuses.back(), "Printed");
     EXPECT_EQ(printer.open_count(), 2);
+}
+
+// ---- Media, print offsets and the calibration label
+
+std::vector<tapelink::Bytes> label_types(const FakePrinter& printer) {
+    std::vector<tapelink::Bytes> types;
+    for (const auto& request : printer.requests())
+        if (request.type == tapelink::RequestCodeEnum::SET_LABEL_TYPE) types.push_back(request.data);
+    return types;
+}
+
+TEST_F(PrintTest, MediaAndTheModelsOffsetReachThePrinterAndTheSettings) {
+    tagforge::PrinterPanel& panel = app->printer_panel();
+    panel.media_combo()->setCurrentIndex(panel.media_combo()->findText(QStringLiteral("Continuous")));
+    app->actions().printer_settings->trigger();
+    tagforge::PrinterSettingsDialog* settings = app->printing().printer_settings();
+    ASSERT_NE(settings, nullptr);
+    settings->across_spin()->setValue(0.25);
+    settings->along_spin()->setValue(-0.125);
+    print_and_wait();
+
+    EXPECT_EQ(label_types(printer), std::vector<tapelink::Bytes>{{3}});
+    const tagforge::Image label = tagforge::to_1bit(app->design().render().image);
+    ASSERT_EQ(printer.pages().size(), 1u);
+    EXPECT_EQ(printer.pages()[0],
+              tapelink::prepare_print(tapelink::get_model("d101"), label, 3, 90, tapelink::PrintOffset{2, -1}).image);
+    const nlohmann::json saved = saved_settings();
+    EXPECT_EQ(saved.at("media"), "continuous");
+    EXPECT_EQ(saved.at("offsets"), nlohmann::json::parse(R"({"d101": [2, -1]})"));
+    // After the keys that were there before.
+    const std::string text = read_settings();
+    EXPECT_LT(text.find("\"recent\""), text.find("\"media\""));
+    EXPECT_LT(text.find("\"media\""), text.find("\"offsets\""));
+
+    // Another model has no offset of its own.
+    panel.model().set(QStringLiteral("d11"));
+    EXPECT_EQ(settings->offset(), tapelink::PrintOffset{});
+}
+
+TEST_F(PrintTest, TheCalibrationLabelFitsTheModelsTapeAndTheLabelsLength) {
+    app->actions().printer_settings->trigger();
+    const std::size_t start = statuses.size();
+    app->printing().printer_settings()->calibration_btn()->click();
+    wait_for_outcome(start);
+    ASSERT_EQ(printer.pages().size(), 1u);
+    // The D101's 24 mm head across, the 40 mm label along; ink at both long edges.
+    const tagforge::Image& page = printer.pages()[0];
+    EXPECT_EQ(page.width(), 192);
+    EXPECT_EQ(page.height(), 320);
+    EXPECT_EQ(page.at(0, 100), 0);
+    EXPECT_EQ(page.at(191, 100), 0);
+}
+
+class StoredPrinterSettingsTest : public tagforge::testing::EditorTest {};
+
+TEST_F(StoredPrinterSettingsTest, BadMediaAndOffsetsAreLeftOut) {
+    write_settings(R"({"model": "d110", "media": "marks", "offsets": {"d110": [3, -2], "D11": [1, 1], "b21": [33, 0],
+        "x9": [1, 1], "b1": "2,2", "b18": [1], "d101": [1.5, 0]}})");
+    LabelApp& app = start();
+    EXPECT_EQ(app.printer_panel().media(), tapelink::Media::marks);
+    EXPECT_EQ(app.printer_panel().offsets(),
+              (std::map<std::string, tapelink::PrintOffset>{{"d110", {3, -2}}, {"d11", {1, 1}}}));
+
+    write_settings(R"({"media": 3, "offsets": [1, 2]})");
+    LabelApp& again = start();
+    EXPECT_EQ(again.printer_panel().media(), tapelink::Media::gaps);
+    EXPECT_TRUE(again.printer_panel().offsets().empty());
+    // Nothing in use, nothing written.
+    again.close();
+    const std::string text = read_settings();
+    EXPECT_EQ(text.find("\"media\""), std::string::npos);
+    EXPECT_EQ(text.find("\"offsets\""), std::string::npos);
+}
+
+TEST_F(PrintTest, AutomaticLengthFollowsTheTextAndWarnsOnDieCutLabels) {
+    tagforge::SizeBox& size = app->size_box();
+    size.preset_combo()->setCurrentIndex(size.preset_combo()->findText(QStringLiteral("Auto")));
+    ASSERT_TRUE(app->design().auto_length);
+    EXPECT_FALSE(size.length_spin()->isEnabled());
+    app->canvas_view().render_now();
+    const int short_width = app->canvas_view().photo().width();
+    EXPECT_TRUE(app->size_label()->text().contains(QStringLiteral("mm, auto)"))) << app->size_label()->text().toStdString();
+    EXPECT_TRUE(app->size_label()->text().contains(QStringLiteral("die-cut labels have a fixed length")));
+
+    app->printer_panel().media_combo()->setCurrentIndex(2);
+    EXPECT_FALSE(app->size_label()->text().contains(QStringLiteral("die-cut")));
+
+    // Longer text, longer label; the canvas follows.
+    tagforge::Item longer = app->design().items.at(0);
+    longer.text += " and some more words";
+    app->document().change_items({{app->document().ids().at(0), longer}}, QStringLiteral("Text"));
+    app->canvas_view().render_now();
+    const int long_width = app->canvas_view().photo().width();
+    EXPECT_GT(long_width, short_width);
+    EXPECT_EQ(app->canvas()->width(), long_width * app->canvas_view().zoom());
+
+    // Printed as long as shown.
+    print_and_wait();
+    ASSERT_EQ(printer.pages().size(), 1u);
+    EXPECT_EQ(printer.pages()[0].height(), long_width);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "fonts.h"
 #include "image.h"
 #include "model.h"
+#include "picture_codec.h"
 #include "support/cli_run.h"
 
 namespace tagforge {
@@ -77,6 +78,33 @@ TEST_F(CliBatchTest, CsvWritesOneLabelPerRowNumberedFromOne) {
     // The unknown column is reported once for the whole batch.
     EXPECT_EQ(count_of(outcome.err, "{Nmae}"), 1u) << outcome.err;
     EXPECT_EQ(outcome.out, "");
+}
+
+TEST_F(CliBatchTest, AutomaticLengthGivesEveryRowItsOwnLength) {
+    Design design = design_with("{Name}");
+    design.preset = AUTO_PRESET;
+    design.auto_length = AutoLength{3, 4};
+    const fs::path design_path = file("label.json", json_text(design.to_dict()));
+    const fs::path data = file("names.csv", "Name\nLi\nMargaret\nBartholomew\n");
+    const Outcome outcome = run({design_path.string(), (dir_ / "tag.png").string(), "--csv", data.string()});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    ASSERT_EQ(pngs(), (std::vector<std::string>{"tag-001.png", "tag-002.png", "tag-003.png"}));
+    std::vector<int> lengths;
+    for (const std::string& name : pngs()) {
+        SCOPED_TRACE(name);
+        const Image dots = decode_picture(read_file(dir_ / name)).grey;
+        lengths.push_back(dots.width());
+        EXPECT_EQ(dots.height(), 96);
+        // Each row's ink starts and ends 3 mm (24 dots) from its own label's ends.
+        int first = dots.width(), last = -1;
+        for (int y = 0; y < dots.height(); ++y)
+            for (int x = 0; x < dots.width(); ++x)
+                if (dots.at(x, y) < 128) first = std::min(first, x), last = std::max(last, x);
+        EXPECT_NEAR(first, 24, 1);
+        EXPECT_NEAR(dots.width() - 1 - last, 24, 1);
+    }
+    EXPECT_LT(lengths[0], lengths[1]);
+    EXPECT_LT(lengths[1], lengths[2]);
 }
 
 TEST_F(CliBatchTest, RowsPickWhichLabelsAreWritten) {

@@ -306,3 +306,32 @@ TEST(PrinterSession, DestroyingTheSessionCancelsTheRunningJobAndJoins) {
 
 }  // namespace
 }  // namespace tapelink::testing
+
+namespace tapelink::testing {
+namespace {
+
+TEST(PrinterSession, EachPageOfABatchAsksForItsOwnLength) {
+    FakePrinter printer;
+    PrinterSession session(in_memory(printer));
+    Reports reports;
+    // Labels of three lengths, as automatic length gives a batch of names.
+    const tagforge::Image short_label = pattern(96, 100, 1), middle = pattern(96, 141, 2), long_label = pattern(96, 187, 3);
+    PrintBatch batch = batch_of({short_label, middle, long_label});
+    batch.media = Media::continuous;
+    session.print(std::move(batch), reports.print("names"));
+    ASSERT_TRUE(reports.wait_for(1));
+    ASSERT_EQ(reports.result(0).outcome, Outcome::Printed);
+
+    std::vector<Bytes> dimensions, label_types;
+    for (const NiimbotPacket& request : printer.requests()) {
+        if (request.type == Code::SET_DIMENSION) dimensions.push_back(request.data);
+        if (request.type == Code::SET_LABEL_TYPE) label_types.push_back(request.data);
+    }
+    // Rows (the length) first, then dots across, each most significant byte first.
+    EXPECT_EQ(dimensions, (std::vector<Bytes>{{0, 100, 0, 96}, {0, 141, 0, 96}, {0, 187, 0, 96}}));
+    EXPECT_EQ(label_types, (std::vector<Bytes>{{3}, {3}, {3}}));
+    EXPECT_EQ(printer.pages(), (std::vector<tagforge::Image>{short_label, middle, long_label}));
+}
+
+}  // namespace
+}  // namespace tapelink::testing

@@ -218,6 +218,14 @@ void BatchController::detach_data() { document_.set_data(std::nullopt, QStringLi
 
 Design BatchController::design_to_save(const QString& path) const {
     Design saved = design();
+    if (saved.auto_length) {
+        // The length as the canvas shows it, for readers that do not know automatic length;
+        // a label that cannot be drawn keeps the length it has.
+        try {
+            saved = with_measured_length(std::move(saved), label_dots(canvas_design(), DotsFor::preview).dots);
+        } catch (const std::exception&) {
+        }
+    }
     if (saved.data) {
         if (auto* csv = std::get_if<CsvDataSetting>(&*saved.data)) {
             const std::string csv_path = resolve_data_path(document_.file_path().toStdString(), csv->path);

@@ -64,7 +64,8 @@ public:
     void follow_data(bool tell = true);
     // The design as written to a design file at `path`: a CSV file's path relative to it.
     // An empty `path` (the settings file, which does not know the design file) makes the
-    // CSV file's path absolute, so that it still resolves at the next start.
+    // CSV file's path absolute, so that it still resolves at the next start. With automatic
+    // length, "length_mm" holds the length the label has now.
     Design design_to_save(const QString& path) const;
 
     // ---- The previewed row

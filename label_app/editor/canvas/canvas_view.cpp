@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include "canvas.h"
@@ -41,21 +42,30 @@ QString count_of(std::size_t count, const char* one, const char* many) {
 // "{w} x {h} px ({length} x {width} mm) · {count} items", " · 3 selected" for more than one,
 // then warnings about what the label does not show: items wholly outside it, items cut at
 // its edge, and a tape wider than the chosen model's print head or ink cut off when wider
-// stock is printed centred (printing turns the label a quarter turn).
+// stock is printed centred (printing turns the label a quarter turn). With automatic length
+// the length is the label's own, and "auto" says so; die-cut labels have a fixed length,
+// which the line warns about.
 QString size_line(int w, int h, int length_mm, int width_mm, const LabelReach& reach, std::size_t selected,
-                  const tapelink::PrinterModel* model, const QString& row, const Image& dots) {
-    QString line = QStringLiteral("%1 x %2 px (%3 x %4 mm) \u00b7 %5")
+                  const tapelink::PrinterModel* model, const QString& row, const Image& dots, bool automatic,
+                  bool on_gaps) {
+    const QString length = automatic ? QString::number(w / static_cast<double>(PX_PER_MM), 'f', 1).remove(QRegularExpression(QStringLiteral("\\.0$")))
+                                     : QString::number(length_mm);
+    QString line = QStringLiteral("%1 x %2 px (%3 x %4 mm%5) \u00b7 %6")
                        .arg(w)
                        .arg(h)
-                       .arg(length_mm)
+                       .arg(length)
                        .arg(width_mm)
+                       .arg(automatic ? QStringLiteral(", auto") : QString())
                        .arg(count_of(reach.items, "item", "items"));
     if (selected > 1) line += QStringLiteral(" \u00b7 %1 selected").arg(selected);
     line += row;
     if (reach.outside > 0) line += QStringLiteral("  \u26a0 %1 outside the label").arg(count_of(reach.outside, "item", "items"));
     if (reach.clipped > 0)
         line += QStringLiteral("  \u26a0 %1 clipped at the label's edge").arg(count_of(reach.clipped, "item", "items"));
-    return line + too_wide_warning(model, dots);
+    QString warning = too_wide_warning(model, dots);
+    if (automatic && on_gaps)
+        warning += QStringLiteral("  \u26a0 die-cut labels have a fixed length: choose Continuous media");
+    return line + warning;
 }
 
 }  // namespace
@@ -172,8 +182,13 @@ void CanvasView::render_now() {
         status_.set(QStringLiteral("Ready"));
     }
     const Design& design = document_.design();
+    const bool resized = !rendered_ || rendered_->w != label.dots.width() || rendered_->h != label.dots.height();
     rendered_ = RenderedLabel{label.dots.width(), label.dots.height(), design.length_mm, design.width_mm,
-                              label_reach(label.boxes, label.dots.width(), label.dots.height()), label.dots};
+                              label_reach(label.boxes, label.dots.width(), label.dots.height()), label.dots,
+                              design.auto_length.has_value()};
+    layout_shift_ = label.layout_shift;
+    // With automatic length the label grows and shrinks with its content.
+    if (design.auto_length && resized) fit();
     canvas_->show_label(picture, std::move(label.boxes));
     show_selection();
     refresh_size_line();
@@ -193,9 +208,10 @@ const std::vector<Box>& CanvasView::boxes() const { return canvas_->boxes(); }
 void CanvasView::refresh_size_line() {
     if (!rendered_) return;  // empty until the first render
     const RenderedLabel& label = *rendered_;
+    const bool on_gaps = !sources_.media || sources_.media() == tapelink::Media::gaps;
     size_label_->setText(size_line(label.w, label.h, label.length_mm, label.width_mm, label.reach,
                                    document_.selection().ids.size(), sources_.printer_model(), sources_.row_text(),
-                                   label.dots));
+                                   label.dots, label.automatic, on_gaps));
 }
 
 // ---- Zoom
@@ -203,7 +219,9 @@ void CanvasView::refresh_size_line() {
 int CanvasView::zoom() const { return canvas_->zoom(); }
 
 void CanvasView::fit() {
-    const auto [w, h] = document_.design().size_px();
+    auto [w, h] = document_.design().size_px();
+    // An automatic length is known once rendered.
+    if (document_.design().auto_length && rendered_ && rendered_->automatic) w = rendered_->w;
     int zoom = zoom_choice_.value_or(0);
     if (!zoom_choice_) {
         // Until the window is laid out the visible area is unknown, and Fit takes start_zoom.

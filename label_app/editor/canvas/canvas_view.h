@@ -67,6 +67,8 @@ public:
         std::function<const tapelink::PrinterModel*()> printer_model;
         // The size line's end: " · row 3 of 120" while a row is previewed, else empty.
         std::function<QString()> row_text;
+        // What the printer prints on; automatic length on die-cut labels is warned about.
+        std::function<tapelink::Media()> media;
     };
 
     // Render failures and placeholders are told on `status`.
@@ -95,6 +97,9 @@ public:
     // The picture and item boxes (label pixels, item order) of the last successful render.
     const QImage& photo() const;
     const std::vector<Box>& boxes() const;
+    // How far the last render moved the items along the label (automatic length), so that
+    // label x = item x + layout_shift().
+    int layout_shift() const { return layout_shift_; }
     // The size line for the last rendered label and the printer model now chosen.
     void refresh_size_line();
 
@@ -140,9 +145,11 @@ private:
     struct RenderedLabel {
         int w, h, length_mm, width_mm;
         LabelReach reach;
-        Image dots;  // for the print head's warning, which follows the chosen model
+        Image dots;      // for the print head's warning, which follows the chosen model
+        bool automatic;  // automatic length
     };
     std::optional<RenderedLabel> rendered_;
+    int layout_shift_ = 0;
 
     QLabel* hint_label_ = nullptr;
     CanvasHolder* holder_ = nullptr;

@@ -160,6 +160,8 @@ public:
         int width_mm;
         int length_mm;
         std::string preset;
+        std::optional<AutoLength> auto_length;
+        bool operator==(const Size&) const = default;
     };
     Resize(LabelDocument& document, Size before, Size after, bool mergeable, unsigned serial)
         : Command(document, QStringLiteral("Resize Label"), document.selection_), before_(std::move(before)),
@@ -171,8 +173,7 @@ public:
         const auto* next = dynamic_cast<const Resize*>(other);
         if (next == nullptr || !next->mergeable_ || next->serial_ != serial_) return false;
         after_ = next->after_;
-        setObsolete(after_.width_mm == before_.width_mm && after_.length_mm == before_.length_mm &&
-                     after_.preset == before_.preset);
+        setObsolete(after_ == before_);
         return true;
     }
 
@@ -183,6 +184,7 @@ protected:
         design.width_mm = size.width_mm;
         design.length_mm = size.length_mm;
         design.preset = size.preset;
+        design.auto_length = size.auto_length;
         change.parts |= DocumentChange::Size;
     }
 
@@ -397,15 +399,21 @@ void LabelDocument::restack(Stacking how) {
 }
 
 void LabelDocument::resize(int width_mm, int length_mm, const std::string& preset, bool mergeable) {
-    Resize::Size before{design_.width_mm, design_.length_mm, design_.preset};
-    if (before.width_mm == width_mm && before.length_mm == length_mm && before.preset == preset) {
+    resize(width_mm, length_mm, preset, mergeable, design_.auto_length);
+}
+
+void LabelDocument::resize(int width_mm, int length_mm, const std::string& preset, bool mergeable,
+                           std::optional<AutoLength> auto_length) {
+    Resize::Size before{design_.width_mm, design_.length_mm, design_.preset, design_.auto_length};
+    Resize::Size after{width_mm, length_mm, preset, auto_length};
+    if (before == after) {
         // Nothing to undo, but views still follow (a preset written again shows its size again).
         DocumentChange change;
         change.parts = DocumentChange::Size;
         emit changed(change);
         return;
     }
-    push(new Resize(*this, std::move(before), Resize::Size{width_mm, length_mm, preset}, mergeable, merge_serial_));
+    push(new Resize(*this, std::move(before), std::move(after), mergeable, merge_serial_));
 }
 
 void LabelDocument::set_data(std::optional<DataSetting> data, const QString& step) {

@@ -101,6 +101,9 @@ public:
     void restack(Stacking how);
     // Consecutive mergeable resizes form one undo step, until end_merge().
     void resize(int width_mm, int length_mm, const std::string& preset, bool mergeable);
+    // The same, automatic length switched on (with its margin and minimum) or off.
+    void resize(int width_mm, int length_mm, const std::string& preset, bool mergeable,
+                std::optional<AutoLength> auto_length);
     // Replaces everything (Open…, New); selects the topmost item of the new design. The
     // design file path becomes `file_path`; undo brings the old one back too.
     void replace_design(Design design, const QString& step, const QString& file_path);

@@ -110,11 +110,25 @@ PrinterPanel::PrinterPanel(const QString& model, const QString& conn, const QStr
     copies_.bind(copies_spin_);
     grid->addWidget(copies_spin_, 2, 3, Qt::AlignLeft);
 
+    // What the labels are on, sent as the print job's label type.
+    grid->addWidget(new QLabel(QStringLiteral("Media")), 3, 0, Qt::AlignLeft);
+    media_combo_ = new QComboBox;
+    media_combo_->addItem(QStringLiteral("Labels with gaps"), static_cast<int>(tapelink::Media::gaps));
+    media_combo_->addItem(QStringLiteral("Black marks"), static_cast<int>(tapelink::Media::marks));
+    media_combo_->addItem(QStringLiteral("Continuous"), static_cast<int>(tapelink::Media::continuous));
+    connect(media_combo_, &QComboBox::currentIndexChanged, this, &PrinterPanel::media_changed);
+    grid->addWidget(media_combo_, 3, 1, 1, 2, Qt::AlignLeft);
+    settings_btn_ = new QPushButton(QStringLiteral("Settings\u2026"));
+    set_button_look(settings_btn_, ButtonLook::Outlined, Tone::Secondary);
+    settings_btn_->setToolTip(QStringLiteral("Printer settings: print offset and calibration label"));
+    connect(settings_btn_, &QPushButton::clicked, this, &PrinterPanel::settings_requested);
+    grid->addWidget(settings_btn_, 3, 3, Qt::AlignRight);
+
     // What the printer reports: captions in the secondary tone, values beside them.
     auto* rule = new QFrame;
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
-    grid->addWidget(rule, 3, 0, 1, 4);
+    grid->addWidget(rule, 4, 0, 1, 4);
     auto* status_grid = new QGridLayout;
     status_grid->setContentsMargins(0, 0, 0, 0);
     status_grid->setHorizontalSpacing(6);
@@ -138,7 +152,7 @@ PrinterPanel::PrinterPanel(const QString& model, const QString& conn, const QStr
     refresh_btn_->setToolTip(QStringLiteral("Read the printer's status"));
     connect(refresh_btn_, &QPushButton::clicked, this, &PrinterPanel::refresh_requested);
     status_grid->addWidget(refresh_btn_, 0, 4, Qt::AlignRight | Qt::AlignTop);
-    grid->addLayout(status_grid, 4, 0, 1, 4);
+    grid->addLayout(status_grid, 5, 0, 1, 4);
 
     // The running job: rows sent of the copy being printed, and the way to stop it.
     job_row_ = new QWidget;
@@ -155,7 +169,7 @@ PrinterPanel::PrinterPanel(const QString& model, const QString& conn, const QStr
     cancel_btn_->setToolTip(QStringLiteral("Stop printing; the printer stays ready for the next label"));
     connect(cancel_btn_, &QPushButton::clicked, this, &PrinterPanel::cancel_requested);
     job_layout->addWidget(cancel_btn_);
-    grid->addWidget(job_row_, 5, 0, 1, 4);
+    grid->addWidget(job_row_, 6, 0, 1, 4);
     job_row_->hide();
 
     for (Field* field : std::initializer_list<Field*>{&conn_, &addr_}) {
@@ -190,6 +204,27 @@ void PrinterPanel::show_problems() {
 
     const std::optional<int> copies = copies_.value();
     copies_spin_->set_problem(copies ? used_value_problem(copies, std::max(1, *copies)) : refused);
+}
+
+tapelink::Media PrinterPanel::media() const {
+    return static_cast<tapelink::Media>(media_combo_->currentData().toInt());
+}
+
+void PrinterPanel::set_media(tapelink::Media media) {
+    media_combo_->setCurrentIndex(media_combo_->findData(static_cast<int>(media)));
+}
+
+tapelink::PrintOffset PrinterPanel::offset_for(const std::string& model_name) const {
+    const auto found = offsets_.find(model_name);
+    return found == offsets_.end() ? tapelink::PrintOffset{} : found->second;
+}
+
+void PrinterPanel::set_offset(const std::string& model_name, const tapelink::PrintOffset& offset) {
+    if (offset == tapelink::PrintOffset{}) {
+        offsets_.erase(model_name);
+    } else {
+        offsets_[model_name] = offset;
+    }
 }
 
 const tapelink::PrinterModel& PrinterPanel::model_to_print() const {

@@ -1,12 +1,15 @@
 #pragma once
-// The "Printer" panel: model, connection kind, address, density and copies; below them what
+// The "Printer" panel: model, connection kind, address, density and copies, the media and
+// the way to the printer settings (print offsets); below them what
 // the printer last said about itself, and while a job runs its progress with a Cancel button.
 // The window reads its fields when printing and stores four of them in the settings file;
 // the panel reports "Find…", "⟳", Cancel and any write of the model, connection kind or
 // address as signals.
 
 #include <array>
+#include <map>
 #include <optional>
+#include <string>
 
 #include <QGroupBox>
 #include <QPointer>
@@ -63,6 +66,15 @@ public:
     // The model listed under exactly the field's text (the list's current entry), or null.
     const tapelink::PrinterModel* listed_model() const;
 
+    // ---- What the labels are on, and each model's print offset
+    tapelink::Media media() const;
+    void set_media(tapelink::Media media);
+    // The offsets set per model name (lower case); a model without one prints unshifted.
+    const std::map<std::string, tapelink::PrintOffset>& offsets() const { return offsets_; }
+    tapelink::PrintOffset offset_for(const std::string& model_name) const;
+    // A zero offset is forgotten, so that only offsets in use are stored.
+    void set_offset(const std::string& model_name, const tapelink::PrintOffset& offset);
+
     // ---- Status display
     void show_status(const tapelink::PrinterStatus& status);
     // Every value "—": nothing is known about the printer now chosen.
@@ -87,6 +99,8 @@ public:
 
     QComboBox* model_combo() const { return model_combo_; }
     QComboBox* conn_combo() const { return conn_combo_; }
+    QComboBox* media_combo() const { return media_combo_; }
+    QPushButton* settings_btn() const { return settings_btn_; }
     QLineEdit* addr_entry() const { return addr_entry_; }
     SpinBox* density_spin() const { return density_spin_; }
     SpinBox* copies_spin() const { return copies_spin_; }
@@ -99,6 +113,10 @@ signals:
     void find_requested();
     void refresh_requested();
     void cancel_requested();
+    // "Printer settings…" was pressed.
+    void settings_requested();
+    // The media choice changed (the size line warns about automatic length on gaps).
+    void media_changed();
     // The model, the connection kind or the address was written: a kept connection is stale.
     void connection_changed();
 
@@ -113,6 +131,7 @@ private:
     StringField addr_;
     IntField density_;
     IntField copies_{1, QStringLiteral("Copies")};
+    std::map<std::string, tapelink::PrintOffset> offsets_;
     bool job_running_ = false;
     bool reading_status_ = false;
     bool searching_ = false;
@@ -120,6 +139,8 @@ private:
     QComboBox* model_combo_ = nullptr;
     QComboBox* conn_combo_ = nullptr;
     QLineEdit* addr_entry_ = nullptr;
+    QComboBox* media_combo_ = nullptr;
+    QPushButton* settings_btn_ = nullptr;
     SpinBox* density_spin_ = nullptr;
     SpinBox* copies_spin_ = nullptr;
     QPushButton* find_btn_ = nullptr;

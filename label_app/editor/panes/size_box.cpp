@@ -1,9 +1,11 @@
 #include "size_box.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 
@@ -14,6 +16,10 @@
 
 namespace tagforge {
 namespace {
+
+bool is_auto(const QString& preset) { return preset == QLatin1String(AUTO_PRESET); }
+
+int rounded_mm(double mm) { return static_cast<int>(std::lround(mm)); }
 
 // Whether the field reads as the design's value, typed values below 1 counting as 1.
 bool shows(const IntField& field, int value) {
@@ -28,14 +34,17 @@ bool shows(const IntField& field, int value) {
 
 SizeBox::SizeBox(LabelDocument& document, QWidget* parent)
     : QGroupBox(QStringLiteral("Label size"), parent), document_(document),
-      preset_(QString::fromStdString(document.design().preset)), width_mm_(document.design().width_mm, QStringLiteral("Width")),
-      length_mm_(document.design().length_mm, QStringLiteral("Length")) {
+      preset_(document.design().auto_length ? QString::fromUtf8(AUTO_PRESET) : QString::fromStdString(document.design().preset)), width_mm_(document.design().width_mm, QStringLiteral("Width")),
+      length_mm_(document.design().length_mm, QStringLiteral("Length")),
+      margin_mm_(rounded_mm(document.design().auto_length.value_or(AutoLength{}).margin_mm), QStringLiteral("Margin")),
+      min_mm_(rounded_mm(document.design().auto_length.value_or(AutoLength{}).min_mm), QStringLiteral("Minimum length")) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setHorizontalSpacing(0);
 
     preset_combo_ = new QComboBox;
     for (const LabelPreset& row : LABEL_PRESETS) preset_combo_->addItem(QString::fromUtf8(row.name));
+    preset_combo_->addItem(QString::fromUtf8(AUTO_PRESET));
     preset_combo_->setMinimumContentsLength(12);
     preset_combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     preset_.bind(preset_combo_);
@@ -53,6 +62,28 @@ SizeBox::SizeBox(LabelDocument& document, QWidget* parent)
     width_spin_ = add_size(QStringLiteral("W mm"), 8, 2, new SpinBox(6, 60, 1, 4), width_mm_);
     length_spin_ = add_size(QStringLiteral("L mm"), 6, 4, new SpinBox(10, 200, 1, 4), length_mm_);
     grid->setColumnStretch(6, 1);
+
+    // Automatic length: the margin at each end and the shortest label.
+    auto_row_ = new QWidget;
+    auto* auto_layout = new QHBoxLayout(auto_row_);
+    auto_layout->setContentsMargins(0, 4, 0, 0);
+    auto_layout->setSpacing(2);
+    auto_layout->addWidget(new QLabel(QStringLiteral("Margin mm")));
+    margin_spin_ = new SpinBox(static_cast<int>(MIN_AUTO_MARGIN_MM), static_cast<int>(MAX_AUTO_MARGIN_MM), 1, 3);
+    margin_spin_->setToolTip(QStringLiteral("Blank tape before the first and after the last ink"));
+    margin_mm_.bind(margin_spin_);
+    auto_layout->addWidget(margin_spin_);
+    auto* min_label = new QLabel(QStringLiteral("Min mm"));
+    min_label->setContentsMargins(6, 0, 0, 0);
+    auto_layout->addWidget(min_label);
+    min_spin_ = new SpinBox(static_cast<int>(MIN_AUTO_LENGTH_MM), MAX_AUTO_LENGTH_MM, 1, 4);
+    min_spin_->setToolTip(QStringLiteral("The shortest label, also the length of an empty one"));
+    min_mm_.bind(min_spin_);
+    auto_layout->addWidget(min_spin_);
+    auto_layout->addStretch(1);
+    grid->addWidget(auto_row_, 1, 0, 1, 7);
+    margin_mm_.set_watcher([this] { _size_changed(); });
+    min_mm_.set_watcher([this] { _size_changed(); });
 
     preset_.set_watcher([this] { _apply_preset(); });
     width_mm_.set_watcher([this] { _size_changed(); });
@@ -84,7 +115,8 @@ void SizeBox::offer_presets_for(const tapelink::PrinterModel* model) {
 void SizeBox::lock_for(const QString& preset) {
     const bool fixed = find_fixed_preset(preset.toStdString()) != nullptr;
     width_spin_->setEnabled(!fixed);
-    length_spin_->setEnabled(!fixed);
+    length_spin_->setEnabled(!fixed && !is_auto(preset));
+    auto_row_->setVisible(is_auto(preset));
 }
 
 void SizeBox::_apply_preset() {
@@ -115,9 +147,19 @@ void SizeBox::send(bool mergeable) {
         length = std::max(1, length_mm_.get());
     } catch (const FieldValueError&) {
     }
+    // "Auto" keeps the margin and minimum as stored until one is typed; values out of
+    // range are raised or lowered into it.
+    std::optional<AutoLength> automatic;
+    if (is_auto(preset_.get())) {
+        automatic = design.auto_length.value_or(AutoLength{});
+        if (const auto margin = margin_mm_.value(); margin && *margin != rounded_mm(automatic->margin_mm))
+            automatic->margin_mm = std::clamp<double>(*margin, MIN_AUTO_MARGIN_MM, MAX_AUTO_MARGIN_MM);
+        if (const auto minimum = min_mm_.value(); minimum && *minimum != rounded_mm(automatic->min_mm))
+            automatic->min_mm = std::clamp<double>(*minimum, MIN_AUTO_LENGTH_MM, MAX_AUTO_LENGTH_MM);
+    }
     {
         const ScopedFlag guard(sending_);
-        document_.resize(width, length, preset_.get().toStdString(), mergeable);
+        document_.resize(width, length, preset_.get().toStdString(), mergeable, automatic);
     }
     show_problems();
 }
@@ -140,8 +182,13 @@ void SizeBox::follow(const DocumentChange& change) {
     const Design& design = document_.design();
     {
         const ScopedFlag guard(syncing_);
-        const QString preset = QString::fromStdString(design.preset);
+        // A design with automatic length shows "Auto", whatever name it was stored with.
+        const QString preset = design.auto_length ? QString::fromUtf8(AUTO_PRESET) : QString::fromStdString(design.preset);
         if (preset_.get() != preset) preset_.set(preset);
+        if (design.auto_length) {
+            if (!shows(margin_mm_, rounded_mm(design.auto_length->margin_mm))) margin_mm_.set(rounded_mm(design.auto_length->margin_mm));
+            if (!shows(min_mm_, rounded_mm(design.auto_length->min_mm))) min_mm_.set(rounded_mm(design.auto_length->min_mm));
+        }
         if (!shows(width_mm_, design.width_mm)) width_mm_.set(design.width_mm);
         if (!shows(length_mm_, design.length_mm)) length_mm_.set(design.length_mm);
         lock_for(preset);

@@ -2,6 +2,8 @@
 // The "Label size" box: a preset list and the width and length in millimetres. Choosing or
 // typing sends a resize to the document; the document's size changes come back into the
 // fields, which otherwise keep the text as typed (a typed 0 shows as 0 on a 1 mm label).
+// "Auto" lets the length follow the content: the length field is then locked, and a second
+// row offers the margin at each end and the shortest length.
 
 #include <QGroupBox>
 
@@ -39,6 +41,11 @@ public:
     QComboBox* preset_combo() const { return preset_combo_; }
     SpinBox* width_spin() const { return width_spin_; }
     SpinBox* length_spin() const { return length_spin_; }
+    // Automatic length's margin and minimum, shown while "Auto" is chosen.
+    IntField& margin_mm() { return margin_mm_; }
+    IntField& min_mm() { return min_mm_; }
+    SpinBox* margin_spin() const { return margin_spin_; }
+    SpinBox* min_spin() const { return min_spin_; }
 
 private:
     void follow(const DocumentChange& change);
@@ -51,12 +58,17 @@ private:
     StringField preset_;
     IntField width_mm_;
     IntField length_mm_;
+    IntField margin_mm_;
+    IntField min_mm_;
     bool syncing_ = false;  // fields written from the document: not edits
     bool sending_ = false;  // this box's edit is on its way to the document
 
     QComboBox* preset_combo_ = nullptr;
     SpinBox* width_spin_ = nullptr;
     SpinBox* length_spin_ = nullptr;
+    QWidget* auto_row_ = nullptr;
+    SpinBox* margin_spin_ = nullptr;
+    SpinBox* min_spin_ = nullptr;
 };
 
 }  // namespace tagforge

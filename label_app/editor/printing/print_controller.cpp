@@ -10,12 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "calibration.h"
 #include "dialogs.h"
 #include "error_text.h"
 #include "label_dots.h"
 #include "models.h"
 #include "printer_link.h"
 #include "printer_panel.h"
+#include "printer_settings_dialog.h"
 #include "row_selection.h"
 
 namespace tagforge {
@@ -79,17 +81,21 @@ void PrintController::print_labels(const std::vector<Image>& labels, std::vector
     if (printing()) return;  // one job at a time
     const PrinterPanel& printer = panel_;
     tapelink::PrintBatch batch;
+    bool ink_cut = false;
     try {
         const int density = printer.density().get();
         const tapelink::PrinterModel& model = printer.model_to_print();
+        const tapelink::PrintOffset offset = printer.offset_for(model.name);
         for (const Image& label : labels) {
             tapelink::PreparedPrint prepared =
-                tapelink::prepare_print(model, label, density, tapelink::PRINT_TURN_DEGREES);
+                tapelink::prepare_print(model, label, density, tapelink::PRINT_TURN_DEGREES, offset);
             batch.pages.push_back(std::move(prepared.image));
             batch.density = prepared.density;
+            ink_cut = ink_cut || prepared.ink_cut;
         }
         batch.copies = std::max(1, printer.copies().get());
         batch.model = model;
+        batch.media = printer.media();
     } catch (const std::exception&) {
         // Invalid values and unreadable fields: no job starts and nothing else changes.
         dialogs().show_error(window_, QStringLiteral("Cannot print"),
@@ -98,8 +104,43 @@ void PrintController::print_labels(const std::vector<Image>& labels, std::vector
     }
     printing_rows_ = std::move(rows);
     printing_copies_ = batch.copies;
+    printing_ink_cut_ = ink_cut;
     print_batch(std::move(batch));
 }
+
+void PrintController::print_calibration_label(int length_mm) {
+    if (printing()) return;
+    const tapelink::PrinterModel* model = panel_.printer_model() ? &*panel_.printer_model() : nullptr;
+    if (model == nullptr) {
+        dialogs().show_error(window_, QStringLiteral("Cannot print"),
+                             QStringLiteral("Choose a printer model for the calibration label"));
+        return;
+    }
+    print_design(calibration_design(model->max_width_px / model->dots_per_mm, length_mm));
+}
+
+void PrintController::show_printer_settings() {
+    if (!printer_settings_) {
+        printer_settings_ = new PrinterSettingsDialog(window_);
+        connect(printer_settings_, &PrinterSettingsDialog::offset_changed, this, [this](const tapelink::PrintOffset& offset) {
+            if (panel_.printer_model()) panel_.set_offset(panel_.printer_model()->name, offset);
+        });
+        connect(printer_settings_, &PrinterSettingsDialog::calibration_requested, this,
+                &PrintController::calibration_requested);
+        // The panel's model may change while the dialog is open.
+        connect(&panel_, &PrinterPanel::connection_changed, this, [this] {
+            if (printer_settings_ && printer_settings_->isVisible()) show_printer_settings();
+        });
+    }
+    const std::optional<tapelink::PrinterModel>& model = panel_.printer_model();
+    printer_settings_->show_model(model ? QString::fromStdString(model->shown_name()) : panel_.model().get(),
+                                  model ? panel_.offset_for(model->name) : tapelink::PrintOffset{});
+    printer_settings_->setEnabled(model.has_value());
+    printer_settings_->show();
+    printer_settings_->raise();
+}
+
+PrinterSettingsDialog* PrintController::printer_settings() const { return printer_settings_; }
 
 void PrintController::print_batch(tapelink::PrintBatch batch) {
     if (printing()) return;
@@ -132,9 +173,11 @@ void PrintController::finish_job(const tapelink::PrintResult& result) {
     const QString count = result.labels_in_job > 1
                               ? QStringLiteral("Printed %1 of %2").arg(result.labels_printed).arg(result.labels_in_job)
                               : QString();
+    const bool ink_cut = std::exchange(printing_ink_cut_, false);
     switch (result.outcome) {
     case tapelink::PrintResult::Outcome::Printed:
-        emit status_changed(QStringLiteral("Printed"));
+        emit status_changed(ink_cut ? QStringLiteral("Printed \u00b7 the print offset cut ink at the label's edge")
+                                : QStringLiteral("Printed"));
         break;
     case tapelink::PrintResult::Outcome::Cancelled: {
         QString text = QStringLiteral("Print cancelled");

@@ -31,6 +31,7 @@ namespace tagforge {
 class PrinterChooser;
 class PrinterLink;
 class PrinterPanel;
+class PrinterSettingsDialog;
 
 class PrintController : public QObject {
     Q_OBJECT
@@ -46,11 +47,18 @@ public:
     // that cannot be drawn, placeholders included, is refused with "Cannot print" before any
     // job starts.
     void print_design(const Design& design);
-    // Prints 1-bit label images, one page each, with the panel's model, density and copies,
+    // Prints 1-bit label images, one page each, with the panel's model, density, copies,
+    // media and the model's print offset,
     // all over one connection; a label that cannot print stops them all with "Cannot print".
     // `rows`: the data row of each label, when they are rows of a batch (progress and the
     // report of a batch that stopped early name them), else empty.
     void print_labels(const std::vector<Image>& labels, std::vector<std::size_t> rows = {});
+    // Prints the calibration label (calibration.h) for the chosen model's tape width and
+    // `length_mm`, with the model's offset, so the user can read the offset still needed.
+    void print_calibration_label(int length_mm);
+    // Shows the "Printer settings" dialog for the chosen model (made on first use).
+    void show_printer_settings();
+    PrinterSettingsDialog* printer_settings() const;
     // Starts a job of pages already prepared for the print head.
     void print_batch(tapelink::PrintBatch batch);
     void cancel_print();
@@ -82,6 +90,8 @@ signals:
     // starts between it and job_ended.
     void job_started();
     void job_ended();
+    // "Print calibration label" in the printer settings: the window knows the label's length.
+    void calibration_requested();
 
 private:
     PrinterPanel& panel_;
@@ -89,6 +99,8 @@ private:
     PrinterLink* link_ = nullptr;  // a child: goes with the controller
     std::vector<std::size_t> printing_rows_;  // the rows of the job printing, one per page
     int printing_copies_ = 1;                 // and the copies of each
+    bool printing_ink_cut_ = false;           // the print offset cut ink off the job's pages
+    QPointer<PrinterSettingsDialog> printer_settings_;
     DiscoverySources discovery_sources_;
     QPointer<PrinterChooser> printer_chooser_;
     QColor printer_colour_;

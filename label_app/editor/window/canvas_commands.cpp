@@ -20,7 +20,7 @@ namespace tagforge {
 void LabelApp::_build_canvas(QGridLayout* column) {
     canvas_view_ = new CanvasView(document_, status_, {actions_.zoom_in, actions_.zoom_out, actions_.zoom_fit},
                                   {[this] { return canvas_design(); }, [this] { return printer_panel_->listed_model(); },
-                                   [this] { return row_text(); }},
+                                   [this] { return row_text(); }, [this] { return printer_panel_->media(); }},
                                   this);
     column->addWidget(canvas_view_->hint_label(), 1, 0, Qt::AlignLeft);
     column->addWidget(canvas_view_->holder(), 2, 0);
@@ -32,6 +32,7 @@ void LabelApp::_build_canvas(QGridLayout* column) {
     const auto offer_stock = [this] { size_box_->offer_presets_for(printer_panel_->listed_model()); };
     connect(printer_panel_, &PrinterPanel::connection_changed, size_box_, offer_stock);
     offer_stock();
+    connect(printer_panel_, &PrinterPanel::media_changed, canvas_view_, &CanvasView::refresh_size_line);
 
     LabelCanvas* canvas = canvas_view_->canvas();
     const auto end_step = [this] { document_.end_merge(); };  // a gesture is at most one undo step

@@ -111,6 +111,7 @@ void LabelApp::_make_actions() {
                                    [this] { save_design_as(); });
     a.save_png = make_action(this, QStringLiteral("Export PNG\u2026"), {K(QStringLiteral("Ctrl+E"))}, [this] { save_png(); });
     a.print = make_action(this, QStringLiteral("Print\u2026"), {K(QStringLiteral("Ctrl+P"))}, [this] { print_label(); });
+    a.printer_settings = make_action(this, QStringLiteral("Printer settings\u2026"), {}, [this] { show_printer_settings(); });
     a.duplicate = make_action(this, QStringLiteral("Duplicate"), {K(QStringLiteral("Ctrl+D"))}, [this] { duplicate_selected(); });
     a.remove = make_action(this, QStringLiteral("Delete"), {K(Qt::Key_Delete), K(Qt::Key_Backspace)}, [this] { delete_selected(); });
     a.rotate_left = make_action(this, QStringLiteral("\u27f2 90\u00b0"), {}, [this] { rotate(-90); });

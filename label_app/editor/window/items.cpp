@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "canvas_view.h"
 #include "declared_text.h"
 #include "editor_actions.h"
 #include "errors.h"
@@ -169,14 +170,19 @@ void LabelApp::rotate(int delta) {
 void LabelApp::center(const std::string& axis) {
     const std::vector<ItemId> selected = document_.selected_in_order();
     if (selected.empty()) return;
-    const auto [w, h] = design().size_px();
+    auto [w, h] = design().size_px();
     const bool across = axis == "h";
+    // With automatic length the label is what the canvas drew: its middle, in the items'
+    // own coordinates, is the middle of the content.
+    long long middle_x = w / 2;
+    if (design().auto_length && !canvas_view_->photo().isNull())
+        middle_x = canvas_view_->photo().width() / 2 - static_cast<long long>(canvas_view_->layout_shift());
     // One item: its centre goes to the label's centre. Several: their bounding box does, so
     // they keep their arrangement.
     long long shift = 0;
     if (selected.size() == 1) {
         const Item& item = *document_.item(selected[0]);
-        shift = (across ? w / 2 : h / 2) - static_cast<long long>(across ? item.x : item.y);
+        shift = (across ? middle_x : h / 2) - static_cast<long long>(across ? item.x : item.y);
     } else {
         long long low = LLONG_MAX, high = LLONG_MIN;
         try {
@@ -191,7 +197,7 @@ void LabelApp::center(const std::string& axis) {
             status_.set(QStringLiteral("Render error: %1").arg(QString::fromUtf8(error.what())));
             return;
         }
-        shift = (across ? w : h) / 2 - floor_div(low + high, 2);
+        shift = (across ? middle_x : h / 2) - floor_div(low + high, 2);
     }
     _change_selected(QStringLiteral("Center"), {}, [across, shift](Item& item) {
         (across ? item.x : item.y) = saturating_add(across ? item.x : item.y, shift);
@@ -201,13 +207,18 @@ void LabelApp::center(const std::string& axis) {
 void LabelApp::fit_selected() {
     const Item* selected = document_.primary_item();
     if (selected == nullptr) return;
-    const auto [w, h] = design().size_px();
+    auto [w, h] = design().size_px();
     Item item = *selected;
+    // With automatic length only the tape's width bounds the item; it stays where it is
+    // along the label, which grows to hold it.
+    const bool automatic = design().auto_length.has_value();
+    if (automatic) w = INT_MAX / 2;
+    const int fitted_x = automatic ? item.x : w / 2;
     if (const ItemKind& kind = kind_of(item.kind); kind.sized_to_fit != nullptr) {
         // A kind that fits in its own way (a code in whole modules: scaled by a fraction it
         // would not scan).
         item = kind.sized_to_fit(item, h);
-        item.x = w / 2;
+        item.x = fitted_x;
         item.y = h / 2;
         document_.change_items({{*document_.primary(), std::move(item)}}, QStringLiteral("Fit"));
         return;
@@ -227,7 +238,7 @@ void LabelApp::fit_selected() {
         status_.set(QStringLiteral("Render error: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
-    item.x = w / 2;
+    item.x = fitted_x;
     item.y = h / 2;
     document_.change_items({{*document_.primary(), std::move(item)}}, QStringLiteral("Fit"));
 }

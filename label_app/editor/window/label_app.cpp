@@ -36,6 +36,7 @@
 
 #include "atomic_file.h"
 #include "canvas.h"
+#include "canvas_view.h"
 #include "emoji_picker.h"
 #include "printer_panel.h"
 #include "properties_panel.h"
@@ -249,6 +250,13 @@ void LabelApp::_write_settings() {
     } else if (stored_placement_) {
         document["window"] = *stored_placement_;
     }
+    // Written only when in use: gaps are what a print used before media could be chosen.
+    if (printer.media() != tapelink::Media::gaps) document["media"] = tapelink::media_name(printer.media());
+    if (!printer.offsets().empty()) {
+        ordered_json offsets = ordered_json::object();
+        for (const auto& [name, offset] : printer.offsets()) offsets[name] = {offset.across, offset.along};
+        document["offsets"] = std::move(offsets);
+    }
 
     const std::filesystem::path path = settings_path();
     std::filesystem::create_directories(path.parent_path());
@@ -364,6 +372,23 @@ void LabelApp::_wire_printer() {
         _save_settings();
     });
     connect(print_.get(), &PrintController::job_ended, this, [this] { actions_.print->setEnabled(true); });
+    connect(printer_panel_, &PrinterPanel::settings_requested, this, &LabelApp::show_printer_settings);
+    connect(print_.get(), &PrintController::calibration_requested, this,
+            [this] { print_->print_calibration_label(label_length_mm()); });
+    // What was stored: the media, and the offsets of the models (bad entries left out).
+    if (const auto media = settings_.find("media"); media != settings_.end() && media->is_string()) {
+        if (const auto named = tapelink::media_from_name(media->get<std::string>())) printer_panel_->set_media(*named);
+    }
+    if (const auto offsets = settings_.find("offsets"); offsets != settings_.end() && offsets->is_object()) {
+        for (const auto& [name, value] : offsets->items()) {
+            if (!tapelink::find_model(name) || !value.is_array() || value.size() != 2 ||
+                !value[0].is_number_integer() || !value[1].is_number_integer())
+                continue;
+            const tapelink::PrintOffset offset{static_cast<int>(std::clamp<std::int64_t>(value[0].get<std::int64_t>(), INT_MIN, INT_MAX)),
+                                               static_cast<int>(std::clamp<std::int64_t>(value[1].get<std::int64_t>(), INT_MIN, INT_MAX))};
+            if (tapelink::offset_in_range(offset)) printer_panel_->set_offset(tapelink::get_model(name).name, offset);
+        }
+    }
 }
 
 void LabelApp::_wire_batch() {
@@ -404,6 +429,13 @@ void LabelApp::print_label() {
 }
 
 void LabelApp::print_labels(const std::vector<Image>& labels) { print_->print_labels(labels); }
+void LabelApp::show_printer_settings() { print_->show_printer_settings(); }
+
+int LabelApp::label_length_mm() const {
+    const QImage& shown = canvas_view_ ? canvas_view_->photo() : QImage();
+    if (shown.isNull()) return std::max(1, design().length_mm);
+    return std::max(1, (shown.width() + PX_PER_MM / 2) / PX_PER_MM);
+}
 void LabelApp::_disconnect() { print_->disconnect_printer(); }
 void LabelApp::_print_done(const tapelink::PrintResult& result) { print_->finish_job(result); }
 void LabelApp::find_printer() { print_->find_printer(); }

@@ -83,6 +83,8 @@ struct EditorActions {
     QAction* save_design_as = nullptr;
     QAction* save_png = nullptr;
     QAction* print = nullptr;
+    // "Printer settings…": the print offset and the calibration label.
+    QAction* printer_settings = nullptr;
     QAction* add_text = nullptr;
     QAction* duplicate = nullptr;
     QAction* remove = nullptr;
@@ -277,6 +279,11 @@ public:
 
     // ---- The controllers
     PrintController& printing() const { return *print_; }
+    // The "Printer settings" dialog of the chosen model.
+    void show_printer_settings();
+    // The label's length in whole millimetres as the canvas last showed it (automatic length
+    // included); the design's length before the first render.
+    int label_length_mm() const;
     BatchController& batch() const { return *batch_; }
     UpdateController& updates() const { return *update_; }
 
