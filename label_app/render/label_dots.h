@@ -23,7 +23,12 @@ struct LabelDots {
     std::vector<Box> boxes;  // one per item, in item order
     // Items drawn as a crossed box because they could not be drawn as asked: "Item N: reason".
     std::vector<std::string> placeholders;
+    // Items drawn, but not quite as asked: "Item N: reason" (see RenderResult::warnings).
+    std::vector<std::string> warnings;
 };
+
+// "Warning: " before a warning where it is shown.
+inline constexpr const char* RENDER_WARNING_PREFIX = "Warning: ";
 
 // Who asks for the label: the preview shows placeholders so the user sees what is wrong;
 // output (a printer, a PNG file) refuses a label that has any.
