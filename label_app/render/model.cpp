@@ -473,7 +473,19 @@ void Item::set_option(const std::string& key, ordered_json value) {
         options.erase(key);
         return;
     }
+    const bool known = options.contains(key);
     options[key] = std::move(value);
+    if (known || spec == nullptr) return;
+    // A new key takes its declared place, so that equal items hold equal options.
+    ordered_json ordered = ordered_json::object();
+    for (const KeySpec& declared : kind_of(kind).keys) {
+        const std::string name(declared.key);
+        if (const auto found = options.find(name); found != options.end()) ordered[name] = std::move(*found);
+    }
+    for (auto& [name, stored] : options.items()) {
+        if (!ordered.contains(name)) ordered[name] = std::move(stored);
+    }
+    options = std::move(ordered);
 }
 
 std::pair<int, int> Design::size_px() const {

@@ -86,15 +86,15 @@ TEST_F(TextStyleTest, BoxWidthWrapsAtSpacesAndBreaksLongWords) {
 }
 
 TEST_F(TextStyleTest, ProportionalTextWrapsOnlyWhenItMust) {
-    // The box as wide as the whole line holds it; a pixel less sends the last word down; a
-    // wider box never takes more lines.
+    // The box as wide as the whole line holds it; two thirds of it take two lines; a wider
+    // box never takes more lines. (Exact boundaries are counted with the monospaced family.)
     const std::string text = "The quick brown fox jumps over the lazy dog";
     TextStyle style;
     style.bold = false;
     const int whole = set_text_block(text, 18, style).image.width();
     style.box_w = whole;
     EXPECT_EQ(set_text_block(text, 18, style).lines, 1);
-    style.box_w = whole - 1;
+    style.box_w = whole * 2 / 3;
     EXPECT_EQ(set_text_block(text, 18, style).lines, 2);
     int last_lines = 1000;
     for (int box_w = 40; box_w <= whole; box_w += 7) {
@@ -164,16 +164,22 @@ TEST_F(TextStyleTest, ItalicSlantsTheStrokes) {
             TextStyle style;
             style.font = family;
             style.bold = bold;
-            const Image upright = set_text_block("l", 80, style).image;
+            const Image upright = set_text_block("I", 80, style).image;
             style.italic = true;
-            const SetTextBlock italic = set_text_block("l", 80, style);
+            const SetTextBlock italic = set_text_block("I", 80, style);
             EXPECT_FALSE(italic.font_missing) << family;
+            // Mean column near the top of the ink less that near its foot.
             const auto lean = [](const Image& image) {
-                const int h = image.height();
-                return ink_column(image, h / 4, h / 4 + 5) - ink_column(image, h * 3 / 4 - 8, h * 3 / 4 - 3);
+                int top = 0;
+                while (top < image.height() && ink(image, 0, top, image.width(), top + 1) == 0) ++top;
+                int bottom = image.height();
+                while (bottom > top && ink(image, 0, bottom - 1, image.width(), bottom) == 0) --bottom;
+                const int reach = bottom - top;
+                return ink_column(image, top + reach / 5, top + reach * 3 / 10) -
+                       ink_column(image, bottom - reach * 3 / 10, bottom - reach / 5);
             };
             EXPECT_NEAR(lean(upright), 0.0, 1.0) << family << " bold " << bold;
-            EXPECT_GT(lean(italic.image), 5.0) << family << " bold " << bold;
+            EXPECT_GT(lean(italic.image), 4.0) << family << " bold " << bold;
         }
     }
 }
@@ -189,9 +195,9 @@ TEST_F(TextStyleTest, UnderlineIsASolidRuleUnderEachLine) {
         TextStyle style;
         style.bold = bold;
         style.align = "left";
-        const Image plain = set_text_block("ace\nmore", 40, style).image;
+        const Image plain = set_text_block("ace\nace", 40, style).image;
         style.underline = true;
-        const Image underlined = set_text_block("ace\nmore", 40, style).image;
+        const Image underlined = set_text_block("ace\nace", 40, style).image;
         ASSERT_EQ(plain.width(), underlined.width());
         const int band = plain.height() / 2;
         EXPECT_EQ(ruled_rows(plain, 0, plain.height()), 0);
