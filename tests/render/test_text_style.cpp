@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "font_face.h"
 #include "fonts.h"
 #include "model.h"
 #include "text_block.h"
@@ -182,6 +183,33 @@ TEST_F(TextStyleTest, ItalicSlantsTheStrokes) {
             EXPECT_GT(lean(italic.image), 4.0) << family << " bold " << bold;
         }
     }
+}
+
+TEST_F(TextStyleTest, ObliqueFaceSlantsAnUprightOne) {
+    // A family without an italic face is slanted by FreeType: the same file, the same glyph,
+    // its top shifted right of its foot.
+    const auto coverage = [](bool oblique) {
+        const auto face = FontFace::open_scalable(TEXT_FONTS.at("regular"), 80, 0, oblique);
+        std::vector<ShapedGlyph> glyphs;
+        face->shape("I", glyphs);
+        return face->rasterise(glyphs.at(0).id);
+    };
+    const auto lean = [](const GlyphCoverage& glyph) {
+        const auto column = [&glyph](int row) {
+            double sum = 0;
+            int count = 0;
+            for (int x = 0; x < glyph.width; ++x)
+                if (glyph.pixels[static_cast<std::size_t>(row) * glyph.width + x] >= 128) sum += x, ++count;
+            return sum / std::max(count, 1);
+        };
+        return column(glyph.rows / 5) - column(glyph.rows * 4 / 5);
+    };
+    const GlyphCoverage upright = coverage(false);
+    const GlyphCoverage oblique = coverage(true);
+    EXPECT_NEAR(lean(upright), 0.0, 0.5);
+    // FreeType's shear is about 0.21: over three fifths of the stem's height.
+    EXPECT_NEAR(lean(oblique), 0.21 * upright.rows * 3 / 5, 2.0);
+    EXPECT_EQ(oblique.rows, upright.rows);
 }
 
 TEST_F(TextStyleTest, UnderlineIsASolidRuleUnderEachLine) {

@@ -1,5 +1,6 @@
 #include "font_chooser.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
