@@ -1,5 +1,5 @@
 // Rendering speed: warm renders and the full preview path (render, 1-bit, enlarge by the
-// zoom) of three designs, the first render of an emoji at a new size, and picker thumbnails.
+// zoom) of three designs, a wrapped text shrunk to fit its box, the first render of an emoji at a new size, and picker thumbnails.
 //
 //   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGFORGE_BUILD_BENCH=ON
 //         -DTAGFORGE_BUILD_TESTS=OFF -DTAGFORGE_BUILD_APP=OFF
@@ -18,6 +18,7 @@
 #include "image.h"
 #include "label_dots.h"
 #include "model.h"
+#include "text_kinds.h"
 
 namespace {
 
@@ -113,7 +114,23 @@ void BM_PickerThumbnail(benchmark::State& state) {
     }
 }
 
+// A text wrapped in a box and shrunk to fit it: three lines with one emoji on 12 × 40 mm,
+// fitted down from size 40 (the search tries every size from there to the one that fits).
+void BM_WarmFittedText(benchmark::State& state) {
+    Design design;
+    Item item("text", "Fresh basil from the garden \U0001F33F", 160, 48, 40, 0, true, "center");
+    item.set_option("box_w", 150);
+    item.set_option("box_h", 80);
+    item.set_option("fit", true);
+    design.items.push_back(item);
+    design.render();
+    const tagforge::SetTextBlock set = tagforge::set_text_block(item.text, item.size, tagforge::text_style_of(item));
+    for (auto _ : state) benchmark::DoNotOptimize(design.render());
+    state.SetLabel("size " + std::to_string(set.size) + ", " + std::to_string(set.lines) + " lines");
+}
+
 BENCHMARK(BM_WarmRender)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WarmFittedText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WarmPreview)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LabelDots)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstRenderOfNewEmojiSize)->Iterations(140)->Unit(benchmark::kMicrosecond);

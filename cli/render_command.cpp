@@ -101,6 +101,7 @@ void write_label(const LabelDots& label, const std::string& path, const RenderOp
         write_png_1bit(label.dots, path, links);
     }
     if (options.boxes) std::printf("%s\n", boxes_json(label.boxes).c_str());
+    for (const std::string& warning : label.warnings) std::fprintf(stderr, "%s%s\n", RENDER_WARNING_PREFIX, warning.c_str());
 }
 
 int render_single(const Design& design, const RenderOptions& options) {

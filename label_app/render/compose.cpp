@@ -26,6 +26,7 @@ constexpr int angle_mod_360(int angle) noexcept {
 struct PlacedSprite {
     std::shared_ptr<const Image> image;
     std::string problem;  // see KindSprite
+    std::string warning;
 };
 
 std::string size_text(std::int64_t width, std::int64_t height) {
@@ -52,7 +53,7 @@ PlacedSprite sprite_of(const Item& item, RenderContext& context) {
         context.charge_work(width * height, "Sprite turned to " + size_text(width, height));
         sprite = std::make_shared<const Image>(rotate(*sprite, angle, Resample::Bicubic, 255));
     }
-    return {std::move(sprite), std::move(problem)};
+    return {std::move(sprite), std::move(problem), std::move(drawn.warning)};
 }
 
 int saturate(std::int64_t value) {
@@ -198,13 +199,16 @@ RenderResult Design::render(RenderContext& context) const {
         throw InvalidValueError("Label of " + name + " is too large to render");
     }
 
-    RenderResult result{Image::grey(width, height, 255), {}, {}};
+    const RenderContext::WorkScope scope(context);
+    RenderResult result{Image::grey(width, height, 255), {}, {}, {}};
     result.boxes.reserve(items.size());
     for (std::size_t index = 0; index < items.size(); ++index) {
         const Item& item = items[index];
         PlacedSprite placed = sprite_of(item, context);
         if (!placed.problem.empty())
             result.problems.push_back("Item " + std::to_string(index + 1) + ": " + placed.problem);
+        if (!placed.warning.empty())
+            result.warnings.push_back("Item " + std::to_string(index + 1) + ": " + placed.warning);
         const std::shared_ptr<const Image>& sprite = placed.image;
         // Sprite sizes are positive, so w / 2 is already the floor; the centre may lie far
         // outside the label, hence 64-bit arithmetic.

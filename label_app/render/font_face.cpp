@@ -2,9 +2,11 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
 #include <hb-ft.h>
 #include <hb.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
@@ -37,10 +39,10 @@ std::string ft_reason(FT_Error error) {
     return text != nullptr ? text : "FreeType error " + std::to_string(error);
 }
 
-FT_Face open_face(const std::string& path) {
+FT_Face open_face(const std::string& path, int index = 0) {
     FT_Face face = nullptr;
     const std::lock_guard lock(face_lifecycle_lock());
-    const FT_Error error = FT_New_Face(freetype(), path.c_str(), 0, &face);
+    const FT_Error error = FT_New_Face(freetype(), path.c_str(), index, &face);
     if (error != 0) throw IOError("Cannot open font " + path + ": " + ft_reason(error));
     return face;
 }
@@ -67,6 +69,15 @@ std::atomic<std::uint64_t> next_serial{1};
 FontFace::FontFace(FT_Face face, hb_font_t* font) : face_(face), font_(font), serial_(next_serial++) {
     ascent_ = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
     descent_ = static_cast<int>((-face->size->metrics.descender + 63) >> 6);
+    if (FT_IS_SCALABLE(face)) {
+        // Font units scaled to 26.6 pixels; the position is that of the line's centre,
+        // negative below the baseline.
+        const FT_Fixed scale = face->size->metrics.y_scale;
+        const FT_Pos thickness = FT_MulFix(face->underline_thickness, scale);
+        const FT_Pos centre = -FT_MulFix(face->underline_position, scale);
+        underline_thickness_ = std::max(1, static_cast<int>((thickness + 32) >> 6));
+        underline_offset_ = std::max(1, static_cast<int>((centre + 32) >> 6) - underline_thickness_ / 2);
+    }
 }
 
 FontFace::~FontFace() {
@@ -76,8 +87,8 @@ FontFace::~FontFace() {
     FT_Done_Face(face_);
 }
 
-std::unique_ptr<FontFace> FontFace::open_scalable(const std::string& path, int pixel_size) {
-    FT_Face face = open_face(path);
+std::unique_ptr<FontFace> FontFace::open_scalable(const std::string& path, int pixel_size, int index, bool oblique) {
+    FT_Face face = open_face(path, index);
     const FT_Error error = FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixel_size));
     if (error != 0) {
         close_face(face);
@@ -85,7 +96,9 @@ std::unique_ptr<FontFace> FontFace::open_scalable(const std::string& path, int p
     }
     // HarfBuzz reads the size set above; it takes its own reference to the face.
     hb_font_t* font = hb_ft_font_create_referenced(face);
-    return std::unique_ptr<FontFace>(new FontFace(face, font));
+    std::unique_ptr<FontFace> opened(new FontFace(face, font));
+    opened->oblique_ = oblique;
+    return opened;
 }
 
 std::unique_ptr<FontFace> FontFace::open_strike(const std::string& path, int ppem) {
@@ -114,14 +127,16 @@ void FontFace::shape(std::string_view utf8, std::vector<ShapedGlyph>& out) const
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
     out.reserve(out.size() + count);
     for (unsigned i = 0; i < count; ++i) {
-        out.push_back({infos[i].codepoint, positions[i].x_advance, positions[i].x_offset, positions[i].y_offset});
+        out.push_back({infos[i].codepoint, positions[i].x_advance, positions[i].x_offset, positions[i].y_offset,
+                       infos[i].cluster});
     }
 }
 
 GlyphCoverage FontFace::rasterise(std::uint32_t glyph_id) const {
     GlyphCoverage glyph;
-    if (FT_Load_Glyph(face_, glyph_id, FT_LOAD_DEFAULT) == 0 &&
-        FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) == 0 &&
+    const bool loaded = FT_Load_Glyph(face_, glyph_id, FT_LOAD_DEFAULT) == 0;
+    if (loaded && oblique_) FT_GlyphSlot_Oblique(face_->glyph);
+    if (loaded && FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) == 0 &&
         face_->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
         const FT_Bitmap& bitmap = face_->glyph->bitmap;
         glyph.left = face_->glyph->bitmap_left;

@@ -20,6 +20,8 @@ struct ShapedGlyph {
     std::int32_t x_advance = 0;
     std::int32_t x_offset = 0;
     std::int32_t y_offset = 0;
+    // Byte offset in the shaped text of the character the glyph starts from.
+    std::uint32_t cluster = 0;
 };
 
 // A glyph's anti-aliased coverage (0 none, 255 full), placed relative to the pen on the
@@ -34,9 +36,11 @@ struct GlyphCoverage {
 
 class FontFace {
 public:
-    // A scalable font set to `pixel_size` pixels per em. Throws IOError when the file cannot
-    // be opened or sized.
-    static std::unique_ptr<FontFace> open_scalable(const std::string& path, int pixel_size);
+    // Face `index` of a scalable font file set to `pixel_size` pixels per em; `oblique`
+    // slants its glyphs as FreeType's synthetic italic does. Throws IOError when the file
+    // cannot be opened or sized.
+    static std::unique_ptr<FontFace> open_scalable(const std::string& path, int pixel_size, int index = 0,
+                                                   bool oblique = false);
     // A bitmap-strike font with the strike of `ppem` pixels selected (never scaled).
     // Throws IOError when the file cannot be opened or holds no such strike.
     static std::unique_ptr<FontFace> open_strike(const std::string& path, int ppem);
@@ -48,6 +52,10 @@ public:
     // Whole pixels above and below the baseline, both positive.
     int ascent() const noexcept { return ascent_; }
     int descent() const noexcept { return descent_; }
+    // Where an underline lies: its top edge in whole pixels below the baseline, and its
+    // thickness (at least 1).
+    int underline_offset() const noexcept { return underline_offset_; }
+    int underline_thickness() const noexcept { return underline_thickness_; }
 
     // Shapes `utf8` as one run (invalid bytes count as U+FFFD) and appends its glyphs, in
     // visual order, to `out`.
@@ -68,6 +76,9 @@ private:
     hb_font_t* font_;
     int ascent_ = 0;
     int descent_ = 0;
+    int underline_offset_ = 1;
+    int underline_thickness_ = 1;
+    bool oblique_ = false;
     std::uint64_t serial_ = 0;
 };
 

@@ -34,7 +34,9 @@ ordered_json KeySpec::default_value() const {
     switch (type) {
         case KeyType::whole: return whole_default;
         case KeyType::flag: return flag_default;
-        case KeyType::choice: break;
+        case KeyType::fraction: return fraction_default;
+        case KeyType::choice:
+        case KeyType::text: break;
     }
     return std::string(choice_default);
 }
@@ -45,6 +47,8 @@ ordered_json KeySpec::read_value(const ordered_json& value) const {
     switch (type) {
         case KeyType::whole: return whole_key_value(name, value, low, high);
         case KeyType::flag: return bool_key_value(name, value);
+        case KeyType::fraction: return fraction_key_value(name, value, fraction_low, fraction_high);
+        case KeyType::text: return text_key_value(name, value);
         case KeyType::choice: break;
     }
     return choice_key_value(name, value, choices != nullptr ? choices() : std::span<const KeyChoice>());

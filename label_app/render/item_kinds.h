@@ -6,9 +6,11 @@
 // fields; how the editor adds one; the text a new one starts with; and how it is drawn.
 // Nothing outside the kinds' own files asks what a kind is called: it asks the declaration.
 //
-// Text and emoji items keep the text item's own keys, "bold" and "align", in Item::bold and
-// Item::align, read by the forgiving rules hand-edited files have always had; other kinds
-// keep theirs in Item::options, each read strictly. An item of a kind not in the table reads,
+// Text and emoji items keep the text item's first own keys, "bold" and "align", in Item::bold
+// and Item::align, read by the forgiving rules hand-edited files have always had; every other
+// own key lives in Item::options and is read strictly. The keys text items gained later
+// ("font", "italic", …) are written only when they differ from their default, so files that
+// do not use them stay as they were. An item of a kind not in the table reads,
 // writes and draws as a text item whose style keys the editor does not offer to change.
 
 #include <climits>
@@ -30,6 +32,9 @@ struct KindSprite {
     // Why the item could not be drawn as asked, in plain words; empty when it was. The image
     // is then a placeholder (see crossed_box) so the label still shows where the item is.
     std::string problem;
+    // What the user should know about a drawing that did succeed (a font that is not
+    // installed, text that overflows its box), in plain words; empty for nothing.
+    std::string warning = {};
     // A sprite kept by a cache (an emoji tile), used instead of `image` when set; only read.
     std::shared_ptr<const Image> shared = nullptr;
     // Whether the drawing charged its pixels to the render's work budget itself.
@@ -38,9 +43,9 @@ struct KindSprite {
 
 // ---- Own keys
 
-enum class KeyType { whole, flag, choice };
+enum class KeyType { whole, flag, choice, fraction, text };
 // The control that edits a key in the properties panel.
-enum class KeyControl { spin, check, choice, radio, slider };
+enum class KeyControl { spin, check, choice, radio, slider, fraction, font };
 
 struct KeyChoice {
     std::string_view value = {};  // as the design file holds it
@@ -56,7 +61,13 @@ struct KeySpec {
     // The default of the key's type.
     int whole_default = 0;
     bool flag_default = false;
+    // The default of a choice or a text.
     std::string_view choice_default = {};
+    // fraction: the accepted range, the default and the step of the control's arrows.
+    double fraction_low = 0.0;
+    double fraction_high = 0.0;
+    double fraction_default = 0.0;
+    double fraction_step = 0.1;
     // choice: the accepted values, in the order the editor offers them.
     std::span<const KeyChoice> (*choices)() = nullptr;
     KeyControl control = KeyControl::spin;
@@ -71,6 +82,10 @@ struct KeySpec {
     // Whether the editor lets the user change it: an emoji keeps the text item's style keys
     // in its file but draws without them.
     bool editable = true;
+    // Kept in Item::bold or Item::align rather than in Item::options.
+    bool in_item_fields = false;
+    // Written only when it differs from its default; Item::options then holds it only so.
+    bool omitted_at_default = false;
     // A reading of its own, with its own message; nullptr reads by the type and range.
     ordered_json (*read)(const ordered_json& value) = nullptr;
 
@@ -137,7 +152,8 @@ struct ItemKind {
     std::string_view name = {};
     // The kind's own keys, in the order a design file holds them.
     std::span<const KeySpec> keys = {};
-    // Whether the own keys live in Item::bold and Item::align (see above) or in Item::options.
+    // Whether the kind keeps the text item's "bold" and "align" in Item::bold and Item::align
+    // and reads them by the forgiving rules (see above); its other keys live in Item::options.
     bool keys_are_fields = false;
     // Whether `{Name}` fields in its text are filled from batch data.
     bool takes_fields = false;

@@ -33,6 +33,28 @@ int whole_key_value(const std::string& key, const nlohmann::ordered_json& value,
                             std::to_string(high) + ", not " + shown_value(value));
 }
 
+double fraction_key_value(const std::string& key, const nlohmann::ordered_json& value, double low, double high) {
+    if (value.is_number()) {
+        const double number = value.get<double>();
+        if (number >= low && number <= high) return number;
+    }
+    const auto shown = [](double bound) {
+        std::string text = nlohmann::ordered_json(bound).dump();
+        return text;
+    };
+    throw InvalidValueError(quoted(key) + " must be a number from " + shown(low) + " to " + shown(high) + ", not " +
+                            shown_value(value));
+}
+
+std::string text_key_value(const std::string& key, const nlohmann::ordered_json& value) {
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (!text.empty() && text.size() <= MAX_KEY_TEXT_BYTES) return text;
+    }
+    throw InvalidValueError(quoted(key) + " must be a text of 1 to " + std::to_string(MAX_KEY_TEXT_BYTES) +
+                            " bytes, not " + shown_value(value));
+}
+
 bool bool_key_value(const std::string& key, const nlohmann::ordered_json& value) {
     if (value.is_boolean()) return value.get<bool>();
     throw InvalidValueError(quoted(key) + " must be true or false, not " + shown_value(value));

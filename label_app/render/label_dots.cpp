@@ -31,6 +31,7 @@ LabelDots finish(RenderResult rendered, DotsFor use) {
     label.grey = std::move(rendered.image);
     label.boxes = std::move(rendered.boxes);
     label.placeholders = std::move(rendered.problems);
+    label.warnings = std::move(rendered.warnings);
     return label;
 }
 

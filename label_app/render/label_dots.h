@@ -27,7 +27,12 @@ struct LabelDots {
     int layout_shift = 0;
     // Automatic length: the content is longer than the longest label and was cut (preview only).
     bool length_capped = false;
+    // Items drawn, but not quite as asked: "Item N: reason" (see RenderResult::warnings).
+    std::vector<std::string> warnings;
 };
+
+// "Warning: " before a warning where it is shown.
+inline constexpr const char* RENDER_WARNING_PREFIX = "Warning: ";
 
 // Who asks for the label: the preview shows placeholders so the user sees what is wrong;
 // output (a printer, a PNG file) refuses a label that has any.

@@ -339,8 +339,14 @@ Item read_item(const ordered_json& value, std::size_t number) {
             return read_kind_item(value, number, *kind);
         }
     }
+    // The kind of a text-like item, when it is one the table knows: its later keys are allowed.
+    const ItemKind* known = nullptr;
+    if (const auto kind_value = value.find("kind"); kind_value != value.end() && kind_value->is_string())
+        known = find_item_kind(kind_value->get_ref<const std::string&>());
     for (const auto& entry : value.items()) {
-        if (std::find(ITEM_KEYS.begin(), ITEM_KEYS.end(), entry.key()) == ITEM_KEYS.end())
+        if (std::find(ITEM_KEYS.begin(), ITEM_KEYS.end(), entry.key()) != ITEM_KEYS.end()) continue;
+        const KeySpec* spec = known != nullptr ? known->key(entry.key()) : nullptr;
+        if (spec == nullptr || spec->in_item_fields)
             throw InvalidValueError(where + ": unknown key " + json_quoted(entry.key()));
     }
     for (std::string_view key : REQUIRED_ITEM_KEYS) {
@@ -353,6 +359,17 @@ Item read_item(const ordered_json& value, std::size_t number) {
     read_common_fields(reader, item);
     reader.bool_field("bold", item.bold);
     reader.text_field("align", item.align);
+    if (known == nullptr) return item;
+    for (const KeySpec& spec : known->keys) {
+        if (spec.in_item_fields) continue;
+        const auto stored = value.find(std::string(spec.key));
+        if (stored == value.end()) continue;
+        try {
+            item.set_option(std::string(spec.key), spec.read_value(*stored));
+        } catch (const InvalidValueError& error) {
+            throw InvalidValueError(where + ": " + error.what());
+        }
+    }
     return item;
 }
 
@@ -454,7 +471,6 @@ ordered_json Item::option(const std::string& key) const {
     if (own.keys_are_fields) {
         if (key == "bold") return bold;
         if (key == "align") return align;
-        return nullptr;
     }
     if (const auto found = options.find(key); found != options.end()) return *found;
     const ordered_json& defaults = own.defaults();
@@ -479,7 +495,40 @@ ordered_json Item::to_dict() const {
     }
     object["bold"] = written_value(unusual, "bold", bold);
     object["align"] = written_value(unusual, "align", align);
+    // The later keys, in the kind's order, each only when it holds other than its default.
+    for (const KeySpec& spec : kind_of(kind).keys) {
+        if (spec.in_item_fields) continue;
+        const std::string key(spec.key);
+        const auto value = options.find(key);
+        if (value != options.end() && *value != spec.default_value()) object[key] = *value;
+    }
     return object;
+}
+
+void Item::set_option(const std::string& key, ordered_json value) {
+    const KeySpec* spec = kind_of(kind).key(key);
+    if (spec != nullptr && spec->in_item_fields) {
+        if (key == "bold" && value.is_boolean()) bold = value.get<bool>();
+        if (key == "align" && value.is_string()) align = value.get<std::string>();
+        return;
+    }
+    if (spec != nullptr && spec->omitted_at_default && value == spec->default_value()) {
+        options.erase(key);
+        return;
+    }
+    const bool known = options.contains(key);
+    options[key] = std::move(value);
+    if (known || spec == nullptr) return;
+    // A new key takes its declared place, so that equal items hold equal options.
+    ordered_json ordered = ordered_json::object();
+    for (const KeySpec& declared : kind_of(kind).keys) {
+        const std::string name(declared.key);
+        if (const auto found = options.find(name); found != options.end()) ordered[name] = std::move(*found);
+    }
+    for (auto& [name, stored] : options.items()) {
+        if (!ordered.contains(name)) ordered[name] = std::move(stored);
+    }
+    options = std::move(ordered);
 }
 
 std::pair<int, int> Design::size_px() const {

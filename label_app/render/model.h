@@ -76,7 +76,8 @@ struct Item {
 
     // The own keys of a kind listed in item_kinds.h ("qr", "barcode", …): an object holding
     // each of the kind's keys in the kind's order, filled with defaults when reading and by
-    // Item::of_kind. Empty for text, emoji and unknown kinds, whose own keys are bold and align.
+    // Item::of_kind. For text items only the later keys that differ from their default
+    // (see Item::set_option); empty for emoji and unknown kinds.
     ordered_json options = ordered_json::object();
 
     Item() = default;
@@ -101,6 +102,11 @@ struct Item {
     // null (a key the kind does not have). For kinds whose keys are bold and align, those
     // fields.
     ordered_json option(const std::string& key) const;
+
+    // Stores one of the kind's own keys, already read by its declaration: "bold" and "align"
+    // in their fields, a key written only when not at its default removed when it is, any
+    // other in `options`.
+    void set_option(const std::string& key, ordered_json value);
 
     // The item's grey sprite: an emoji tile, a text block or the kind's drawing, turned by
     // its angle. An item that cannot be drawn as asked gives its placeholder.
@@ -137,6 +143,9 @@ struct RenderResult {
     // Automatic length only: the content needs a longer label than MAX_AUTO_LENGTH_MM, and
     // what lies beyond it is cut.
     bool length_capped = false;
+    // Items drawn, but not quite as asked (a font that is not installed, text that overflows
+    // its box): "Item N: reason", in item order. They do not stop output.
+    std::vector<std::string> warnings;
 };
 
 struct Design {

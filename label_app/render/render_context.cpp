@@ -29,14 +29,18 @@ RenderContext& RenderContext::for_this_thread() {
 }
 
 std::shared_ptr<FontFace> RenderContext::text_font(bool bold, int size) {
-    const int key = size * 2 + (bold ? 1 : 0);
-    if (auto* found = text_fonts_.find(key)) return *found;
     const auto path = TEXT_FONTS.find(bold ? "bold" : "regular");
     if (path == TEXT_FONTS.end() || path->second.empty()) {
         throw IOError(std::string("The ") + (bold ? "bold" : "regular") + " text font has not been located");
     }
-    std::shared_ptr<FontFace> font = FontFace::open_scalable(path->second, size);
-    text_fonts_.insert(key, font, TEXT_FONT_ENTRY_BYTES);
+    return text_font(FontFile{path->second, 0, false}, size);
+}
+
+std::shared_ptr<FontFace> RenderContext::text_font(const FontFile& file, int size) {
+    std::string key = std::to_string(size) + (file.oblique ? "/" : ":") + std::to_string(file.index) + ":" + file.path;
+    if (auto* found = text_fonts_.find(key)) return *found;
+    std::shared_ptr<FontFace> font = FontFace::open_scalable(file.path, size, file.index, file.oblique);
+    text_fonts_.insert(std::move(key), font, TEXT_FONT_ENTRY_BYTES);
     return font;
 }
 

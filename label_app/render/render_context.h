@@ -16,6 +16,7 @@
 
 #include "byte_lru_cache.h"
 #include "font_face.h"
+#include "font_families.h"
 #include "image.h"
 
 #include "picture_cache.h"
@@ -96,6 +97,8 @@ public:
     // holds the pointer for as long as it draws with the font, since the cache may drop it.
     // IOError when the font cannot be opened (nothing is kept, the next call tries again).
     std::shared_ptr<FontFace> text_font(bool bold, int size);
+    // A face of any font file at `size` px per em, opened on first use, by the same rules.
+    std::shared_ptr<FontFace> text_font(const FontFile& file, int size);
     // The colour emoji font at its one strike, opened on first use and kept.
     FontFace& emoji_font();
     // The anti-aliased coverage of a glyph of `font`, rasterised once and then cached.
@@ -140,7 +143,7 @@ public:
 
 private:
     RenderLimits limits_;
-    ByteLruCache<int, std::shared_ptr<FontFace>> text_fonts_;
+    ByteLruCache<std::string, std::shared_ptr<FontFace>> text_fonts_;
     ByteLruCache<GlyphKey, std::shared_ptr<const GlyphCoverage>, GlyphKeyHash> glyphs_;
     std::unique_ptr<FontFace> emoji_font_;
     std::int64_t work_done_ = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "font_face.h"
+#include "font_families.h"
 #include "image.h"
 #include "render_context.h"
 
@@ -89,6 +90,45 @@ std::vector<std::string_view> _split_lines(std::string_view text);
 // budget (all before drawing), IOError when a font cannot be read.
 Image render_text_block(std::string_view text, int size, bool bold, std::string_view align,
                         RenderContext& context = RenderContext::for_this_thread());
+
+// How a text block is set beyond its size; the defaults set it as render_text_block does.
+struct TextStyle {
+    std::string font = std::string(DEFAULT_FONT_FAMILY);  // a family name; missing ones fall back
+    bool bold = true;
+    bool italic = false;     // the family's italic face, or its upright one slanted
+    bool underline = false;  // a line under the text of every line
+    std::string align = "center";
+    // The box, in pixels; 0 for none. With a width, lines wrap at spaces to fit it (a word
+    // wider than the box is broken inside) and align within it; with a height, the lines are
+    // centred in it and what does not fit is cut off at the bottom.
+    int box_w = 0;
+    int box_h = 0;
+    // Shrink to fit: the largest whole size from the given one down to `min_size` at which
+    // the text fits its box (no line taller than the box height allows, no word broken).
+    bool fit = false;
+    int min_size = 6;
+    double line_spacing = 1.0;  // the distance of lines as a factor of the line height
+    bool invert = false;        // white on a black box, padded by invert_padding(size)
+};
+
+// How far an inverted block's black box reaches beyond its text, at size `size`.
+int invert_padding(int size);
+
+// A text block set in a style, and what setting it found.
+struct SetTextBlock {
+    Image image;
+    int size = 0;              // the size drawn: the one given, or the one shrink to fit chose
+    bool overflows = false;    // the text does not fit its box (at the least size, when fitted)
+    bool font_missing = false; // the family is not installed; drawn in DEFAULT_FONT_FAMILY
+    int lines = 0;             // after wrapping
+    // The box, or the text's own extent where it has none, before padding and turning.
+    int box_width = 0;
+    int box_height = 0;
+};
+
+// The text set in `style` at `size` (or below, when fitted). Throws as render_text_block.
+SetTextBlock set_text_block(std::string_view text, int size, const TextStyle& style,
+                            RenderContext& context = RenderContext::for_this_thread());
 
 // Draws shaped glyphs in black onto a grey image, the pen starting at (x, baseline): each
 // pixel darkens by the glyph's coverage c to round(old × (255 − c) / 255). Clipped. The

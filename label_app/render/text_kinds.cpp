@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "emoji.h"
 #include "errors.h"
@@ -16,16 +17,43 @@ constexpr std::array<KeyChoice, 3> ALIGNMENTS{{{"left", "Left"}, {"center", "Cen
 
 constexpr KeySpec bold_key(bool editable) {
     return {.key = "bold", .type = KeyType::flag, .flag_default = true, .control = KeyControl::check,
-            .label = "Bold", .step = "Change Style", .editable = editable};
+            .label = "Bold", .step = "Change Style", .editable = editable, .in_item_fields = true};
 }
 
 constexpr KeySpec align_key(bool editable) {
     return {.key = "align", .type = KeyType::choice, .choice_default = "center",
             .choices = [] { return std::span<const KeyChoice>(ALIGNMENTS); }, .control = KeyControl::radio,
-            .step = "Change Style", .editable = editable};
+            .step = "Change Style", .editable = editable, .in_item_fields = true};
 }
 
-constexpr std::array<KeySpec, 2> TEXT_KEYS{bold_key(true), align_key(true)};
+// The keys text items gained after bold and align: written only when not at their default.
+constexpr KeySpec later_flag(std::string_view key, std::string_view label, std::string_view step) {
+    return {.key = key, .type = KeyType::flag, .control = KeyControl::check, .label = label, .step = step,
+            .omitted_at_default = true};
+}
+
+constexpr KeySpec later_whole(std::string_view key, int low, int high, int fallback, std::string_view label,
+                              std::string_view step) {
+    return {.key = key, .type = KeyType::whole, .low = low, .high = high, .whole_default = fallback,
+            .control = KeyControl::spin, .label = label, .step = step, .omitted_at_default = true};
+}
+
+constexpr std::array<KeySpec, 11> TEXT_KEYS{
+    bold_key(true),
+    align_key(true),
+    KeySpec{.key = "font", .type = KeyType::text, .choice_default = DEFAULT_FONT_FAMILY, .control = KeyControl::font,
+            .label = "Font", .step = "Change Font", .omitted_at_default = true},
+    later_flag("italic", "Italic", "Change Style"),
+    later_flag("underline", "Underline", "Change Style"),
+    later_whole("box_w", 0, MAX_TEXT_BOX_SIDE, 0, "Box width", "Change Box"),
+    later_whole("box_h", 0, MAX_TEXT_BOX_SIDE, 0, "Box height", "Change Box"),
+    later_flag("fit", "Shrink to fit", "Change Box"),
+    later_whole("min_size", 1, MAX_TEXT_SIZE, 6, "Min size", "Change Size"),
+    KeySpec{.key = "line_spacing", .type = KeyType::fraction, .fraction_low = 0.8, .fraction_high = 3.0,
+            .fraction_default = 1.0, .fraction_step = 0.1, .control = KeyControl::fraction, .label = "Line spacing",
+            .step = "Change Spacing", .omitted_at_default = true},
+    later_flag("invert", "Invert", "Change Style"),
+};
 // Kept in the file as a text item keeps them, but not drawn with.
 constexpr std::array<KeySpec, 2> UNUSED_STYLE_KEYS{bold_key(false), align_key(false)};
 
@@ -64,10 +92,34 @@ constexpr std::array<AddEntry, 1> EMOJI_ADDS{{
 }};
 
 KindSprite draw_text(const Item& item, RenderContext& context) {
+    const TextStyle style = text_style_of(item);
+    SetTextBlock set = set_text_block(item.text, kind_of(item.kind).drawn_size(item.size), style, context);
     KindSprite sprite;
-    sprite.image = render_text_block(item.text, kind_of(item.kind).drawn_size(item.size), item.bold, item.align, context);
+    sprite.image = std::move(set.image);
     sprite.charged = true;
+    const auto warn = [&sprite](const std::string& warning) {
+        sprite.warning += (sprite.warning.empty() ? "" : "; ") + warning;
+    };
+    if (set.font_missing)
+        warn("font \"" + style.font + "\" is not installed; drawn in " + std::string(DEFAULT_FONT_FAMILY));
+    if (set.overflows) {
+        warn(style.fit ? "the text overflows its box even at the minimum size of " + std::to_string(set.size) + " px"
+                       : "the text overflows its box");
+    }
     return sprite;
+}
+
+// Under a text item's controls: the size shrink to fit chose.
+KindNote text_note(const Item& item, int /*tape_width_px*/) {
+    const TextStyle style = text_style_of(item);
+    if (!style.fit || (style.box_w <= 0 && style.box_h <= 0)) return {};
+    try {
+        const SetTextBlock set = set_text_block(item.text, kind_of(item.kind).drawn_size(item.size), style);
+        if (set.overflows) return {"Size used: " + std::to_string(set.size) + " px; the text overflows its box", true};
+        return {"Size used: " + std::to_string(set.size) + " px", false};
+    } catch (const std::exception& error) {
+        return {error.what(), true};
+    }
 }
 
 int emoji_item_height(int size) {
@@ -84,6 +136,42 @@ KindSprite draw_emoji(const Item& item, RenderContext& context) {
 
 }  // namespace
 
+TextStyle text_style_of(const Item& item) {
+    TextStyle style;
+    style.bold = item.bold;
+    style.align = item.align;
+    // Values are checked when read or set; one of another type set by code keeps the default.
+    const auto stored = [&item](const char* key) -> const ordered_json* {
+        const auto found = item.options.find(key);
+        return found == item.options.end() ? nullptr : &*found;
+    };
+    if (const auto* font = stored("font"); font != nullptr && font->is_string()) style.font = font->get<std::string>();
+    const auto flag = [&](const char* key, bool& field) {
+        if (const auto* value = stored(key); value != nullptr && value->is_boolean()) field = value->get<bool>();
+    };
+    const auto whole = [&](const char* key, int& field) {
+        if (const auto* value = stored(key); value != nullptr && value->is_number_integer()) field = value->get<int>();
+    };
+    flag("italic", style.italic);
+    flag("underline", style.underline);
+    whole("box_w", style.box_w);
+    whole("box_h", style.box_h);
+    flag("fit", style.fit);
+    whole("min_size", style.min_size);
+    if (const auto* spacing = stored("line_spacing"); spacing != nullptr && spacing->is_number())
+        style.line_spacing = std::clamp(spacing->get<double>(), 0.8, 3.0);
+    flag("invert", style.invert);
+    return style;
+}
+
+std::optional<std::pair<int, int>> text_box_extent(const Item& item, RenderContext& context) {
+    if (item.kind != TEXT_KIND.name) return std::nullopt;
+    const TextStyle style = text_style_of(item);
+    if (style.box_w <= 0 && style.box_h <= 0) return std::nullopt;
+    const SetTextBlock set = set_text_block(item.text, kind_of(item.kind).drawn_size(item.size), style, context);
+    return std::pair{set.box_width, set.box_height};
+}
+
 const ItemKind TEXT_KIND{
     .name = "text",
     .keys = TEXT_KEYS,
@@ -96,6 +184,7 @@ const ItemKind TEXT_KIND{
     .greatest_drawn_size = MAX_TEXT_SIZE,
     .adds = TEXT_ADDS,
     .draw = draw_text,
+    .note = text_note,
 };
 
 const ItemKind EMOJI_KIND{

@@ -2,6 +2,7 @@
 // controls in the properties panel, the code note, Fit, pictures from files and the
 // clipboard, render problems on the status line.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,8 +16,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadialGradient>
@@ -27,10 +30,13 @@
 #include "data_uri.h"
 #include "dialogs.h"
 #include "editor_fixture.h"
+#include "font_chooser.h"
 #include "item_kinds.h"
 #include "kind_controls.h"
+#include "label_dots.h"
 #include "picture_item.h"
 #include "shape_items.h"
+#include "text_kinds.h"
 #include "spin_box.h"
 
 namespace tagforge::testing {
@@ -325,14 +331,14 @@ TEST_F(KindsTest, PanelShowsEachKindsControlsOnly) {
                                     k.dither_combo(),      k.invert_check(),    k.width_spin(),  k.stroke_spin(),
                                     k.radius_spin(),       k.fill_check(),      k.code_note()};
     const std::vector<Case> cases{
-        {[&] { app.add_text("words"); }, true, true, {}},
+        {[&] { app.add_text("words"); }, true, true, {k.invert_check()}},
         {[&] { app.add_code("qr"); }, true, false, {k.ecc_combo(), k.code_note()}},
         {[&] { app.add_code("barcode"); }, true, false, {k.symbology_combo(), k.module_spin(), k.show_text_check(), k.code_note()}},
         {[&] { app.add_picture_file(QString::fromStdString(write_png(30, 30))); }, false, false, {k.dither_combo(), k.invert_check()}},
         {[&] { app.actions().add_line->trigger(); }, false, false, {k.width_spin(), k.stroke_spin()}},
         {[&] { app.actions().add_box->trigger(); }, false, false, {k.width_spin(), k.stroke_spin(), k.radius_spin(), k.fill_check()}},
         {[&] { app.actions().add_ellipse->trigger(); }, false, false, {k.width_spin(), k.stroke_spin(), k.fill_check()}},
-        {[&] { app.add_text("again"); }, true, true, {}},
+        {[&] { app.add_text("again"); }, true, true, {k.invert_check()}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
@@ -354,7 +360,9 @@ ordered_json shown_value(QWidget* control) {
     if (auto* spin = qobject_cast<SpinBox*>(control)) return spin->text_value().toInt();
     if (auto* check = qobject_cast<QCheckBox*>(control)) return check->isChecked();
     if (auto* slider = qobject_cast<QSlider*>(control)) return slider->value();
+    if (auto* chooser = qobject_cast<FontChooser*>(control)) return chooser->family().toStdString();
     if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentData().toString().toStdString();
+    if (auto* fraction = qobject_cast<QDoubleSpinBox*>(control)) return fraction->value();
     return nullptr;
 }
 
@@ -374,6 +382,17 @@ ordered_json change_control(QWidget* control, const KeySpec& spec) {
         slider->setValue(value);
         return value;
     }
+    if (auto* fraction = qobject_cast<QDoubleSpinBox*>(control)) {
+        fraction->stepUp();
+        return spec.fraction_default + spec.fraction_step;
+    }
+    if (auto* chooser = qobject_cast<FontChooser*>(control)) {
+        // Typed into its search line and confirmed.
+        chooser->lineEdit()->selectAll();
+        QTest::keyClicks(chooser->lineEdit(), QStringLiteral("dejavu serif"));
+        QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
+        return "DejaVu Serif";
+    }
     auto* combo = qobject_cast<QComboBox*>(control);
     const int index = combo->currentIndex() == 0 ? 1 : 0;
     combo->setCurrentIndex(index);
@@ -388,7 +407,7 @@ TEST_F(KindsTest, PanelShowsEachKindsDeclaredControlsAndEditsByThem) {
     std::vector<std::string> option_keys;
     for (const ItemKind* kind : item_kinds()) {
         for (const KeySpec& spec : kind->keys) {
-            if (!kind->keys_are_fields) option_keys.emplace_back(spec.key);
+            if (!spec.in_item_fields) option_keys.emplace_back(spec.key);
         }
     }
     const auto [w, h] = app.design().size_px();
@@ -399,8 +418,12 @@ TEST_F(KindsTest, PanelShowsEachKindsDeclaredControlsAndEditsByThem) {
         EXPECT_EQ(panel.prop_text()->isEnabled(), kind->text == ItemText::edited);
         EXPECT_EQ(panel.prop_text()->toPlainText().isEmpty(), kind->text == ItemText::unused || kind->sample.empty());
         EXPECT_EQ(!panel.bold_check()->isHidden(), kind->keys_are_fields);
-        EXPECT_EQ(!k.isHidden(), !kind->keys_are_fields);
-        EXPECT_EQ(!k.code_note()->isHidden(), kind->note != nullptr);
+        const bool own_controls = std::any_of(kind->keys.begin(), kind->keys.end(),
+                                              [](const KeySpec& spec) { return !spec.in_item_fields; });
+        EXPECT_EQ(!k.isHidden(), own_controls);
+        // A note with nothing to say (a text that is not fitted) takes no room.
+        const bool noted = kind->note != nullptr && !kind->note(app.design().items.back(), h).text.empty();
+        EXPECT_EQ(!k.code_note()->isHidden(), noted);
 
         if (kind->keys_are_fields) {
             const KeySpec* bold = kind->key("bold");
@@ -423,8 +446,8 @@ TEST_F(KindsTest, PanelShowsEachKindsDeclaredControlsAndEditsByThem) {
                 EXPECT_EQ(app.design().items.back().bold, !bold->flag_default);
                 EXPECT_EQ(history(app).count(), 1);
                 EXPECT_EQ(history(app).undoText().toStdString(), bold->step);
+                app.undo();
             }
-            continue;
         }
 
         for (const std::string& key : option_keys) {
@@ -433,6 +456,7 @@ TEST_F(KindsTest, PanelShowsEachKindsDeclaredControlsAndEditsByThem) {
             EXPECT_EQ(k.control(key)->isVisibleTo(&k), spec != nullptr) << key;
         }
         for (const KeySpec& spec : kind->keys) {
+            if (spec.in_item_fields) continue;  // the style row, above
             SCOPED_TRACE(std::string(spec.key));
             QWidget* control = k.control(spec.key);
             EXPECT_EQ(shown_value(control), spec.default_value());
@@ -451,7 +475,11 @@ TEST_F(KindsTest, PanelShowsEachKindsDeclaredControlsAndEditsByThem) {
                 EXPECT_EQ(slider->minimum(), spec.low);
                 EXPECT_EQ(slider->maximum(), spec.high);
             }
-            if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            if (auto* fraction = qobject_cast<QDoubleSpinBox*>(control)) {
+                EXPECT_EQ(fraction->minimum(), spec.fraction_low);
+                EXPECT_EQ(fraction->maximum(), spec.fraction_high);
+            }
+            if (auto* combo = qobject_cast<QComboBox*>(control); combo != nullptr && spec.control != KeyControl::font) {
                 const std::span<const KeyChoice> choices = spec.choices();
                 ASSERT_EQ(combo->count(), static_cast<int>(choices.size()));
                 for (std::size_t i = 0; i < choices.size(); ++i) {
@@ -471,6 +499,79 @@ TEST_F(KindsTest, PanelShowsEachKindsDeclaredControlsAndEditsByThem) {
         }
     }
     app.hide();
+}
+
+TEST_F(KindsTest, TextBoxShowsItsFrameAndTheSizeFitted) {
+    LabelApp& app = start_empty(12, 40);
+    app.add_text("Fresh basil from the garden");
+    KindControls& k = controls(app);
+    type_into(qobject_cast<SpinBox*>(k.control("box_w")), QStringLiteral("120"));
+    type_into(qobject_cast<SpinBox*>(k.control("box_h")), QStringLiteral("40"));
+    qobject_cast<QCheckBox*>(k.control("fit"))->click();
+    flush_render();
+
+    const Item& item = *app.document().primary_item();
+    EXPECT_EQ(item.option("box_w"), 120);
+    EXPECT_EQ(item.option("box_h"), 40);
+    EXPECT_EQ(item.option("fit"), true);
+    const SetTextBlock set = set_text_block(item.text, item.size, text_style_of(item));
+    EXPECT_LT(set.size, item.size);
+    EXPECT_EQ(k.code_note()->text(), QStringLiteral("Size used: %1 px").arg(set.size));
+    EXPECT_FALSE(k.code_note()->isHidden());
+    EXPECT_FALSE(app.status().get().startsWith(QLatin1String(RENDER_WARNING_PREFIX)));
+
+    // The box's frame, centred on the item, in label pixels.
+    const std::optional<QPolygonF> frame = app.canvas()->text_box();
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(frame->boundingRect(), QRectF(item.x - 60, item.y - 20, 120, 40));
+    app.properties().p_angle().set(90);
+    flush_render();
+    ASSERT_TRUE(app.canvas()->text_box().has_value());
+    EXPECT_EQ(app.canvas()->text_box()->boundingRect().toRect(), QRect(item.x - 20, item.y - 60, 40, 120));
+
+    // Without a box, or without a selection, there is no frame.
+    app.document().select_one(std::nullopt);
+    EXPECT_FALSE(app.canvas()->text_box().has_value());
+    app.add_text("no box");
+    flush_render();
+    EXPECT_FALSE(app.canvas()->text_box().has_value());
+}
+
+TEST_F(KindsTest, FontChooserListsFamiliesAndMissingOnesWarn) {
+    LabelApp& app = start_empty(12, 40);
+    app.add_text("Hello");
+    auto* chooser = qobject_cast<FontChooser*>(controls(app).control("font"));
+    ASSERT_NE(chooser, nullptr);
+    for (const char* family : {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"})
+        EXPECT_TRUE(chooser->families().contains(QString::fromUtf8(family))) << family;
+    EXPECT_EQ(chooser->family(), QStringLiteral("DejaVu Sans"));
+
+    // Picking from the list changes the item, as one undo step.
+    app.document().forget_history();
+    chooser->setCurrentIndex(chooser->findText(QStringLiteral("DejaVu Sans Mono")));
+    emit chooser->activated(chooser->currentIndex());
+    EXPECT_EQ(app.document().primary_item()->option("font"), "DejaVu Sans Mono");
+    EXPECT_EQ(history(app).undoText(), QStringLiteral("Change Font"));
+
+    // A typed name that is not installed is not taken.
+    chooser->lineEdit()->selectAll();
+    QTest::keyClicks(chooser->lineEdit(), QStringLiteral("No Such Family"));
+    QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(app.document().primary_item()->option("font"), "DejaVu Sans Mono");
+    EXPECT_EQ(chooser->family(), QStringLiteral("DejaVu Sans Mono"));
+
+    // A file from another machine keeps its family; the status line says what is drawn.
+    Item from_file = *app.document().primary_item();
+    from_file.set_option("font", "No Such Family");
+    app.document().change_items({{*app.document().primary(), from_file}}, QStringLiteral("Open"));
+    flush_render();
+    EXPECT_EQ(app.status().get(),
+              QStringLiteral("Warning: Item 1: font \"No Such Family\" is not installed; drawn in DejaVu Sans"));
+    EXPECT_EQ(chooser->family(), QStringLiteral("No Such Family"));
+    EXPECT_FALSE(chooser->toolTip().isEmpty());
+    app.undo();
+    flush_render();
+    EXPECT_EQ(app.status().get(), QStringLiteral("Ready"));
 }
 
 TEST_F(KindsTest, AddCommandsAreTheTablesEntries) {

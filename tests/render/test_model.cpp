@@ -1,5 +1,6 @@
 #include "errors.h"
 #include "item_kinds.h"
+#include "kind_values.h"
 #include "model.h"
 
 #include <gtest/gtest.h>
@@ -449,8 +450,11 @@ TEST(KindsTable, EveryKindWritesItsDeclaredKeysAndReadsThemBack) {
         std::vector<std::string> expected{"kind", "text", "x", "y", "size", "angle"};
         for (const KeySpec& spec : kind->keys) {
             const std::string key(spec.key);
-            expected.push_back(key);
-            EXPECT_EQ(written[key], spec.default_value()) << key;
+            // Keys written only when they differ from their default are not written here.
+            if (!spec.omitted_at_default) {
+                expected.push_back(key);
+                EXPECT_EQ(written[key], spec.default_value()) << key;
+            }
             EXPECT_EQ(item.option(key), spec.default_value()) << key;
         }
         EXPECT_EQ(keys, expected);
@@ -465,8 +469,8 @@ TEST(KindsTable, EveryKindWritesItsDeclaredKeysAndReadsThemBack) {
 // which item and key; the declared bounds themselves are read.
 TEST(KindsTable, OwnKeysAreReadByTheirDeclaration) {
     for (const ItemKind* kind : item_kinds()) {
-        if (kind->keys_are_fields) continue;
         for (const KeySpec& spec : kind->keys) {
+            if (spec.in_item_fields) continue;  // read by the forgiving rules
             const std::string key(spec.key);
             SCOPED_TRACE(std::string(kind->name) + " " + key);
             std::vector<ordered_json> good, bad;
@@ -483,6 +487,14 @@ TEST(KindsTable, OwnKeysAreReadByTheirDeclaration) {
                     for (const KeyChoice& choice : spec.choices()) good.emplace_back(std::string(choice.value));
                     bad = {"no such choice", 0, ordered_json::array({good.front()})};
                     break;
+                case KeyType::fraction:
+                    good = {spec.fraction_low, spec.fraction_high, (spec.fraction_low + spec.fraction_high) / 2};
+                    bad = {spec.fraction_low - 0.01, spec.fraction_high + 0.5, "1.5", nullptr};
+                    break;
+                case KeyType::text:
+                    good = {"DejaVu Serif", "x", std::string(MAX_KEY_TEXT_BYTES, 'a')};
+                    bad = {"", 3, std::string(MAX_KEY_TEXT_BYTES + 1, 'a'), ordered_json::array({"x"})};
+                    break;
             }
             for (const ordered_json& value : good) {
                 ordered_json written = Item::of_kind(std::string(kind->name), "", 0, 0).to_dict();
@@ -498,6 +510,61 @@ TEST(KindsTable, OwnKeysAreReadByTheirDeclaration) {
             }
         }
     }
+}
+
+// A text item's later keys come after "align", in their declared order, each only when it
+// differs from its default; setting a default back removes it, so the item equals one that
+// never had it.
+TEST(KindsTable, TextKeysAreWrittenOnlyWhenTheyDifferFromTheirDefault) {
+    Item item("text", "Caution", 100, 40, 30, 0, false, "left");
+    const Item plain = item;
+    item.set_option("invert", true);
+    item.set_option("line_spacing", 1.5);
+    item.set_option("font", "DejaVu Serif");
+    item.set_option("box_w", 120);
+    item.set_option("italic", false);  // the default: not written
+    const std::string expected = R"({
+  "kind": "text",
+  "text": "Caution",
+  "x": 100,
+  "y": 40,
+  "size": 30,
+  "angle": 0,
+  "bold": false,
+  "align": "left",
+  "font": "DejaVu Serif",
+  "box_w": 120,
+  "line_spacing": 1.5,
+  "invert": true
+})";
+    EXPECT_EQ(json_text(item.to_dict()), expected);
+    const Design read = design_from_text(R"({"items": [)" + expected + "]}");
+    EXPECT_EQ(read.items[0], item);
+    EXPECT_EQ(read.items[0].option("underline"), false);
+    EXPECT_EQ(read.items[0].option("min_size"), 6);
+
+    for (const char* key : {"invert", "line_spacing", "font", "box_w"})
+        item.set_option(key, kind_of("text").key(key)->default_value());
+    EXPECT_EQ(item, plain);
+    EXPECT_EQ(json_text(item.to_dict()), json_text(plain.to_dict()));
+
+    // A default written by hand reads as the default and is not written again.
+    const Design spelled = design_from_text(
+        R"({"items": [{"kind": "text", "text": "a", "x": 1, "y": 2, "italic": false, "font": "DejaVu Sans"}]})");
+    EXPECT_EQ(spelled.items[0], Item("text", "a", 1, 2));
+}
+
+TEST(KindsTable, TextKeysAreRefusedOnOtherKindsAndOutOfRange) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"kind": "emoji", "text": "x", "x": 1, "y": 2, "font": "DejaVu Serif"})", "Item 1: unknown key \"font\""},
+        {R"({"kind": "sticker", "text": "x", "x": 1, "y": 2, "italic": true})", "Item 1: unknown key \"italic\""},
+        {R"({"kind": "text", "text": "x", "x": 1, "y": 2, "box_w": -1})", "Item 1: \"box_w\" must be a whole number from 0 to 8000, not -1"},
+        {R"({"kind": "text", "text": "x", "x": 1, "y": 2, "line_spacing": 0.5})", "Item 1: \"line_spacing\" must be a number from 0.8 to 3.0, not 0.5"},
+        {R"({"kind": "text", "text": "x", "x": 1, "y": 2, "min_size": 0})", "Item 1: \"min_size\" must be a whole number from 1 to 2000, not 0"},
+        {R"({"kind": "text", "text": "x", "x": 1, "y": 2, "fit": "yes"})", "Item 1: \"fit\" must be true or false, not \"yes\""},
+        {R"({"kind": "text", "text": "x", "x": 1, "y": 2, "font": ""})", "Item 1: \"font\" must be a text of 1 to 200 bytes, not \"\""},
+    };
+    for (const auto& [item, message] : cases) EXPECT_EQ(refusal_of(R"({"items": [)" + item + "]}"), message) << item;
 }
 
 TEST(KindsTable, TextQrAndBarcodeTakeFieldsAndUnknownKindsReadAsText) {

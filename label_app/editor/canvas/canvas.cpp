@@ -41,6 +41,12 @@ void LabelCanvas::show_selection(std::vector<std::size_t> selected, std::optiona
     place_frames();
 }
 
+void LabelCanvas::show_text_box(std::optional<QPolygonF> corners) {
+    if (corners == text_box_) return;
+    text_box_ = std::move(corners);
+    update();
+}
+
 void LabelCanvas::set_frame_color(const QColor& color) {
     frame_color_ = color;
     update();
@@ -194,6 +200,17 @@ void LabelCanvas::paintEvent(QPaintEvent* event) {
         painter.setPen(pen);
         const QRect& frame = frames_[i];
         painter.drawRect(QRectF(QPointF(frame.topLeft()), QPointF(frame.bottomRight())));
+    }
+
+    if (text_box_) {
+        // Thin and finely dashed, so that it does not pass for the selection's frame.
+        QPen pen(frame_color_, 1, Qt::DashLine);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        QPolygonF screen_box;
+        for (const QPointF& corner : *text_box_) screen_box << corner * zoom_;
+        painter.drawPolygon(screen_box);
     }
 
     if (band_) {

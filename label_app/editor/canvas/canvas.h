@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLineF>
 #include <QPoint>
+#include <QPolygonF>
 #include <QRect>
 #include <QScrollArea>
 #include <QWidget>
@@ -53,6 +54,10 @@ public:
     // The selected items (indices into the boxes) get dashed frames; `primary`'s is bolder.
     void show_selection(std::vector<std::size_t> selected, std::optional<std::size_t> primary);
     void set_frame_color(const QColor& color);
+    // The box of the selected text item, its four corners in label pixels (turned with the
+    // item), drawn as a thin dashed frame; none for no box.
+    void show_text_box(std::optional<QPolygonF> corners);
+    const std::optional<QPolygonF>& text_box() const { return text_box_; }
     void set_background(const QColor& color);
     void resize_capped(long long width, long long height);
 
@@ -121,6 +126,7 @@ private:
     std::vector<QRect> frames_;
     std::optional<std::size_t> primary_frame_;  // index into frames_
     std::optional<QRect> band_;
+    std::optional<QPolygonF> text_box_;  // label pixels
     QColor frame_color_;
     QColor background_ = Qt::white;
     Gesture gesture_ = Gesture::Idle;

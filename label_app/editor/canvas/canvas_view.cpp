@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTransform>
 
 #include "canvas.h"
 #include "editor_actions.h"
@@ -18,6 +19,7 @@
 #include "label_dots.h"
 #include "models.h"
 #include "status_lines.h"
+#include "text_kinds.h"
 #include "theme.h"
 #include "zoom.h"
 
@@ -156,6 +158,36 @@ void CanvasView::show_selection() {
         if (document_.is_selected(ids[i])) selected.push_back(i);
     }
     canvas_->show_selection(std::move(selected), document_.primary_index());
+    show_text_box();
+}
+
+void CanvasView::show_text_box() {
+    const std::optional<std::size_t> index = document_.primary_index();
+    const Item* item = document_.primary_item();
+    std::optional<std::pair<int, int>> extent;
+    if (item != nullptr && index && *index < canvas_->boxes().size()) {
+        try {
+            extent = text_box_extent(*item);
+        } catch (const std::exception&) {
+            // The render says what is wrong; the frame just stays away.
+        }
+    }
+    if (!extent) {
+        canvas_->show_text_box(std::nullopt);
+        return;
+    }
+    // The box is centred where the item's sprite is, and turned with it.
+    const Box& box = canvas_->boxes()[*index];
+    const QPointF centre((box.x0 + box.x1) / 2.0, (box.y0 + box.y1) / 2.0);
+    const double half_w = extent->first / 2.0;
+    const double half_h = extent->second / 2.0;
+    QTransform turn;
+    turn.rotate(item->angle);
+    QPolygonF corners;
+    for (const QPointF& corner : {QPointF(-half_w, -half_h), QPointF(half_w, -half_h), QPointF(half_w, half_h),
+                                  QPointF(-half_w, half_h)})
+        corners << turn.map(corner) + centre;
+    canvas_->show_text_box(corners);
 }
 
 // ---- Rendering
@@ -178,7 +210,10 @@ void CanvasView::render_now() {
     // longer holds.
     if (!label.placeholders.empty()) {
         status_.set(QLatin1String(RENDER_ERROR_PREFIX) + QString::fromStdString(label.placeholders.front()));
-    } else if (status_.get().startsWith(QLatin1String(RENDER_ERROR_PREFIX))) {
+    } else if (!label.warnings.empty()) {
+        status_.set(QLatin1String(RENDER_WARNING_PREFIX) + QString::fromStdString(label.warnings.front()));
+    } else if (status_.get().startsWith(QLatin1String(RENDER_ERROR_PREFIX)) ||
+               status_.get().startsWith(QLatin1String(RENDER_WARNING_PREFIX))) {
         status_.set(QStringLiteral("Ready"));
     }
     const Design& design = document_.design();

@@ -107,6 +107,8 @@ public:
     void follow(const DocumentChange& change);
     // The frames of the document's selection about the last render's boxes; no render.
     void show_selection();
+    // The dashed box of the primary item when it is a text with a box.
+    void show_text_box();
 
     // ---- Zoom: Fit (none; chosen anew whenever the label or the visible area changes) or a
     // factor from 1 to 8 kept until changed. Shows the last picture anew; never re-renders.

@@ -4,12 +4,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
 
 #include "errors.h"
+#include "font_chooser.h"
 #include "scoped_flag.h"
 #include "spin_box.h"
 
@@ -46,11 +48,11 @@ KindControls::KindControls(QWidget* parent) : QWidget(parent) {
     // The rows stand together at the top of the room kept for the tallest kind.
     grid_->setAlignment(Qt::AlignTop);
 
-    // One row per key name; kinds that share a key share its control.
+    // One row per key name; kinds that share a key share its control. Bold and align have
+    // the panel's own style row.
     for (const ItemKind* kind : item_kinds()) {
-        if (kind->keys_are_fields) continue;
         for (const KeySpec& spec : kind->keys) {
-            if (row(spec.key) == nullptr) add_row(spec);
+            if (!spec.in_item_fields && row(spec.key) == nullptr) add_row(spec);
         }
     }
 
@@ -120,6 +122,23 @@ void KindControls::add_row(const KeySpec& spec) {
             row.value_text = number;
             break;
         }
+        case KeyControl::fraction: {
+            auto* spin = new QDoubleSpinBox;
+            spin->setRange(spec.fraction_low, spec.fraction_high);
+            spin->setSingleStep(spec.fraction_step);
+            spin->setDecimals(2);
+            spin->setKeyboardTracking(false);
+            connect(spin, &QDoubleSpinBox::valueChanged, this, [this, key, merge](double value) { edit(key, value, merge); });
+            row.control = row.editor = spin;
+            break;
+        }
+        case KeyControl::font: {
+            auto* chooser = new FontChooser;
+            connect(chooser, &FontChooser::family_chosen, this,
+                    [this, key](const QString& family) { edit(key, family.toStdString()); });
+            row.control = row.editor = chooser;
+            break;
+        }
         case KeyControl::choice:
         case KeyControl::radio: {
             // A kind's own choices are offered in a list box whatever their number.
@@ -179,6 +198,7 @@ void KindControls::lay_out(const ItemKind* kind) {
     }
     grid_->removeWidget(note_);
     note_->hide();
+    laid_out_rows_ = 0;
     if (kind == nullptr) return;
     int slot = 0;
     for (const KeySpec& spec : kind->keys) {
@@ -187,7 +207,8 @@ void KindControls::lay_out(const ItemKind* kind) {
         // The shown kind's range and choices.
         if (auto* spin = qobject_cast<SpinBox*>(r->editor)) spin->set_range(spec.low, spec.high);
         if (auto* slider = qobject_cast<QSlider*>(r->editor)) slider->setRange(spec.low, spec.high);
-        if (auto* combo = qobject_cast<QComboBox*>(r->editor)) fill_choices(combo, spec);
+        if (auto* combo = qobject_cast<QComboBox*>(r->editor); combo != nullptr && spec.control != KeyControl::font)
+            fill_choices(combo, spec);
         const int line = slot / 2;
         const int column = (slot % 2) * 2;
         if (r->caption != nullptr) {
@@ -200,15 +221,19 @@ void KindControls::lay_out(const ItemKind* kind) {
         r->control->show();
         ++slot;
     }
-    if (kind->note != nullptr) {
-        grid_->addWidget(note_, (slot + 1) / 2, 0, 1, 4);
-        note_->show();
-    }
+    if (kind->note != nullptr) grid_->addWidget(note_, (slot + 1) / 2, 0, 1, 4);
+    laid_out_rows_ = slot;
 }
 
 void KindControls::show_value(const Row& r, const KeySpec& spec, const Item& item) {
     const ordered_json value = item.option(std::string(spec.key));
-    if (auto* spin = qobject_cast<SpinBox*>(r.editor)) {
+    if (auto* chooser = qobject_cast<FontChooser*>(r.editor)) {
+        const std::string family = value.is_string() ? value.get<std::string>() : std::string(spec.choice_default);
+        if (chooser->family() != QString::fromStdString(family)) chooser->show_family(QString::fromStdString(family));
+    } else if (auto* fraction = qobject_cast<QDoubleSpinBox*>(r.editor)) {
+        const double number = value.is_number() ? value.get<double>() : spec.fraction_default;
+        if (fraction->value() != number) fraction->setValue(number);
+    } else if (auto* spin = qobject_cast<SpinBox*>(r.editor)) {
         show_whole(spin, value.is_number_integer() ? value.get<int>() : spec.whole_default);
     } else if (auto* check = qobject_cast<QCheckBox*>(r.editor)) {
         check->setChecked(value.is_boolean() && value.get<bool>());
@@ -221,9 +246,12 @@ void KindControls::show_value(const Row& r, const KeySpec& spec, const Item& ite
         if (index >= 0 && combo->currentIndex() != index) combo->setCurrentIndex(index);
     }
     if (!spec.used_when_key.empty()) {
+        // A flag is compared as the file writes it ("true").
         const ordered_json other = item.option(std::string(spec.used_when_key));
-        // The whole row, caption and number too, looks off while the key does not count.
-        const bool counts = other.is_string() && other.get_ref<const std::string&>() == spec.used_when_value;
+        // The whole row, caption and number too, looks off while the key does not count. A flag
+        // is compared as the file writes it ("true").
+        const std::string shown = other.is_string() ? other.get<std::string>() : other.dump();
+        const bool counts = shown == spec.used_when_value;
         r.control->setEnabled(counts);
         if (r.caption != nullptr) r.caption->setEnabled(counts);
     }
@@ -232,22 +260,29 @@ void KindControls::show_value(const Row& r, const KeySpec& spec, const Item& ite
 void KindControls::show_item(const Item* item, int tape_width_px) {
     const ScopedFlag guard(syncing_);
     const ItemKind* kind = item != nullptr ? &kind_of(item->kind) : nullptr;
-    if (kind != nullptr && kind->keys_are_fields) kind = nullptr;  // the panel's own style row shows those
 
     if (kind != kind_) {
         kind_ = kind;
         lay_out(kind);
     }
-    if (kind == nullptr) return;
+    if (kind == nullptr) {
+        hide();
+        return;
+    }
 
     for (const KeySpec& spec : kind->keys) {
         if (const Row* r = row(spec.key)) show_value(*r, spec, *item);
     }
+    bool noted = false;
     if (kind->note != nullptr) {
         const KindNote note = kind->note(*item, tape_width_px);
         note_->setText(QString::fromStdString(note.text));
         note_->setStyleSheet(note.alarming ? QStringLiteral("color: #c62828;") : QString());
+        noted = !note.text.empty();
     }
+    // A note with nothing to say takes no room.
+    note_->setVisible(noted);
+    setVisible(laid_out_rows_ > 0 || noted);
 }
 
 void KindControls::edit(const std::string& key, ordered_json value, const QString& merge) {

@@ -1,6 +1,6 @@
 #pragma once
-// The properties panel's controls for the own keys that kinds keep in Item::options (codes,
-// pictures, shapes), built from the kinds' declarations: one control per key name, of the
+// The properties panel's controls for the own keys that kinds keep in Item::options (a text's
+// font, box and style beyond bold; codes, pictures, shapes), built from the kinds' declarations: one control per key name, of the
 // declared sort, shown for the kinds that have that key with the shown kind's range and
 // choices, two to a line in the kind's key order, and below them the line the kind's note
 // gives (a code's module size and what may keep it from scanning). The controls never change
@@ -46,8 +46,9 @@ public:
     // Writing is quiet (no edit) and leaves a number typed so that it reads as the value.
     void show_item(const Item* item, int tape_width_px);
 
-    // The control that edits the key of that name (a SpinBox, QCheckBox, QComboBox or, for
-    // a slider, the QSlider), or nullptr for a key no such kind has.
+    // The control that edits the key of that name (a SpinBox, QCheckBox, QComboBox,
+    // QDoubleSpinBox, FontChooser or, for a slider, the QSlider), or nullptr for a key no
+    // such kind has.
     QWidget* control(std::string_view key) const;
     // The caption beside a key's control, or nullptr for a check box, which has its own text.
     QLabel* caption(std::string_view key) const;
@@ -93,6 +94,7 @@ private:
     std::vector<Row> rows_;
     QLabel* note_ = nullptr;
     QGridLayout* grid_ = nullptr;
+    int laid_out_rows_ = 0;  // of the shown kind
 };
 
 }  // namespace tagforge

@@ -264,9 +264,9 @@ void PropertiesPanel::send(Item next, const QString& step, const QString& merge)
 
 void PropertiesPanel::send_option(const std::string& key, ordered_json value, const QString& step, const QString& merge) {
     const Item* item = document_.primary_item();
-    if (item == nullptr || kind_of(item->kind).keys_are_fields) return;
+    if (item == nullptr) return;
     Item next = *item;
-    next.options[key] = std::move(value);
+    next.set_option(key, std::move(value));
     send(std::move(next), step, merge);
 }
 
