@@ -13,9 +13,11 @@ constexpr const char* USAGE =
     "usage:\n"
     "  tagforge-cli render DESIGN.json OUT.png [--grey] [--boxes]\n"
     "                      [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9] [--yes]\n"
+    "                      [--now YYYY-MM-DDTHH:MM[:SS]]\n"
     "  tagforge-cli print DESIGN.json --model NAME [--via bluetooth|usb] [--addr ADDR]\n"
     "                     [--density N] [--copies N]\n"
     "                     [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9]\n"
+    "                     [--now YYYY-MM-DDTHH:MM[:SS]]\n"
     "  tagforge-cli info [--via bluetooth|usb] [--addr ADDR] [--json]\n"
     "  tagforge-cli --help | --version\n";
 
@@ -42,6 +44,9 @@ constexpr const char* OPTIONS =
     "                      render, print: COUNT labels whose {#} runs START, START+STEP, ...\n"
     "  --rows LIST         render, print: only these rows, counted from 1 (2-5,9; 4- to the end)\n"
     "  --yes               render: write more than 10000 files (refused without it)\n"
+    "  --now YYYY-MM-DDTHH:MM[:SS]\n"
+    "                      render, print: the time {@date} and {@time} fields show\n"
+    "                      (default: now, local time)\n"
     "  --json              info: print the answers as JSON\n"
     "  -h, --help          show this help and exit\n"
     "  --version           show the version and exit\n";

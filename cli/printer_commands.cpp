@@ -40,7 +40,8 @@ namespace {
 constexpr const char* PRINT_USAGE =
     "usage: tagforge-cli print DESIGN.json --model NAME [--via bluetooth|usb] [--addr ADDR]\n"
     "                          [--density N] [--copies N]\n"
-    "                          [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9]\n";
+    "                          [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9]\n"
+    "                          [--now YYYY-MM-DDTHH:MM[:SS]]\n";
 constexpr const char* INFO_USAGE = "usage: tagforge-cli info [--via bluetooth|usb] [--addr ADDR] [--json]\n";
 
 struct UsageError {
@@ -209,9 +210,10 @@ void add_page(const Image& label, tapelink::PrintBatch& batch) {
 }
 
 // The design as the one page of the job; false when it cannot be printed (said on stderr).
-bool prepare_design(const Design& design, tapelink::PrintBatch& batch) {
+bool prepare_design(const Design& design, const LabelTime& time, tapelink::PrintBatch& batch) {
+    for (const std::string& warning : date_field_warnings(design)) std::fprintf(stderr, "Warning: %s\n", warning.c_str());
     try {
-        add_page(label_dots(design, DotsFor::output).dots, batch);
+        add_page(label_dots(design, DotsFor::output, time).dots, batch);
     } catch (const PlaceholderError& refused) {
         report_placeholders(refused, "");
         return false;
@@ -222,7 +224,7 @@ bool prepare_design(const Design& design, tapelink::PrintBatch& batch) {
 // One page per chosen row, all drawn before anything is printed so that a row that cannot
 // be drawn stops the batch before the first label. False when a row cannot be printed
 // (said on stderr, naming the row).
-bool prepare_rows(Design design, const BatchData& data, tapelink::PrintBatch& batch) {
+bool prepare_rows(Design design, const BatchData& data, const LabelTime& time, tapelink::PrintBatch& batch) {
     const BatchRenderer renderer(std::move(design), data.data);
     for (const std::string& warning : renderer.warnings()) std::fprintf(stderr, "Warning: %s\n", warning.c_str());
     RenderContext context;  // one for the whole batch: fonts and caches are shared by its rows
@@ -231,7 +233,7 @@ bool prepare_rows(Design design, const BatchData& data, tapelink::PrintBatch& ba
         const std::string prefix = "Row " + std::to_string(row + 1) + ": ";
         LabelDots label;
         try {
-            label = row_label_dots(renderer, row, DotsFor::output, context);
+            label = row_label_dots(renderer, row, DotsFor::output, context, time);
         } catch (const PlaceholderError& refused) {
             report_placeholders(refused, prefix);
             return false;
@@ -259,9 +261,10 @@ int print_command(const Args& args) {
     std::optional<int> density;  // the model's default when not given
     int copies = 1;
     BatchArguments batch_arguments;
+    LabelTime time;  // what the date fields show
     try {
         const ParsedArgs parsed = parse(
-            args, {"--model", "--via", "--addr", "--density", "--copies", "--csv", "--serial", "--rows"}, {});
+            args, {"--model", "--via", "--addr", "--density", "--copies", "--csv", "--serial", "--rows", "--now"}, {});
         if (parsed.positional.size() != 1) throw UsageError{"print takes one design file"};
         if (!parsed.options.contains("--model")) throw UsageError{"print needs --model NAME"};
         design_path = parsed.positional[0];
@@ -273,6 +276,10 @@ int print_command(const Args& args) {
         if (copies > tapelink::MAX_COPIES)
             throw UsageError{"--copies: at most " + std::to_string(tapelink::MAX_COPIES) + " copies of each label"};
         batch_arguments = {.csv = parsed.given("--csv"), .serial = parsed.given("--serial"), .rows = parsed.given("--rows")};
+        const std::optional<std::string> now = parsed.given("--now");
+        const std::optional<LabelTime> job = job_time(now);
+        if (!job) throw UsageError{now_option_error(*now)};
+        time = *job;
     } catch (const UsageError& e) {
         return usage(e, PRINT_USAGE);
     }
@@ -295,7 +302,7 @@ int print_command(const Args& args) {
         batch.model = model;
         batch.density = density.value_or(model.default_density);
         batch.copies = copies;
-        const bool prepared = data ? prepare_rows(std::move(design), *data, batch) : prepare_design(design, batch);
+        const bool prepared = data ? prepare_rows(std::move(design), *data, time, batch) : prepare_design(design, time, batch);
         if (!prepared) return 1;
 
         const tapelink::PrintResult result = print_interruptibly(tapelink::PrinterSession::connector(via, address),

@@ -26,7 +26,8 @@ namespace {
 
 constexpr const char* RENDER_USAGE =
     "usage: tagforge-cli render DESIGN.json OUT.png [--grey] [--boxes]\n"
-    "                           [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9] [--yes]\n";
+    "                           [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9] [--yes]\n"
+    "                           [--now YYYY-MM-DDTHH:MM[:SS]]\n";
 
 // More files than this are written only when --yes says so: a mistyped --serial or a huge
 // CSV must not fill a directory unasked.
@@ -39,6 +40,7 @@ struct RenderOptions {
     bool boxes = false;
     bool yes = false;
     BatchArguments batch;
+    LabelTime time;  // what the date fields show
 };
 
 // What is wrong with the command line, said before the usage.
@@ -48,6 +50,7 @@ struct UsageError {
 
 void parse(const Args& args, RenderOptions& options) {
     std::vector<std::string> paths;
+    std::optional<std::string> now;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         // --csv=PATH as well as --csv PATH.
@@ -74,6 +77,8 @@ void parse(const Args& args, RenderOptions& options) {
             value(options.batch.rows);
         } else if (arg == "--serial") {
             value(options.batch.serial);
+        } else if (arg == "--now") {
+            value(now);
         } else if (arg.size() > 1 && arg.starts_with("-")) {
             throw UsageError{"unknown option '" + args[i] + "'"};
         } else {
@@ -85,6 +90,9 @@ void parse(const Args& args, RenderOptions& options) {
     options.out_path = paths[1];
     if (options.out_path == "-")
         throw UsageError{"OUT.png must be a file name; the PNG is not written to standard output"};
+    const std::optional<LabelTime> time = job_time(now);
+    if (!time) throw UsageError{now_option_error(*now)};
+    options.time = *time;
 }
 
 std::string boxes_json(const std::vector<Box>& boxes) {
@@ -104,8 +112,9 @@ void write_label(const LabelDots& label, const std::string& path, const RenderOp
 }
 
 int render_single(const Design& design, const RenderOptions& options) {
+    for (const std::string& warning : date_field_warnings(design)) std::fprintf(stderr, "Warning: %s\n", warning.c_str());
     try {
-        write_label(label_dots(design, DotsFor::output), options.out_path, options);
+        write_label(label_dots(design, DotsFor::output, options.time), options.out_path, options);
     } catch (const PlaceholderError& refused) {
         report_placeholders(refused, "");
         return 1;
@@ -136,7 +145,7 @@ int render_batch(Design design, const BatchData& data, const RenderOptions& opti
         const std::size_t row = data.rows[written];
         const std::string prefix = "Row " + std::to_string(row + 1) + ": ";
         try {
-            write_label(row_label_dots(batch, row, DotsFor::output, context),
+            write_label(row_label_dots(batch, row, DotsFor::output, context, options.time),
                         row_file_path(options.out_path, row + 1, batch.row_count()), options, SymlinkPolicy::Refuse);
         } catch (const PlaceholderError& refused) {
             progress.finish();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "date_fields.h"
 #include "errors.h"
 #include "image.h"
 #include "model.h"
@@ -43,12 +44,14 @@ private:
 // "Render error: " before each placeholder's reason.
 inline constexpr const char* RENDER_ERROR_PREFIX = "Render error: ";
 
-// The label of `design`, drawn with `context` (or the calling thread's). For output, a label
-// with placeholders throws PlaceholderError; render failures throw as the renderer does.
-LabelDots label_dots(const Design& design, DotsFor use, RenderContext& context);
-LabelDots label_dots(const Design& design, DotsFor use);
+// The label of `design` with its date fields at `time`, drawn with `context` (or the calling
+// thread's). For output, a label with placeholders throws PlaceholderError; render failures
+// throw as the renderer does. A job takes its time once, so that all its labels agree.
+LabelDots label_dots(const Design& design, DotsFor use, RenderContext& context, const LabelTime& time);
+LabelDots label_dots(const Design& design, DotsFor use, const LabelTime& time);
 // The label of row `row` (from 0) of a batch, by the same rule.
-LabelDots row_label_dots(const BatchRenderer& batch, std::size_t row, DotsFor use, RenderContext& context);
+LabelDots row_label_dots(const BatchRenderer& batch, std::size_t row, DotsFor use, RenderContext& context,
+                         const LabelTime& time);
 
 // The file of row number `row_number` (from 1) of `row_count` rows exported next to `path`:
 // "name.png" → "name-001.png", at least three digits and as many as `row_count` has, so that
