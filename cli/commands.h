@@ -19,6 +19,7 @@ using Args = std::vector<std::string>;
 int render_command(const Args& args);
 int print_command(const Args& args);
 int info_command(const Args& args);
+int templates_command(const Args& args);
 
 // A label with an item drawn as a placeholder (a code its symbology refuses, a broken
 // picture) is worth neither a file nor paper: prints each line of the refusal on standard

@@ -18,6 +18,8 @@ constexpr const char* USAGE =
     "                     [--density N] [--copies N]\n"
     "                     [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9]\n"
     "                     [--now YYYY-MM-DDTHH:MM[:SS]]\n"
+    "  tagforge-cli render --template NAME OUT.png [--now YYYY-MM-DDTHH:MM[:SS]]\n"
+    "  tagforge-cli templates [--json]\n"
     "  tagforge-cli info [--via bluetooth|usb] [--addr ADDR] [--json]\n"
     "  tagforge-cli --help | --version\n";
 
@@ -29,6 +31,7 @@ constexpr const char* OPTIONS =
     "  render     write the label image of DESIGN.json to OUT.png (1-bit)\n"
     "  print      print DESIGN.json on a printer (one label per data row with --csv/--serial)\n"
     "  info       show what the printer reports about itself\n"
+    "  templates  list the label templates: name, width x length, file (one a line)\n"
     "\n"
     "options:\n"
     "  --grey              render: write the 8-bit grey label image instead\n"
@@ -47,7 +50,8 @@ constexpr const char* OPTIONS =
     "  --now YYYY-MM-DDTHH:MM[:SS]\n"
     "                      render, print: the time {@date} and {@time} fields show\n"
     "                      (default: now, local time)\n"
-    "  --json              info: print the answers as JSON\n"
+    "  --template NAME     render: the built-in or own template NAME instead of DESIGN.json\n"
+    "  --json              info, templates: print the answers as JSON\n"
     "  -h, --help          show this help and exit\n"
     "  --version           show the version and exit\n";
 
@@ -73,6 +77,7 @@ int main(int argc, char** argv) {
         if (command == "render") return tagforge::cli::render_command(args);
         if (command == "print") return tagforge::cli::print_command(args);
         if (command == "info") return tagforge::cli::info_command(args);
+        if (command == "templates") return tagforge::cli::templates_command(args);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tagforge-cli: %s\n", e.what());
         return 1;

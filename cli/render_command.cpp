@@ -18,6 +18,7 @@
 #include "image.h"
 #include "interrupt.h"
 #include "label_dots.h"
+#include "label_templates.h"
 #include "model.h"
 #include "render_context.h"
 
@@ -27,7 +28,8 @@ namespace {
 constexpr const char* RENDER_USAGE =
     "usage: tagforge-cli render DESIGN.json OUT.png [--grey] [--boxes]\n"
     "                           [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9] [--yes]\n"
-    "                           [--now YYYY-MM-DDTHH:MM[:SS]]\n";
+    "                           [--now YYYY-MM-DDTHH:MM[:SS]]\n"
+    "       tagforge-cli render --template NAME OUT.png [...]\n";
 
 // More files than this are written only when --yes says so: a mistyped --serial or a huge
 // CSV must not fill a directory unasked.
@@ -35,6 +37,7 @@ constexpr std::size_t MAX_FILES_UNASKED = 10'000;
 
 struct RenderOptions {
     std::string design_path;
+    std::optional<std::string> template_name;  // instead of design_path
     std::string out_path;
     bool grey = false;
     bool boxes = false;
@@ -79,15 +82,17 @@ void parse(const Args& args, RenderOptions& options) {
             value(options.batch.serial);
         } else if (arg == "--now") {
             value(now);
+        } else if (arg == "--template") {
+            value(options.template_name);
         } else if (arg.size() > 1 && arg.starts_with("-")) {
             throw UsageError{"unknown option '" + args[i] + "'"};
         } else {
             paths.push_back(arg);
         }
     }
-    if (paths.size() != 2) throw UsageError{};
-    options.design_path = paths[0];
-    options.out_path = paths[1];
+    if (paths.size() != (options.template_name ? 1u : 2u)) throw UsageError{};
+    if (!options.template_name) options.design_path = paths[0];
+    options.out_path = paths.back();
     if (options.out_path == "-")
         throw UsageError{"OUT.png must be a file name; the PNG is not written to standard output"};
     const std::optional<LabelTime> time = job_time(now);
@@ -200,7 +205,15 @@ int render_command(const Args& args) {
 
     Design design;
     try {
-        design = read_design_file(options.design_path);
+        if (options.template_name) {
+            const std::optional<LabelTemplate> found = find_template(*options.template_name);
+            if (!found)
+                throw InvalidValueError("no template called '" + *options.template_name +
+                                        "' (tagforge-cli templates lists them)");
+            design = read_template(*found);
+        } else {
+            design = read_design_file(options.design_path);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Cannot open: %s\n", e.what());
         return 2;

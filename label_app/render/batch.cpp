@@ -60,6 +60,15 @@ Design design_at_time(const Design& design, const LabelTime& time) {
     return filled;
 }
 
+bool has_date_fields(const Design& design) {
+    for (const Item& item : design.items) {
+        if (takes_fields(item.kind) && item.text.find('@') != std::string::npos &&
+            !FieldTemplate::dates_only(item.text).is_plain())
+            return true;
+    }
+    return false;
+}
+
 std::vector<std::string> date_field_warnings(const Design& design) {
     std::vector<std::string> unknown;
     std::unordered_set<std::string> seen;

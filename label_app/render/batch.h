@@ -61,6 +61,9 @@ private:
 // every text as typed. What label_dots (label_dots.h) draws.
 Design design_at_time(const Design& design, const LabelTime& time);
 
+// Whether any item of `design` shows a date or time field.
+bool has_date_fields(const Design& design);
+
 // The warnings for "@" names in `design` that are no date fields, for a label without data
 // (with data, BatchRenderer::warnings holds them).
 std::vector<std::string> date_field_warnings(const Design& design);

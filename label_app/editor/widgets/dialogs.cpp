@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "template_gallery.h"
+
 namespace tagforge {
 namespace {
 
@@ -67,6 +69,12 @@ std::optional<QString> QtDialogs::ask_text(QWidget* parent, const QString& title
     return text;
 }
 
+std::optional<QString> Dialogs::pick_template(QWidget* parent) {
+    TemplateGallery gallery(parent);
+    if (gallery.exec() != QDialog::Accepted) return std::nullopt;
+    return gallery.chosen_path();
+}
+
 void ScriptedDialogs::show_info(QWidget*, const QString& title, const QString& message) {
     shown.push_back({Kind::Info, title, message});
 }
@@ -118,6 +126,14 @@ std::optional<QString> ScriptedDialogs::ask_text(QWidget*, const QString& title,
     if (texts.empty()) return std::nullopt;
     QString answer = texts.front();
     texts.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::pick_template(QWidget*) {
+    ++galleries_shown;
+    if (template_picks.empty()) return QString();
+    std::optional<QString> answer = template_picks.front();
+    template_picks.pop_front();
     return answer;
 }
 

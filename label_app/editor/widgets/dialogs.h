@@ -37,6 +37,9 @@ public:
     // A line of text typed in answer to `label`, starting from `initial`; none when cancelled.
     virtual std::optional<QString> ask_text(QWidget* parent, const QString& title, const QString& label,
                                             const QString& initial) = 0;
+    // New…'s template gallery: the chosen template's file, empty text for "Blank", none
+    // when cancelled. Shows the gallery (template_gallery.h).
+    virtual std::optional<QString> pick_template(QWidget* parent);
 };
 
 // Modal Qt dialogs.
@@ -70,6 +73,10 @@ public:
     std::vector<FileRequest> file_requests;
     std::deque<int> choices;     // answers to choose(): an index, or -1 to cancel
     std::deque<QString> texts;   // answers to ask_text()
+    // Answers to pick_template(); with none queued the gallery answers "Blank", as New did
+    // before it had a gallery. Counted apart from `shown`.
+    std::deque<std::optional<QString>> template_picks;
+    int galleries_shown = 0;
 
     void show_info(QWidget* parent, const QString& title, const QString& message) override;
     void show_warning(QWidget* parent, const QString& title, const QString& message) override;
@@ -80,6 +87,7 @@ public:
     int choose(QWidget* parent, const QString& title, const QString& question, const QStringList& options) override;
     std::optional<QString> ask_text(QWidget* parent, const QString& title, const QString& label,
                                     const QString& initial) override;
+    std::optional<QString> pick_template(QWidget* parent) override;
 };
 
 // The dialogs in use: Qt's unless a replacement is installed.

@@ -99,6 +99,7 @@ void LabelApp::_make_actions() {
     a.save_design = make_action(this, QStringLiteral("Save\u2026"), {K(QStringLiteral("Ctrl+S"))}, [this] { save_design(); });
     a.save_design_as = make_action(this, QStringLiteral("Save As\u2026"), {K(QStringLiteral("Ctrl+Shift+S"))},
                                    [this] { save_design_as(); });
+    a.save_template = make_action(this, QStringLiteral("Save as Template\u2026"), {}, [this] { save_as_template(); });
     a.save_png = make_action(this, QStringLiteral("Save PNG\u2026"), {K(QStringLiteral("Ctrl+E"))}, [this] { save_png(); });
     a.print = make_action(this, QStringLiteral("Print"), {K(QStringLiteral("Ctrl+P"))}, [this] { print_label(); });
     a.duplicate = make_action(this, QStringLiteral("Duplicate"), {K(QStringLiteral("Ctrl+D"))}, [this] { duplicate_selected(); });

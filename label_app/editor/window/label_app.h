@@ -78,6 +78,7 @@ struct EditorActions {
     QAction* open_design = nullptr;
     QAction* save_design = nullptr;
     QAction* save_design_as = nullptr;
+    QAction* save_template = nullptr;
     QAction* save_png = nullptr;
     QAction* print = nullptr;
     QAction* add_text = nullptr;
@@ -197,7 +198,12 @@ public:
     void _show_devices(std::vector<DeviceRecord> devices, std::exception_ptr failure);
 
     // ---- Design file commands (file_commands.cpp)
+    // Asks for a template in the gallery (after New's confirmation) and starts from it.
     void new_design();
+    // A new, unsaved design from the template file at `path`.
+    void new_from_template(const QString& path);
+    // Saves the design as one of the user's templates, under a name asked for.
+    void save_as_template();
     void open_design();
     // Saves to the design file last opened or saved; asks for a path when there is none.
     void save_design();
@@ -279,6 +285,8 @@ private:
     void _update_title();
     // Puts `path` first among the recent designs.
     void _remember_recent(const QString& path);
+    // New's one question before the design is replaced.
+    bool _may_replace_design();
     // The recent designs menu from the list; files that are gone are shown disabled.
     void _fill_recent_menu();
     void _change_selected(const QString& step, const QString& merge, const std::function<void(Item&)>& edit);
