@@ -67,7 +67,11 @@ QIcon thumbnail(const QImage& label) {
         painter.setPen(QColor(128, 128, 128));
         painter.drawRect(frame);
     }
-    return QIcon(box);
+    // The same picture when selected: the label is shown as it prints, not tinted.
+    QIcon icon;
+    icon.addPixmap(box, QIcon::Normal);
+    icon.addPixmap(box, QIcon::Selected);
+    return icon;
 }
 
 QString size_text(int width_mm, int length_mm) {
