@@ -52,7 +52,7 @@ void BM_ThousandRowsToOneBit(benchmark::State& state) {
         const BatchRenderer batch(design, std::make_shared<const DataSource>(DataSource::from_table(parse_csv(csv))));
         std::size_t black = 0;
         for (std::size_t row = 0; row < batch.row_count(); ++row) {
-            const Image label = row_label_dots(batch, row, DotsFor::output, context).dots;
+            const Image label = row_label_dots(batch, row, DotsFor::output, context, LabelTime{}).dots;
             black += label.at(label.width() / 2, label.height() / 2) == 0;
         }
         benchmark::DoNotOptimize(black);

@@ -13,9 +13,13 @@ constexpr const char* USAGE =
     "usage:\n"
     "  tagforge-cli render DESIGN.json OUT.png [--grey] [--boxes]\n"
     "                      [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9] [--yes]\n"
+    "                      [--now YYYY-MM-DDTHH:MM[:SS]]\n"
     "  tagforge-cli print DESIGN.json --model NAME [--via bluetooth|usb] [--addr ADDR]\n"
     "                     [--density N] [--copies N]\n"
     "                     [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9]\n"
+    "                     [--now YYYY-MM-DDTHH:MM[:SS]]\n"
+    "  tagforge-cli render --template NAME OUT.png [--now YYYY-MM-DDTHH:MM[:SS]]\n"
+    "  tagforge-cli templates [--json]\n"
     "  tagforge-cli info [--via bluetooth|usb] [--addr ADDR] [--json]\n"
     "  tagforge-cli --help | --version\n";
 
@@ -27,6 +31,7 @@ constexpr const char* OPTIONS =
     "  render     write the label image of DESIGN.json to OUT.png (1-bit)\n"
     "  print      print DESIGN.json on a printer (one label per data row with --csv/--serial)\n"
     "  info       show what the printer reports about itself\n"
+    "  templates  list the label templates: name, width x length, file (one a line)\n"
     "\n"
     "options:\n"
     "  --grey              render: write the 8-bit grey label image instead\n"
@@ -43,7 +48,11 @@ constexpr const char* OPTIONS =
     "                      render, print: COUNT labels whose {#} runs START, START+STEP, ...\n"
     "  --rows LIST         render, print: only these rows, counted from 1 (2-5,9; 4- to the end)\n"
     "  --yes               render: write more than 10000 files (refused without it)\n"
-    "  --json              info: print the answers as JSON\n"
+    "  --now YYYY-MM-DDTHH:MM[:SS]\n"
+    "                      render, print: the time {@date} and {@time} fields show\n"
+    "                      (default: now, local time)\n"
+    "  --template NAME     render: the built-in or own template NAME instead of DESIGN.json\n"
+    "  --json              info, templates: print the answers as JSON\n"
     "  -h, --help          show this help and exit\n"
     "  --version           show the version and exit\n"
     "\n"
@@ -77,6 +86,7 @@ int main(int argc, char** argv) {
         if (command == "render") return tagforge::cli::render_command(args);
         if (command == "print") return tagforge::cli::print_command(args);
         if (command == "info") return tagforge::cli::info_command(args);
+        if (command == "templates") return tagforge::cli::templates_command(args);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tagforge-cli: %s\n", e.what());
         return 1;

@@ -42,7 +42,8 @@ constexpr const char* PRINT_USAGE =
     "usage: tagforge-cli print DESIGN.json --model NAME [--via bluetooth|usb] [--addr ADDR]\n"
     "                          [--density N] [--copies N] [--media gaps|marks|continuous]\n"
     "                          [--offset ACROSS,ALONG]\n"
-    "                          [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9]\n";
+    "                          [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9]\n"
+    "                          [--now YYYY-MM-DDTHH:MM[:SS]]\n";
 constexpr const char* INFO_USAGE = "usage: tagforge-cli info [--via bluetooth|usb] [--addr ADDR] [--json]\n";
 
 struct UsageError {
@@ -247,9 +248,11 @@ tapelink::PrintOffset offset_option(const std::string& text) {
 }
 
 // The design as the one page of the job; false when it cannot be printed (said on stderr).
-bool prepare_design(const Design& design, tapelink::PrintBatch& batch, const tapelink::PrintOffset& offset) {
+bool prepare_design(const Design& design, const LabelTime& time, tapelink::PrintBatch& batch,
+                    const tapelink::PrintOffset& offset) {
+    for (const std::string& warning : date_field_warnings(design)) std::fprintf(stderr, "Warning: %s\n", warning.c_str());
     try {
-        const std::string cut = add_page(label_dots(design, DotsFor::output).dots, batch, offset);
+        const std::string cut = add_page(label_dots(design, DotsFor::output, time).dots, batch, offset);
         if (!cut.empty()) std::fprintf(stderr, "Warning: %s\n", cut.c_str());
     } catch (const PlaceholderError& refused) {
         report_placeholders(refused, "");
@@ -261,7 +264,7 @@ bool prepare_design(const Design& design, tapelink::PrintBatch& batch, const tap
 // One page per chosen row, all drawn before anything is printed so that a row that cannot
 // be drawn stops the batch before the first label. False when a row cannot be printed
 // (said on stderr, naming the row).
-bool prepare_rows(Design design, const BatchData& data, tapelink::PrintBatch& batch,
+bool prepare_rows(Design design, const BatchData& data, const LabelTime& time, tapelink::PrintBatch& batch,
                   const tapelink::PrintOffset& offset) {
     const BatchRenderer renderer(std::move(design), data.data);
     for (const std::string& warning : renderer.warnings()) std::fprintf(stderr, "Warning: %s\n", warning.c_str());
@@ -272,7 +275,7 @@ bool prepare_rows(Design design, const BatchData& data, tapelink::PrintBatch& ba
         const std::string prefix = "Row " + std::to_string(row + 1) + ": ";
         LabelDots label;
         try {
-            label = row_label_dots(renderer, row, DotsFor::output, context);
+            label = row_label_dots(renderer, row, DotsFor::output, context, time);
         } catch (const PlaceholderError& refused) {
             report_placeholders(refused, prefix);
             return false;
@@ -335,10 +338,11 @@ int print_command(const Args& args) {
     tapelink::Media media = tapelink::Media::gaps;
     tapelink::PrintOffset offset;
     BatchArguments batch_arguments;
+    LabelTime time;  // what the date fields show
     try {
         const ParsedArgs parsed = parse(args,
                                         {"--model", "--via", "--addr", "--density", "--copies", "--csv", "--serial",
-                                         "--rows", "--media", "--offset"},
+                                         "--rows", "--media", "--offset", "--now"},
                                         {});
         if (parsed.positional.size() != 1) throw UsageError{"print takes one design file"};
         if (!parsed.options.contains("--model")) throw UsageError{"print needs --model NAME"};
@@ -364,6 +368,10 @@ int print_command(const Args& args) {
         }
         if (const auto given = parsed.given("--offset")) offset = offset_option(*given);
         batch_arguments = {.csv = parsed.given("--csv"), .serial = parsed.given("--serial"), .rows = parsed.given("--rows")};
+        const std::optional<std::string> now = parsed.given("--now");
+        const std::optional<LabelTime> job = job_time(now);
+        if (!job) throw UsageError{now_option_error(*now)};
+        time = *job;
     } catch (const UsageError& e) {
         return usage(e, PRINT_USAGE);
     }
@@ -387,8 +395,8 @@ int print_command(const Args& args) {
         batch.density = density.value_or(model->default_density);
         batch.copies = copies;
         batch.media = media;
-        const bool prepared = data ? prepare_rows(std::move(design), *data, batch, offset)
-                                   : prepare_design(design, batch, offset);
+        const bool prepared = data ? prepare_rows(std::move(design), *data, time, batch, offset)
+                                   : prepare_design(design, time, batch, offset);
         if (!prepared) return 1;
 
         const tapelink::PrintResult result = print_interruptibly(tapelink::PrinterSession::connector(via, address),

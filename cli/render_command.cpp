@@ -18,6 +18,7 @@
 #include "image.h"
 #include "interrupt.h"
 #include "label_dots.h"
+#include "label_templates.h"
 #include "model.h"
 #include "render_context.h"
 
@@ -26,7 +27,9 @@ namespace {
 
 constexpr const char* RENDER_USAGE =
     "usage: tagforge-cli render DESIGN.json OUT.png [--grey] [--boxes]\n"
-    "                           [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9] [--yes]\n";
+    "                           [--csv DATA.csv | --serial START:STEP:COUNT] [--rows 2-5,9] [--yes]\n"
+    "                           [--now YYYY-MM-DDTHH:MM[:SS]]\n"
+    "       tagforge-cli render --template NAME OUT.png [...]\n";
 
 // More files than this are written only when --yes says so: a mistyped --serial or a huge
 // CSV must not fill a directory unasked.
@@ -34,11 +37,13 @@ constexpr std::size_t MAX_FILES_UNASKED = 10'000;
 
 struct RenderOptions {
     std::string design_path;
+    std::optional<std::string> template_name;  // instead of design_path
     std::string out_path;
     bool grey = false;
     bool boxes = false;
     bool yes = false;
     BatchArguments batch;
+    LabelTime time;  // what the date fields show
 };
 
 // What is wrong with the command line, said before the usage.
@@ -48,6 +53,7 @@ struct UsageError {
 
 void parse(const Args& args, RenderOptions& options) {
     std::vector<std::string> paths;
+    std::optional<std::string> now;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         // --csv=PATH as well as --csv PATH.
@@ -74,17 +80,24 @@ void parse(const Args& args, RenderOptions& options) {
             value(options.batch.rows);
         } else if (arg == "--serial") {
             value(options.batch.serial);
+        } else if (arg == "--now") {
+            value(now);
+        } else if (arg == "--template") {
+            value(options.template_name);
         } else if (arg.size() > 1 && arg.starts_with("-")) {
             throw UsageError{"unknown option '" + args[i] + "'"};
         } else {
             paths.push_back(arg);
         }
     }
-    if (paths.size() != 2) throw UsageError{};
-    options.design_path = paths[0];
-    options.out_path = paths[1];
+    if (paths.size() != (options.template_name ? 1u : 2u)) throw UsageError{};
+    if (!options.template_name) options.design_path = paths[0];
+    options.out_path = paths.back();
     if (options.out_path == "-")
         throw UsageError{"OUT.png must be a file name; the PNG is not written to standard output"};
+    const std::optional<LabelTime> time = job_time(now);
+    if (!time) throw UsageError{now_option_error(*now)};
+    options.time = *time;
 }
 
 std::string boxes_json(const std::vector<Box>& boxes) {
@@ -105,8 +118,9 @@ void write_label(const LabelDots& label, const std::string& path, const RenderOp
 }
 
 int render_single(const Design& design, const RenderOptions& options) {
+    for (const std::string& warning : date_field_warnings(design)) std::fprintf(stderr, "Warning: %s\n", warning.c_str());
     try {
-        write_label(label_dots(design, DotsFor::output), options.out_path, options);
+        write_label(label_dots(design, DotsFor::output, options.time), options.out_path, options);
     } catch (const PlaceholderError& refused) {
         report_placeholders(refused, "");
         return 1;
@@ -137,7 +151,7 @@ int render_batch(Design design, const BatchData& data, const RenderOptions& opti
         const std::size_t row = data.rows[written];
         const std::string prefix = "Row " + std::to_string(row + 1) + ": ";
         try {
-            write_label(row_label_dots(batch, row, DotsFor::output, context),
+            write_label(row_label_dots(batch, row, DotsFor::output, context, options.time),
                         row_file_path(options.out_path, row + 1, batch.row_count()), options, SymlinkPolicy::Refuse);
         } catch (const PlaceholderError& refused) {
             progress.finish();
@@ -170,8 +184,18 @@ int render_command(const Args& args) {
         return 2;
     }
     Design design;
+    std::string design_path = options.design_path;  // what the design's data paths are relative to
     try {
-        design = read_design_file(options.design_path);
+        if (options.template_name) {
+            const std::optional<LabelTemplate> found = find_template(*options.template_name);
+            if (!found)
+                throw InvalidValueError("no template called '" + *options.template_name +
+                                        "' (tagforge-cli templates lists them)");
+            design = read_template(*found);
+            design_path = found->path;
+        } else {
+            design = read_design_file(options.design_path);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Cannot open: %s\n", e.what());
         return 2;
@@ -180,7 +204,7 @@ int render_command(const Args& args) {
     // The data (given, or named by the design) is read before any label is drawn.
     std::optional<BatchData> data;
     try {
-        data = load_batch_data(options.batch, design.data, options.design_path);
+        data = load_batch_data(options.batch, design.data, design_path);
     } catch (const BatchDataError& error) {
         std::fprintf(stderr, "tagforge-cli render: %s\n", error.what());
         return 2;

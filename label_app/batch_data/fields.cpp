@@ -36,11 +36,16 @@ ColumnIndex index_columns(std::span<const std::string> columns) {
     return index;
 }
 
-FieldTemplate::FieldTemplate(std::string_view text, const ColumnIndex& columns) {
+FieldTemplate::FieldTemplate(std::string_view text, const ColumnIndex& columns)
+    : FieldTemplate(text, columns, true) {}
+
+FieldTemplate FieldTemplate::dates_only(std::string_view text) { return FieldTemplate(text, {}, false); }
+
+FieldTemplate::FieldTemplate(std::string_view text, const ColumnIndex& columns, bool with_data) {
     std::string literal;
     const auto flush = [&] {
         if (literal.empty()) return;
-        parts_.push_back({Part::Kind::Literal, std::move(literal), 0, 0});
+        parts_.push_back({Part::Kind::Literal, std::move(literal), 0, 0, std::nullopt});
         literal.clear();
     };
     std::unordered_set<std::string_view> seen;    // unknown names, as views into `text`
@@ -57,8 +62,9 @@ FieldTemplate::FieldTemplate(std::string_view text, const ColumnIndex& columns) 
         const bool doubled = i + 1 < text.size() && text[i + 1] == text[i];
         if (doubled) {
             literal += text[i];
+            if (!with_data) literal += text[i];  // drawn as typed
             i += 2;
-            plain_ = false;
+            plain_ = plain_ && !with_data;
             continue;
         }
         if (text[i] == '}') {
@@ -73,25 +79,40 @@ FieldTemplate::FieldTemplate(std::string_view text, const ColumnIndex& columns) 
             continue;
         }
         const std::string_view name = text.substr(i + 1, close - i - 1);
-        if (named.emplace(name).second) names_.emplace_back(name);
-        if (const int digits = number_field_digits(name); digits >= 0) {
+        const bool date_name = DateField::is_date_name(name);
+        // Date fields are filled by the clock, never by data.
+        if (!date_name && named.emplace(name).second) names_.emplace_back(name);
+        std::optional<DateField> date = date_name ? DateField::parse(name) : std::nullopt;
+        int digits = -1;
+        std::optional<ColumnIndex::const_iterator> column;
+        if (!date_name && with_data) {
+            digits = number_field_digits(name);
+            if (const auto found = columns.find(trim_blanks(name)); found != columns.end()) column = found;
+        }
+        if (date) {
             flush();
-            parts_.push_back({Part::Kind::Number, {}, 0, digits});
+            parts_.push_back({Part::Kind::Date, {}, 0, 0, std::move(date)});
             plain_ = false;
-        } else if (const auto found = columns.find(trim_blanks(name)); found != columns.end()) {
+        } else if (digits >= 0) {
             flush();
-            parts_.push_back({Part::Kind::Column, {}, found->second, 0});
+            parts_.push_back({Part::Kind::Number, {}, 0, digits, std::nullopt});
+            plain_ = false;
+        } else if (column) {
+            flush();
+            parts_.push_back({Part::Kind::Column, {}, (*column)->second, 0, std::nullopt});
             plain_ = false;
         } else {
             literal.append(text.substr(i, close - i + 1));
-            if (seen.emplace(name).second) unknown_.emplace_back(name);
+            // Without data only "@" names are meant as fields.
+            if ((with_data || date_name) && seen.emplace(name).second) unknown_.emplace_back(name);
         }
         i = close + 1;
     }
     flush();
 }
 
-std::string FieldTemplate::expand(std::span<const std::string> values, long long number) const {
+std::string FieldTemplate::expand(std::span<const std::string> values, long long number,
+                                  const LabelTime& time) const {
     std::string text;
     for (const Part& part : parts_) {
         switch (part.kind) {
@@ -100,6 +121,7 @@ std::string FieldTemplate::expand(std::span<const std::string> values, long long
                 if (part.column < values.size()) text += values[part.column];
                 break;
             case Part::Kind::Number: text += format_running_number(number, part.digits); break;
+            case Part::Kind::Date: text += part.date->value(time); break;
         }
     }
     return text;
@@ -115,11 +137,12 @@ std::string format_running_number(long long number, int digits) {
 }
 
 std::string substitute_fields(std::string_view text, std::span<const std::string> columns,
-                              std::span<const std::string> values, long long number) {
-    return FieldTemplate(text, index_columns(columns)).expand(values, number);
+                              std::span<const std::string> values, long long number, const LabelTime& time) {
+    return FieldTemplate(text, index_columns(columns)).expand(values, number, time);
 }
 
 std::string unknown_field_warning(std::string_view name) {
+    if (DateField::is_date_name(name)) return unknown_date_field_warning(name);
     // Appended piece by piece: GCC 12 misreads chained temporaries here (-Wrestrict).
     std::string warning = "Field {";
     warning.append(name);

@@ -48,7 +48,7 @@ BatchRenderer::BatchRenderer(Design design, std::shared_ptr<const DataSource> da
     warnings_ = unknown_field_warnings(unknown_);
 }
 
-Design BatchRenderer::design_for_row(std::size_t index) const {
+Design BatchRenderer::design_for_row(std::size_t index, const LabelTime& time) const {
     if (index >= data_->row_count()) {
         throw InvalidValueError("Row " + std::to_string(index + 1) + " is beyond the last row (" +
                                 std::to_string(data_->row_count()) + ")");
@@ -57,9 +57,42 @@ Design BatchRenderer::design_for_row(std::size_t index) const {
     const auto values = data_->values(index);
     const long long number = data_->number(index);
     for (std::size_t i = 0; i < templates_.size(); ++i) {
-        if (templates_[i]) filled.items[i].text = templates_[i]->expand(values, number);
+        if (templates_[i]) filled.items[i].text = templates_[i]->expand(values, number, time);
     }
     return filled;
+}
+
+Design design_at_time(const Design& design, const LabelTime& time) {
+    Design filled = design;
+    for (Item& item : filled.items) {
+        // Most texts hold no field at all: those are not cut.
+        if (!takes_fields(item.kind) || item.text.find('@') == std::string::npos) continue;
+        const FieldTemplate cut = FieldTemplate::dates_only(item.text);
+        if (!cut.is_plain()) item.text = cut.expand({}, 0, time);
+    }
+    return filled;
+}
+
+bool has_date_fields(const Design& design) {
+    for (const Item& item : design.items) {
+        if (takes_fields(item.kind) && item.text.find('@') != std::string::npos &&
+            !FieldTemplate::dates_only(item.text).is_plain())
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> date_field_warnings(const Design& design) {
+    std::vector<std::string> unknown;
+    std::unordered_set<std::string> seen;
+    for (const Item& item : design.items) {
+        if (!takes_fields(item.kind) || item.text.find('@') == std::string::npos) continue;
+        const FieldTemplate cut = FieldTemplate::dates_only(item.text);
+        for (const std::string& name : cut.unknown_names()) {
+            if (seen.insert(name).second) unknown.push_back(name);
+        }
+    }
+    return unknown_field_warnings(unknown);
 }
 
 }  // namespace tagforge

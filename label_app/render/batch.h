@@ -8,8 +8,9 @@
 //     BatchRenderer batch(design, std::make_shared<const DataSource>(DataSource::open(...)));
 //     for (const std::string& warning : batch.warnings()) report(warning);
 //     RenderContext context;                       // the worker's own
+//     const LabelTime time{LocalTime::now()};     // one instant for the whole job
 //     for (std::size_t row : RowSelection::parse("2-5,9").indices(batch.row_count()))
-//         use(row, row_label_dots(batch, row, DotsFor::output, context).dots);
+//         use(row, row_label_dots(batch, row, DotsFor::output, context, time).dots);
 
 #include <cstddef>
 #include <memory>
@@ -48,9 +49,10 @@ public:
     // The names of those fields, each once, in the same order.
     const std::vector<std::string>& unknown_fields() const { return unknown_; }
 
-    // The design with row `index` (from 0) filled in: what the editor previews, and what
-    // row_label_dots (label_dots.h) draws. InvalidValueError for a row beyond the data.
-    Design design_for_row(std::size_t index) const;
+    // The design with row `index` (from 0) and the date fields at `time` filled in: what the
+    // editor previews, and what row_label_dots (label_dots.h) draws. InvalidValueError for a
+    // row beyond the data.
+    Design design_for_row(std::size_t index, const LabelTime& time) const;
 
 private:
     Design design_;
@@ -61,5 +63,16 @@ private:
     std::vector<std::string> unknown_;
     std::vector<std::string> warnings_;
 };
+
+// A label without data: `design` with its date fields filled in at `time`, the rest of
+// every text as typed. What label_dots (label_dots.h) draws.
+Design design_at_time(const Design& design, const LabelTime& time);
+
+// Whether any item of `design` shows a date or time field.
+bool has_date_fields(const Design& design);
+
+// The warnings for "@" names in `design` that are no date fields, for a label without data
+// (with data, BatchRenderer::warnings holds them).
+std::vector<std::string> date_field_warnings(const Design& design);
 
 }  // namespace tagforge

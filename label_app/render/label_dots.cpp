@@ -40,16 +40,17 @@ LabelDots finish(RenderResult rendered, DotsFor use) {
 PlaceholderError::PlaceholderError(std::vector<std::string> placeholders)
     : InvalidValueError(placeholder_text(placeholders)), placeholders_(std::move(placeholders)) {}
 
-LabelDots label_dots(const Design& design, DotsFor use, RenderContext& context) {
-    return finish(design.render(context), use);
+LabelDots label_dots(const Design& design, DotsFor use, RenderContext& context, const LabelTime& time) {
+    return finish(design_at_time(design, time).render(context), use);
 }
 
-LabelDots label_dots(const Design& design, DotsFor use) {
-    return label_dots(design, use, RenderContext::for_this_thread());
+LabelDots label_dots(const Design& design, DotsFor use, const LabelTime& time) {
+    return label_dots(design, use, RenderContext::for_this_thread(), time);
 }
 
-LabelDots row_label_dots(const BatchRenderer& batch, std::size_t row, DotsFor use, RenderContext& context) {
-    return finish(batch.design_for_row(row).render(context), use);
+LabelDots row_label_dots(const BatchRenderer& batch, std::size_t row, DotsFor use, RenderContext& context,
+                         const LabelTime& time) {
+    return finish(batch.design_for_row(row, time).render(context), use);
 }
 
 Design with_measured_length(Design design, const Image& dots) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "date_fields.h"
 #include "errors.h"
 #include "image.h"
 #include "model.h"
@@ -52,14 +53,16 @@ private:
 // "Render error: " before each placeholder's reason.
 inline constexpr const char* RENDER_ERROR_PREFIX = "Render error: ";
 
-// The label of `design`, drawn with `context` (or the calling thread's). For output, a label
-// with placeholders throws PlaceholderError, and one whose content is longer than the longest
-// automatic label an InvalidValueError; render failures throw as the renderer does. With
-// automatic length the label is as long as its content needs (see AutoLength).
-LabelDots label_dots(const Design& design, DotsFor use, RenderContext& context);
-LabelDots label_dots(const Design& design, DotsFor use);
+// The label of `design` with its date fields at `time`, drawn with `context` (or the calling
+// thread's). For output, a label with placeholders throws PlaceholderError, and one whose
+// content is longer than the longest automatic label an InvalidValueError; render failures
+// throw as the renderer does. With automatic length the label is as long as its content
+// needs (see AutoLength). A job takes its time once, so that all its labels agree.
+LabelDots label_dots(const Design& design, DotsFor use, RenderContext& context, const LabelTime& time);
+LabelDots label_dots(const Design& design, DotsFor use, const LabelTime& time);
 // The label of row `row` (from 0) of a batch, by the same rule.
-LabelDots row_label_dots(const BatchRenderer& batch, std::size_t row, DotsFor use, RenderContext& context);
+LabelDots row_label_dots(const BatchRenderer& batch, std::size_t row, DotsFor use, RenderContext& context,
+                         const LabelTime& time);
 
 // The design as saved: with automatic length, length_mm set to the label's measured length
 // in whole millimetres (at least 1), so that readers without automatic length see a label of

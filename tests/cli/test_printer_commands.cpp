@@ -217,6 +217,7 @@ TEST_F(CliTest, FailuresNameTheirKind) {
         {{"print", (dir_ / "missing.json").string(), "--model", "b21"}, 1, "missing.json"},
         {{"print", design_path}, 2, "--model"},
         {{"print", design_path, "--model", "b21", "--density", "three"}, 2, "--density"},
+        {{"print", design_path, "--model", "b21", "--now", "2024-13-01T00:00"}, 2, "--now"},
         {{"info", "--via", "serial"}, 2, "--via"},
     };
     for (const Case& c : cases) {

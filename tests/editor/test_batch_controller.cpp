@@ -17,6 +17,7 @@
 #include "dialogs.h"
 #include "image.h"
 #include "label_document.h"
+#include "locale_time.h"
 #include "model.h"
 
 namespace tagforge::testing {
@@ -107,6 +108,31 @@ TEST_F(BatchControllerTest, RowsAreRenderedOffTheUiThreadAndHandedOverForPrintin
     EXPECT_EQ(rows, (std::vector<std::size_t>{3, 1}));
     EXPECT_EQ(*labels, (std::vector<Image>{label_with("No. 04"), label_with("No. 02")}));
     EXPECT_EQ(statuses, std::vector<std::string>{"Preparing 2 labels\u2026"});
+}
+
+// A job takes the time once: however long its rows take, all of them show the same instant,
+// and the next job shows its own.
+TEST_F(BatchControllerTest, EveryRowOfAJobShowsTheInstantTheJobStarted) {
+    int minutes = 0;
+    set_label_clock([&minutes] { return LocalTime{2024, 2, 28, 23, minutes++, 0}; });
+    document.replace_design(
+        [] {
+            Design design = numbered_label();
+            design.items[0].text = "{#} {@time:%H:%M}";
+            return design;
+        }(),
+        QStringLiteral("Edit"), QString());
+    controller.attach_serial({1, 0, 3});  // every row the same number: only the time could differ
+    std::optional<std::vector<Image>> labels;
+    QObject::connect(&controller, &BatchController::print_ready,
+                     [&](const std::vector<Image>& ready, const std::vector<std::size_t>&) { labels = ready; });
+    const int before = minutes;
+    controller.print_rows({0, 1, 2});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return labels.has_value(); }, WAIT_MS));
+    set_label_clock({});
+    EXPECT_EQ(minutes, before + 1) << "the clock is read once for the job";
+    const Image first = label_with("1 23:" + std::string(before < 10 ? "0" : "") + std::to_string(before));
+    EXPECT_EQ(*labels, (std::vector<Image>{first, first, first}));
 }
 
 }  // namespace

@@ -223,5 +223,39 @@ TEST_F(CliBatchTest, RenderFailureNamesTheRowAndExitsOne) {
     EXPECT_NE(outcome.err.find("too large to render"), std::string::npos) << outcome.err;
 }
 
+// --now fixes the instant the date fields show, for the single label and for every row.
+TEST_F(CliBatchTest, NowFixesTheDateFieldsOfEveryLabel) {
+    const fs::path design = design_file("{@date+3d:%d.%m.} {@time} {#}");
+    const Outcome single = run({design.string(), (dir_ / "one.png").string(), "--now", "2024-02-27T08:30"});
+    ASSERT_EQ(single.status, 0) << single.err;
+    EXPECT_EQ(read_file(dir_ / "one.png"), expected_png("01.03. 08:30 {#}"));
+
+    const Outcome batch = run({design.string(), (dir_ / "out.png").string(), "--serial", "7:1:2", "--now=2024-02-27T08:30:59"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(read_file(dir_ / "out-001.png"), expected_png("01.03. 08:30 7"));
+    EXPECT_EQ(read_file(dir_ / "out-002.png"), expected_png("01.03. 08:30 8"));
+}
+
+TEST_F(CliBatchTest, MalformedNowExitsTwoNamingTheOption) {
+    const fs::path design = design_file("{@date}");
+    for (const char* bad : {"2024-02-30T08:30", "yesterday", "2024-02-27"}) {
+        const Outcome outcome = run({design.string(), (dir_ / "out.png").string(), "--now", bad});
+        EXPECT_EQ(outcome.status, 2) << bad;
+        EXPECT_NE(outcome.err.find("--now"), std::string::npos) << outcome.err;
+        EXPECT_FALSE(fs::exists(dir_ / "out.png"));
+    }
+    const Outcome missing = run({design.string(), (dir_ / "out.png").string(), "--now"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("--now"), std::string::npos) << missing.err;
+}
+
+TEST_F(CliBatchTest, UnknownDateFieldIsWarnedOnceAndKeptAsTyped) {
+    const fs::path design = design_file("{@dat} {@dat}");
+    const Outcome outcome = run({design.string(), (dir_ / "out.png").string(), "--now", "2024-02-27T08:30"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(count_of(outcome.err, "{@dat}"), 1u) << outcome.err;
+    EXPECT_EQ(read_file(dir_ / "out.png"), expected_png("{@dat} {@dat}"));
+}
+
 }  // namespace
 }  // namespace tagforge

@@ -70,7 +70,7 @@ TEST_F(BatchCodes, EachRowsQrCodeDecodesToThatRowsValue) {
         ASSERT_EQ(batch.row_count(), c.expected.size());
         for (std::size_t row = 0; row < c.expected.size(); ++row) {
             SCOPED_TRACE("row " + std::to_string(row + 1));
-            const LabelDots label = row_label_dots(batch, row, DotsFor::preview, context);
+            const LabelDots label = row_label_dots(batch, row, DotsFor::preview, context, LabelTime{});
             EXPECT_THAT(label.placeholders, ::testing::IsEmpty());
             EXPECT_THAT(decode_all(label.dots),
                         ::testing::ElementsAre(Decoded{"QRCode", c.expected[row]}));

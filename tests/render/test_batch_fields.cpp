@@ -57,10 +57,10 @@ TEST(Fields, FillInValuesNumbersAndEscapes) {
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.text);
         const FieldTemplate cut(c.text, index);
-        EXPECT_EQ(cut.expand(VALUES, 7), c.expected);
+        EXPECT_EQ(cut.expand(VALUES, 7, LabelTime{}), c.expected);
         EXPECT_EQ(cut.unknown_names(), c.unknown);
         EXPECT_EQ(cut.is_plain(), c.text == std::string(c.expected));
-        EXPECT_EQ(substitute_fields(c.text, COLUMNS, VALUES, 7), c.expected);
+        EXPECT_EQ(substitute_fields(c.text, COLUMNS, VALUES, 7, LabelTime{}), c.expected);
     }
 }
 
@@ -75,8 +75,8 @@ TEST(Fields, RunningNumberPadding) {
 TEST(Fields, MissingValuesAndFirstOfDuplicateColumns) {
     const std::vector<std::string> columns{"A", "B", "A"};
     const FieldTemplate cut("{A}|{B}", index_columns(columns));
-    EXPECT_EQ(cut.expand(std::vector<std::string>{"1", "2", "3"}, 1), "1|2");
-    EXPECT_EQ(cut.expand(std::vector<std::string>{"1"}, 1), "1|");
+    EXPECT_EQ(cut.expand(std::vector<std::string>{"1", "2", "3"}, 1, LabelTime{}), "1|2");
+    EXPECT_EQ(cut.expand(std::vector<std::string>{"1"}, 1, LabelTime{}), "1|");
 }
 
 TEST(Fields, UnknownFieldWarningSaysWhatHappens) {
@@ -105,7 +105,7 @@ TEST(Fields, ManyUnknownFieldsAreNamedAFewAtATimeThenCounted) {
         if (c.count > 0) {
             EXPECT_EQ(cut.unknown_names().back(), "u" + std::to_string(c.count));
         }
-        EXPECT_EQ(cut.expand(std::vector<std::string>{"x"}, 1), text);
+        EXPECT_EQ(cut.expand(std::vector<std::string>{"x"}, 1, LabelTime{}), text);
         const std::vector<std::string> warnings = unknown_field_warnings(cut.unknown_names());
         ASSERT_EQ(warnings.size(), c.lines) << c.count;
         if (c.lines > 0) {

@@ -46,17 +46,17 @@ TEST_F(BatchRender, EachRowDrawsLikeTheDesignWithItsValuesTyped) {
     for (std::size_t row = 0; row < typed.size(); ++row) {
         SCOPED_TRACE(row);
         const Design expected = with_texts(design, typed[row]);
-        EXPECT_EQ(batch.design_for_row(row), expected);
+        EXPECT_EQ(batch.design_for_row(row, LabelTime{}), expected);
         const RenderResult want = expected.render(context);
-        const LabelDots got = row_label_dots(batch, row, DotsFor::output, context);
+        const LabelDots got = row_label_dots(batch, row, DotsFor::output, context, LabelTime{});
         EXPECT_EQ(got.grey, want.image);
         EXPECT_EQ(got.boxes, want.boxes);
         EXPECT_EQ(got.dots, to_1bit(want.image));
     }
     // Different values give different labels.
-    EXPECT_NE(row_label_dots(batch, 0, DotsFor::output, context).dots,
-              row_label_dots(batch, 1, DotsFor::output, context).dots);
-    EXPECT_THROW(batch.design_for_row(3), InvalidValueError);
+    EXPECT_NE(row_label_dots(batch, 0, DotsFor::output, context, LabelTime{}).dots,
+              row_label_dots(batch, 1, DotsFor::output, context, LabelTime{}).dots);
+    EXPECT_THROW(batch.design_for_row(3, LabelTime{}), InvalidValueError);
 }
 
 TEST_F(BatchRender, OnlyTextAndCodeItemsTakeFields) {
@@ -64,7 +64,7 @@ TEST_F(BatchRender, OnlyTextAndCodeItemsTakeFields) {
     design.items = {Item("text", "{Name}", 40, 40), Item::of_kind("qr", "{Code}", 120, 48),
                     Item::of_kind("barcode", "{Code}", 200, 48), Item("emoji", "{Name}", 260, 48),
                     Item::of_kind("image", "{Name}", 300, 48)};
-    const Design filled = BatchRenderer(design, names_and_codes()).design_for_row(1);
+    const Design filled = BatchRenderer(design, names_and_codes()).design_for_row(1, LabelTime{});
     EXPECT_EQ(filled.items[0].text, "Bob");
     EXPECT_EQ(filled.items[1].text, "B-22");
     EXPECT_EQ(filled.items[2].text, "B-22");
@@ -80,7 +80,7 @@ TEST_F(BatchRender, UnknownColumnsAreWarnedOnceAndLeftAsTyped) {
     ASSERT_EQ(batch.warnings().size(), 2u);
     EXPECT_NE(batch.warnings()[0].find("{Nmae}"), std::string::npos);
     EXPECT_NE(batch.warnings()[1].find("{Other}"), std::string::npos);
-    const Design filled = batch.design_for_row(2);
+    const Design filled = batch.design_for_row(2, LabelTime{});
     EXPECT_EQ(filled.items[0].text, "{Nmae} Eve \"E\"");
     EXPECT_EQ(filled.items[1].text, "{Other} {Nmae}");
 }
@@ -105,8 +105,8 @@ TEST_F(BatchRender, RunningNumberAlone) {
     design.items = {Item("text", "Box {#:3} {Name}", 160, 48, 24)};
     const BatchRenderer batch(design, std::make_shared<const DataSource>(DataSource::running_number({98, 2, 3})));
     ASSERT_EQ(batch.row_count(), 3u);
-    EXPECT_EQ(batch.design_for_row(0).items[0].text, "Box 098 {Name}");
-    EXPECT_EQ(batch.design_for_row(2).items[0].text, "Box 102 {Name}");
+    EXPECT_EQ(batch.design_for_row(0, LabelTime{}).items[0].text, "Box 098 {Name}");
+    EXPECT_EQ(batch.design_for_row(2, LabelTime{}).items[0].text, "Box 102 {Name}");
     ASSERT_EQ(batch.warnings().size(), 1u);
     EXPECT_NE(batch.warnings()[0].find("{Name}"), std::string::npos);
 }
@@ -120,7 +120,7 @@ TEST_F(BatchRender, WithoutDataFieldsDrawAsTyped) {
     const RenderResult want = plain.render();
     EXPECT_EQ(remembering.render().image, want.image);
     // With data, the escapes turn into single braces, so the label differs.
-    EXPECT_NE(BatchRenderer(plain, names_and_codes()).design_for_row(0).render().image, want.image);
+    EXPECT_NE(BatchRenderer(plain, names_and_codes()).design_for_row(0, LabelTime{}).render().image, want.image);
 }
 
 TEST(BatchFiles, RowFilesSortInRowOrder) {

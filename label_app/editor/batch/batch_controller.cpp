@@ -25,6 +25,7 @@
 #include "image.h"
 #include "label_document.h"
 #include "label_dots.h"
+#include "locale_time.h"
 #include "render_context.h"
 #include "ui_thread.h"
 #include "row_selection.h"
@@ -132,7 +133,8 @@ void BatchController::follow_data(bool tell) {
         if (had_rows || data_source_) emit preview_changed();
     }
     data_warnings_.clear();
-    if (data_source_) data_warnings_ = BatchRenderer(design(), data_source_).warnings();
+    // Without data, "@" names that are no date field are warned about all the same.
+    data_warnings_ = data_source_ ? BatchRenderer(design(), data_source_).warnings() : date_field_warnings(design());
     show_data_in_pane();
 }
 
@@ -253,7 +255,13 @@ void BatchController::set_preview_row(std::size_t row) {
 Design BatchController::canvas_design() const {
     const std::optional<std::size_t> row = preview_row();
     if (!row) return design();
-    return BatchRenderer(design(), data_source_).design_for_row(*row);
+    return BatchRenderer(design(), data_source_).design_for_row(*row, label_time_now());
+}
+
+LabelDots BatchController::canvas_label(DotsFor use, const LabelTime& time) const {
+    const std::optional<std::size_t> row = preview_row();
+    if (!row) return label_dots(design(), use, time);
+    return row_label_dots(BatchRenderer(design(), data_source_), *row, use, RenderContext::for_this_thread(), time);
 }
 
 QString BatchController::row_text() const {
@@ -268,6 +276,7 @@ void BatchController::render_rows(std::vector<std::size_t> rows, const QString& 
                                   std::function<void(std::size_t row, Image label)> each, std::function<void()> done) {
     if (preparing_rows() || !data_source_) return;
     auto renderer = std::make_shared<const BatchRenderer>(design(), data_source_);
+    const LabelTime time = label_time_now();  // one instant for every row of the job
     const QString preparing = QStringLiteral("Preparing %1\u2026").arg(labels_word(rows.size()));
     emit status_changed(preparing);
     // The worker reports through this guard alone: it never touches the controller.
@@ -288,7 +297,7 @@ void BatchController::render_rows(std::vector<std::size_t> rows, const QString& 
             dialogs().show_error(controller.window_, failure_title, qtext(message));
         });
     };
-    batch_job_ = std::make_shared<BatchJob>([renderer, rows = std::move(rows), each = std::move(each),
+    batch_job_ = std::make_shared<BatchJob>([renderer, time, rows = std::move(rows), each = std::move(each),
                                              done = std::move(done), report, finish, fail,
                                              preparing](const std::atomic<bool>& stop) {
         RenderContext context;  // the worker's own fonts and caches
@@ -304,7 +313,7 @@ void BatchController::render_rows(std::vector<std::size_t> rows, const QString& 
                 report([text = QStringLiteral("%1 %2/%3").arg(preparing).arg(done_rows).arg(rows.size())](
                            BatchController& controller) { emit controller.status_changed(text); });
             try {
-                labels.push_back(row_label_dots(*renderer, row, DotsFor::output, context).dots);
+                labels.push_back(row_label_dots(*renderer, row, DotsFor::output, context, time).dots);
             } catch (const std::exception& error) {
                 return fail("Row " + std::to_string(row + 1) + ": " + error.what());
             }
@@ -393,7 +402,7 @@ bool BatchController::save_pngs_if_data(const QString& folder, const QString& na
     if (choice == 0) {
         const std::size_t row = *preview_row();
         try {
-            label = label_dots(canvas_design(), DotsFor::output).dots;
+            label = canvas_label(DotsFor::output, label_time_now()).dots;
         } catch (const std::exception& error) {
             dialogs().show_error(window_, QStringLiteral("Cannot save"),
                                  QStringLiteral("Row %1: %2").arg(row + 1).arg(QString::fromUtf8(error.what())));

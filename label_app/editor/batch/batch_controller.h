@@ -20,6 +20,7 @@
 #include <QString>
 
 #include "image.h"
+#include "label_dots.h"
 #include "model.h"
 
 class QWidget;
@@ -74,6 +75,8 @@ public:
     void set_preview_row(std::size_t row);
     // What the canvas draws: the design, or the previewed row's design.
     Design canvas_design() const;
+    // Its label, with the date fields at `time`.
+    LabelDots canvas_label(DotsFor use, const LabelTime& time) const;
     // " · row 3 of 120" while a row is previewed, else empty: the size line's end.
     QString row_text() const;
 

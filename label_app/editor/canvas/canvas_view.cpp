@@ -12,11 +12,14 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTransform>
+#include <QTime>
 
 #include "canvas.h"
 #include "editor_actions.h"
 #include "field.h"
 #include "label_dots.h"
+#include "batch.h"
+#include "locale_time.h"
 #include "models.h"
 #include "status_lines.h"
 #include "text_kinds.h"
@@ -92,6 +95,8 @@ CanvasView::CanvasView(const LabelDocument& document, StringField& status, ZoomA
     render_timer_.setSingleShot(true);
     render_timer_.setInterval(RENDER_DELAY_MS);
     connect(&render_timer_, &QTimer::timeout, this, &CanvasView::render_now);
+    minute_timer_.setSingleShot(true);
+    connect(&minute_timer_, &QTimer::timeout, this, &CanvasView::schedule_render);
 
     hint_label_ = new QLabel(
         QStringLiteral("Drag items to move \u00b7 arrow keys nudge (Shift = 10 px) \u00b7 Delete removes"));
@@ -199,8 +204,16 @@ void CanvasView::render_now() {
     LabelDots label;
     QImage picture;
     try {
-        label = label_dots(sources_.design(), DotsFor::preview);
+        const LabelTime time = label_time_now();
+        label = sources_.label(time);
         picture = to_qimage(label.dots);
+        if (has_date_fields(document_.design())) {
+            // A little past the minute, so the clock has surely turned.
+            const int into_minute_ms = (time.at.second * 1000 + QTime::currentTime().msec()) % 60'000;
+            minute_timer_.start(60'000 - into_minute_ms + 50);
+        } else {
+            minute_timer_.stop();
+        }
     } catch (const std::exception& error) {
         // The canvas keeps its last picture, frames, boxes and size line.
         status_.set(QString::fromLatin1(RENDER_ERROR_PREFIX) + QString::fromUtf8(error.what()));

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "label_document.h"
+#include "label_dots.h"
 #include "model.h"
 #include "models.h"
 
@@ -61,8 +62,8 @@ public:
     };
     // What the view shows besides the document.
     struct Sources {
-        // The design drawn: the document's, or the previewed batch row's.
-        std::function<Design()> design;
+        // The label drawn at `time`: the document's design, or the previewed batch row's.
+        std::function<LabelDots(const LabelTime& time)> label;
         // The printer model whose print head the size line checks the label's width against.
         std::function<const tapelink::PrinterModel*()> printer_model;
         // The size line's end: " · row 3 of 120" while a row is previewed, else empty.
@@ -89,9 +90,10 @@ public:
     // ---- Rendering
     // A render RENDER_DELAY_MS from now, replacing one pending.
     void schedule_render();
-    // Renders at once: the label from label_dots(design, DotsFor::preview), its item boxes,
-    // the frames and the size line. A render that fails keeps all of them as they were and
-    // says why on the status line.
+    // Renders at once: the label from label_dots(design, DotsFor::preview) at the time now,
+    // its item boxes, the frames and the size line. A render that fails keeps all of them as
+    // they were and says why on the status line. While the design shows date fields, the
+    // label is drawn anew at the start of every minute.
     void render_now();
     bool render_pending() const { return render_timer_.isActive(); }
     // The picture and item boxes (label pixels, item order) of the last successful render.
@@ -142,6 +144,7 @@ private:
     ZoomActions actions_;
     Sources sources_;
     QTimer render_timer_;  // active while a render is pending
+    QTimer minute_timer_;  // the next minute's render, while date fields show
     std::optional<int> zoom_choice_;  // none: Fit
     // What the size line describes: the label as last rendered.
     struct RenderedLabel {

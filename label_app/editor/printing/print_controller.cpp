@@ -14,6 +14,7 @@
 #include "dialogs.h"
 #include "error_text.h"
 #include "label_dots.h"
+#include "locale_time.h"
 #include "models.h"
 #include "printer_link.h"
 #include "printer_panel.h"
@@ -67,7 +68,7 @@ void PrintController::print_design(const Design& design) {
     if (printing()) return;  // one job at a time
     Image label;
     try {
-        label = label_dots(design, DotsFor::output).dots;
+        label = label_dots(design, DotsFor::output, label_time_now()).dots;
     } catch (const std::exception&) {
         // A label with placeholders is refused here, with each item's reason.
         dialogs().show_error(window_, QStringLiteral("Cannot print"),

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "template_gallery.h"
+
 namespace tagforge {
 namespace {
 
@@ -85,6 +87,12 @@ SaveChoice QtDialogs::ask_save_changes(QWidget* parent, const QString& title, co
     }
 }
 
+std::optional<QString> Dialogs::pick_template(QWidget* parent) {
+    TemplateGallery gallery(parent);
+    if (gallery.exec() != QDialog::Accepted) return std::nullopt;
+    return gallery.chosen_path();
+}
+
 void ScriptedDialogs::show_info(QWidget*, const QString& title, const QString& message) {
     shown.push_back({Kind::Info, title, message});
 }
@@ -144,6 +152,14 @@ SaveChoice ScriptedDialogs::ask_save_changes(QWidget*, const QString& title, con
     if (save_choices.empty()) return SaveChoice::Cancel;
     const SaveChoice answer = save_choices.front();
     save_choices.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::pick_template(QWidget*) {
+    ++galleries_shown;
+    if (template_picks.empty()) return QString();
+    std::optional<QString> answer = template_picks.front();
+    template_picks.pop_front();
     return answer;
 }
 

@@ -43,6 +43,9 @@ public:
                                             const QString& initial) = 0;
     // Save, Discard or Cancel, for unsaved changes about to be replaced or closed.
     virtual SaveChoice ask_save_changes(QWidget* parent, const QString& title, const QString& question) = 0;
+    // New…'s template gallery: the chosen template's file, empty text for "Blank", none
+    // when cancelled. Shows the gallery (template_gallery.h).
+    virtual std::optional<QString> pick_template(QWidget* parent);
 };
 
 // Modal Qt dialogs.
@@ -78,6 +81,10 @@ public:
     std::deque<int> choices;     // answers to choose(): an index, or -1 to cancel
     std::deque<QString> texts;   // answers to ask_text()
     std::deque<SaveChoice> save_choices;  // answers to ask_save_changes(); Cancel when none
+    // Answers to pick_template(); with none queued the gallery answers "Blank", as New did
+    // before it had a gallery. Counted apart from `shown`.
+    std::deque<std::optional<QString>> template_picks;
+    int galleries_shown = 0;
 
     void show_info(QWidget* parent, const QString& title, const QString& message) override;
     void show_warning(QWidget* parent, const QString& title, const QString& message) override;
@@ -89,6 +96,7 @@ public:
     std::optional<QString> ask_text(QWidget* parent, const QString& title, const QString& label,
                                     const QString& initial) override;
     SaveChoice ask_save_changes(QWidget* parent, const QString& title, const QString& question) override;
+    std::optional<QString> pick_template(QWidget* parent) override;
 };
 
 // The dialogs in use: Qt's unless a replacement is installed.

@@ -9,6 +9,7 @@
 #include <QMenu>
 
 #include "canvas.h"
+#include "batch_controller.h"
 #include "canvas_view.h"
 #include "label_app.h"
 #include "numbers.h"
@@ -19,7 +20,8 @@ namespace tagforge {
 
 void LabelApp::_build_canvas(QGridLayout* column) {
     canvas_view_ = new CanvasView(document_, status_, {actions_.zoom_in, actions_.zoom_out, actions_.zoom_fit},
-                                  {[this] { return canvas_design(); }, [this] { return printer_panel_->listed_model(); },
+                                  {[this](const LabelTime& time) { return batch_->canvas_label(DotsFor::preview, time); },
+                                   [this] { return printer_panel_->listed_model(); },
                                    [this] { return row_text(); }, [this] { return printer_panel_->media(); }},
                                   this);
     column->addWidget(canvas_view_->hint_label(), 1, 0, Qt::AlignLeft);

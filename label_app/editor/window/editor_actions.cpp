@@ -109,6 +109,7 @@ void LabelApp::_make_actions() {
     a.save_design = make_action(this, QStringLiteral("Save"), {K(QStringLiteral("Ctrl+S"))}, [this] { save_design(); });
     a.save_design_as = make_action(this, QStringLiteral("Save As\u2026"), {K(QStringLiteral("Ctrl+Shift+S"))},
                                    [this] { save_design_as(); });
+    a.save_template = make_action(this, QStringLiteral("Save as Template\u2026"), {}, [this] { save_as_template(); });
     a.save_png = make_action(this, QStringLiteral("Export PNG\u2026"), {K(QStringLiteral("Ctrl+E"))}, [this] { save_png(); });
     a.print = make_action(this, QStringLiteral("Print\u2026"), {K(QStringLiteral("Ctrl+P"))}, [this] { print_label(); });
     a.printer_settings = make_action(this, QStringLiteral("Printer settings\u2026"), {}, [this] { show_printer_settings(); });

@@ -11,6 +11,8 @@
 #include "image.h"
 #include "label_app.h"
 #include "label_dots.h"
+#include "label_templates.h"
+#include "locale_time.h"
 #include "size_box.h"
 
 namespace tagforge {
@@ -98,7 +100,13 @@ Design fresh_design(const Design& current) {
 
 void LabelApp::new_design() {
     if (!confirm_unsaved_changes(PendingChange::new_design)) return;
-    // The label keeps its size and preset; undo brings the old design back.
+    const std::optional<QString> picked = dialogs().pick_template(this);
+    if (!picked) return;
+    if (!picked->isEmpty()) {
+        new_from_template(*picked);
+        return;
+    }
+    // Blank: the label keeps its size and preset; undo brings the old design back.
     document_.replace_design(fresh_design(design()), QStringLiteral("New"), QString());
     // A new design has nothing unsaved yet; undo brings back the old one as it was.
     document_.mark_saved(QString());
@@ -141,6 +149,46 @@ std::pair<QString, QString> save_start(const QString& file, const QString& last_
 }
 
 }  // namespace
+
+void LabelApp::new_from_template(const QString& path) {
+    Design made;
+    try {
+        made = read_design_file(path.toStdString());
+    } catch (const std::exception& error) {
+        dialogs().show_error(this, QStringLiteral("Cannot open"), QString::fromUtf8(error.what()));
+        return;
+    }
+    // As Open… takes a file's size, but the design belongs to no file: Save asks for a name.
+    size_box_->show_file_values(made.width_mm, made.length_mm, QString::fromStdString(made.preset));
+    apply_preset_size(made);
+    document_.replace_design(std::move(made), QStringLiteral("New"), QString());
+    document_.mark_saved(QString());
+}
+
+void LabelApp::save_as_template() {
+    const QString suggested = document_.file_path().isEmpty() ? QString() : QFileInfo(document_.file_path()).completeBaseName();
+    const std::optional<QString> typed =
+        dialogs().ask_text(this, QStringLiteral("Save as Template"), QStringLiteral("Template name:"), suggested);
+    if (!typed) return;
+    const std::string name = typed->trimmed().toStdString();
+    if (const std::string problem = template_name_problem(name); !problem.empty()) {
+        dialogs().show_error(this, QStringLiteral("Cannot save template"), QString::fromStdString(problem));
+        return;
+    }
+    const QString shown = QString::fromStdString(name);
+    if (QFileInfo::exists(QString::fromStdString(user_templates_dir() + "/" + name + ".json")) &&
+        !dialogs().ask_yes_no(this, QStringLiteral("Save as Template"),
+                              QStringLiteral("Replace the template \"%1\"?").arg(shown)))
+        return;
+    try {
+        // A CSV file's path is kept absolute: the template lives elsewhere than the design.
+        save_user_template(batch().design_to_save(QString()), name);
+    } catch (const std::exception& error) {
+        dialogs().show_error(this, QStringLiteral("Cannot save template"), QString::fromUtf8(error.what()));
+        return;
+    }
+    status_.set(QStringLiteral("Saved template %1").arg(shown));
+}
 
 void LabelApp::open_design() {
     if (!confirm_unsaved_changes(PendingChange::open_design)) return;
@@ -227,7 +275,7 @@ void LabelApp::save_png() {
     // label that cannot be written is refused before a file name is asked for.
     LabelDots label;
     try {
-        label = label_dots(design(), DotsFor::output);
+        label = label_dots(design(), DotsFor::output, label_time_now());
     } catch (const std::exception& error) {
         dialogs().show_error(this, QStringLiteral("Cannot save"), QString::fromUtf8(error.what()));
         return;

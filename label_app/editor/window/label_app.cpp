@@ -586,6 +586,17 @@ void LabelApp::_build_actions(QGridLayout* column) {
     row->addWidget(recent_btn);
     _fill_recent_menu();
     row->addWidget(action_button(actions_.save_design, QStringLiteral("Save\u2026"), ButtonLook::Link, Tone::Primary));
+    // Save…'s drop-down: Save As… and Save as Template….
+    auto* save_more_btn = new QToolButton;
+    save_more_btn->setArrowType(Qt::DownArrow);
+    save_more_btn->setAutoRaise(true);
+    save_more_btn->setPopupMode(QToolButton::InstantPopup);
+    save_more_btn->setToolTip(QStringLiteral("Save under another name, or as a template"));
+    auto* save_menu = new QMenu(save_more_btn);
+    save_menu->addAction(actions_.save_design_as);
+    save_menu->addAction(actions_.save_template);
+    save_more_btn->setMenu(save_menu);
+    row->addWidget(save_more_btn);
 
     theme_btn_ = new QPushButton;
     set_button_look(theme_btn_, ButtonLook::Link, Tone::Secondary);

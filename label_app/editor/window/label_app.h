@@ -81,6 +81,7 @@ struct EditorActions {
     QAction* open_design = nullptr;
     QAction* save_design = nullptr;
     QAction* save_design_as = nullptr;
+    QAction* save_template = nullptr;
     QAction* save_png = nullptr;
     QAction* print = nullptr;
     // "Printer settings…": the print offset and the calibration label.
@@ -229,7 +230,12 @@ public:
     bool confirm_unsaved_changes(PendingChange what);
     // The name the design goes by: its file's name, or "Untitled".
     QString design_name() const;
+    // Asks for a template in the gallery (after New's confirmation) and starts from it.
     void new_design();
+    // A new, unsaved design from the template file at `path`.
+    void new_from_template(const QString& path);
+    // Saves the design as one of the user's templates, under a name asked for.
+    void save_as_template();
     void open_design();
     // Saves to the design file last opened or saved; asks for a path when there is none.
     void save_design();
