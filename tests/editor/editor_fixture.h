@@ -43,6 +43,7 @@ protected:
     QTemporaryDir home_;
     std::unique_ptr<LabelApp> app_;
     QByteArray saved_home_;
+    QByteArray saved_cache_home_;
 };
 
 // A whole file's bytes (empty when it cannot be read), and a file written with `text`.

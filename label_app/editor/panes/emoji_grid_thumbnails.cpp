@@ -1,0 +1,226 @@
+#include "emoji_grid_thumbnails.h"
+
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <QMetaObject>
+
+#include "atomic_file.h"
+#include "emoji.h"
+#include "emoji_picker_cache.h"
+#include "file_read.h"
+#include "fonts.h"
+#include "render_context.h"
+
+namespace tagforge {
+namespace {
+
+// Thumbnails turned into pixmaps per turn of the UI thread's event loop: each takes a few
+// microseconds, so a turn stays well under a millisecond.
+constexpr std::size_t PER_TURN = 64;
+// Requests from painting beyond this many are dropped; the worker gets to them in order.
+constexpr std::size_t MAX_URGENT = 1024;
+
+std::string key_of(const std::string& emoji, int px) { return std::to_string(px) + ':' + emoji; }
+
+// What is painted: premultiplied ARGB, the format the raster paint engine draws directly.
+QImage paintable(QImage premultiplied_rgba) {
+    return std::move(premultiplied_rgba).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage premultiplied_rgba(const CachedThumbnail& t) {
+    QImage image(t.width, t.height, QImage::Format_RGBA8888_Premultiplied);
+    for (int y = 0; y < t.height; ++y) {
+        std::memcpy(image.scanLine(y), t.rgba.data() + static_cast<std::size_t>(y) * t.width * 4, static_cast<std::size_t>(t.width) * 4);
+    }
+    return image;
+}
+
+QImage drawn_rgba(const std::string& emoji, int px, RenderContext& context) {
+    const Image thumbnail = emoji_thumbnail(emoji, px, context);
+    QImage view;
+    switch (thumbnail.format()) {
+    case Image::Format::RGBA:
+        view = QImage(thumbnail.data(), thumbnail.width(), thumbnail.height(), static_cast<qsizetype>(thumbnail.stride()),
+                      QImage::Format_RGBA8888);
+        break;
+    case Image::Format::RGB:
+        view = QImage(thumbnail.data(), thumbnail.width(), thumbnail.height(), static_cast<qsizetype>(thumbnail.stride()),
+                      QImage::Format_RGB888);
+        break;
+    case Image::Format::Grey:
+        view = QImage(thumbnail.data(), thumbnail.width(), thumbnail.height(), static_cast<qsizetype>(thumbnail.stride()),
+                      QImage::Format_Grayscale8);
+        break;
+    }
+    // A converted image owns its pixels; the view does not.
+    return view.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+}
+
+CachedThumbnail record_of(const std::string& emoji, int px, const QImage& rgba) {
+    CachedThumbnail t{emoji, px, rgba.width(), rgba.height(), {}};
+    t.rgba.resize(static_cast<std::size_t>(t.width) * t.height * 4);
+    for (int y = 0; y < t.height; ++y) {
+        std::memcpy(t.rgba.data() + static_cast<std::size_t>(y) * t.width * 4, rgba.constScanLine(y), static_cast<std::size_t>(t.width) * 4);
+    }
+    return t;
+}
+
+}  // namespace
+
+QImage emoji_thumbnail_image(const std::string& emoji, int px) {
+    return paintable(drawn_rgba(emoji, px, RenderContext::for_this_thread()));
+}
+
+struct ThumbnailCache::Shared {
+    std::mutex mutex;
+    std::vector<std::string> urgent;                     // keys asked for by painting
+    std::vector<std::pair<std::string, QImage>> delivered;  // a null image: could not be drawn
+    bool drain_posted = false;
+    bool done = false;
+    std::atomic<bool> stop{false};
+    std::thread worker;
+    ThumbnailCache* receiver = nullptr;  // valid until the worker is joined
+
+    // Hands a finished thumbnail to the UI thread, waking it unless a wake-up is on its way.
+    void deliver(std::string key, QImage image, bool last = false) {
+        std::lock_guard lock(mutex);
+        if (!key.empty()) delivered.emplace_back(std::move(key), std::move(image));
+        if (last) done = true;
+        if (drain_posted) return;
+        drain_posted = true;
+        ThumbnailCache* to = receiver;
+        QMetaObject::invokeMethod(to, [to] { to->take_delivered(); }, Qt::QueuedConnection);
+    }
+
+    // Runs on the worker thread.
+    void work(std::vector<ThumbnailRequest> wanted, std::string cache_file);
+};
+
+void ThumbnailCache::Shared::work(std::vector<ThumbnailRequest> wanted, std::string cache_file) {
+    std::unordered_map<std::string, std::size_t> index;
+    for (std::size_t i = 0; i < wanted.size(); ++i) index.emplace(key_of(wanted[i].emoji, wanted[i].px), i);
+    std::vector<bool> made(wanted.size(), false);
+    std::vector<std::optional<CachedThumbnail>> records(wanted.size());
+    std::size_t missing = wanted.size();
+
+    // The disk cache, read in one piece; anything wrong with it and it is drawn anew.
+    const std::optional<FontIdentity> font = font_identity(EMOJI_FONT);
+    if (font && !cache_file.empty()) {
+        std::optional<std::vector<CachedThumbnail>> cached;
+        try {
+            cached = parse_thumbnails(read_regular_file(cache_file, MAX_THUMBNAIL_CACHE_BYTES, "128 MiB", "a thumbnail cache"), *font);
+        } catch (const std::exception&) {
+            // Missing or unreadable: drawn anew.
+        }
+        for (CachedThumbnail& t : cached ? *cached : std::vector<CachedThumbnail>{}) {
+            if (stop) return;
+            const auto found = index.find(key_of(t.emoji, t.px));
+            if (found == index.end() || made[found->second]) continue;
+            made[found->second] = true;
+            --missing;
+            deliver(found->first, paintable(premultiplied_rgba(t)));
+            records[found->second] = std::move(t);
+        }
+    }
+    if (missing == 0) {
+        deliver({}, {}, true);
+        return;
+    }
+
+    RenderContext context;
+    std::size_t next = 0;
+    while (!stop) {
+        std::optional<std::size_t> pick;
+        {
+            std::lock_guard lock(mutex);
+            while (!pick && !urgent.empty()) {
+                const auto found = index.find(urgent.back());
+                urgent.pop_back();
+                if (found != index.end() && !made[found->second]) pick = found->second;
+            }
+        }
+        if (!pick) {
+            while (next < wanted.size() && made[next]) ++next;
+            if (next == wanted.size()) break;
+            pick = next;
+        }
+        const ThumbnailRequest& request = wanted[*pick];
+        made[*pick] = true;
+        QImage image;
+        try {
+            const QImage rgba = drawn_rgba(request.emoji, request.px, context);
+            records[*pick] = record_of(request.emoji, request.px, rgba);
+            image = paintable(rgba);
+        } catch (const std::exception&) {
+            // Left out of the disk cache, so the next start tries again; the cell stays empty.
+        }
+        deliver(key_of(request.emoji, request.px), std::move(image));
+    }
+    if (stop) return;
+
+    if (font && !cache_file.empty()) {
+        std::vector<CachedThumbnail> keep;
+        keep.reserve(records.size());
+        for (std::optional<CachedThumbnail>& record : records) {
+            if (record) keep.push_back(std::move(*record));
+        }
+        records.clear();
+        try {
+            std::filesystem::create_directories(std::filesystem::path(cache_file).parent_path());
+            write_text_atomically(cache_file, serialise_thumbnails(*font, keep));
+        } catch (const std::exception&) {
+            // A cache that cannot be written costs the next start its drawing, nothing more.
+        }
+    }
+    deliver({}, {}, true);
+}
+
+ThumbnailCache::ThumbnailCache(std::vector<ThumbnailRequest> wanted, std::string cache_file, QObject* parent)
+    : QObject(parent), shared_(std::make_shared<Shared>()) {
+    shared_->receiver = this;
+    shared_->worker = std::thread([shared = shared_, wanted = std::move(wanted), cache_file = std::move(cache_file)]() mutable {
+        shared->work(std::move(wanted), std::move(cache_file));
+    });
+}
+
+ThumbnailCache::~ThumbnailCache() {
+    shared_->stop = true;
+    shared_->worker.join();
+}
+
+QPixmap ThumbnailCache::get(const std::string& emoji, int px) {
+    const std::string key = key_of(emoji, px);
+    if (const auto found = pixmaps_.find(key); found != pixmaps_.end()) return found->second;
+    if (!finished_) {
+        std::lock_guard lock(shared_->mutex);
+        if (shared_->urgent.size() < MAX_URGENT) shared_->urgent.push_back(key);
+    }
+    return {};
+}
+
+bool ThumbnailCache::has(const std::string& emoji, int px) const { return pixmaps_.count(key_of(emoji, px)) != 0; }
+
+void ThumbnailCache::take_delivered() {
+    std::vector<std::pair<std::string, QImage>> batch;
+    bool more = false, done = false;
+    {
+        std::lock_guard lock(shared_->mutex);
+        const std::size_t count = std::min(PER_TURN, shared_->delivered.size());
+        batch.assign(std::make_move_iterator(shared_->delivered.begin()), std::make_move_iterator(shared_->delivered.begin() + count));
+        shared_->delivered.erase(shared_->delivered.begin(), shared_->delivered.begin() + count);
+        more = !shared_->delivered.empty();
+        done = shared_->done && !more;
+        shared_->drain_posted = more;
+    }
+    for (auto& [key, image] : batch) pixmaps_[key] = QPixmap::fromImage(std::move(image));
+    if (more) QMetaObject::invokeMethod(this, [this] { take_delivered(); }, Qt::QueuedConnection);
+    if (done) finished_ = true;
+    if (!batch.empty() || done) emit arrived();
+}
+
+}  // namespace tagforge
