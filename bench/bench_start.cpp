@@ -98,7 +98,7 @@ void compare(const char* title, int runs, bool fresh) {
     std::vector<double> minimal, editor;
     std::string phases;
     const fs::path kept = new_home();
-    if (!fresh) launch(TAGFORGE_START_EDITOR, kept);  // leaves the editor's caches behind
+    if (!fresh) launch(TAGFORGE_START_EDITOR, kept, {"--settle"});  // leaves the editor's caches behind
     for (int run = 0; run < runs; ++run) {
         const fs::path home = fresh ? new_home() : kept;
         // Alternating which goes first spreads any drift of the machine over both.
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
 
     // The longest slice of UI-thread work once the window is up, until 5 s after launch.
     const fs::path home = new_home();
-    launch(TAGFORGE_START_EDITOR, home);
+    launch(TAGFORGE_START_EDITOR, home, {"--settle"});
     const std::vector<std::string> stalls{"--stalls", "5000"};
     const Launch minimal = launch(TAGFORGE_START_MINIMAL, home, stalls);
     const Launch editor = launch(TAGFORGE_START_EDITOR, home, stalls);

@@ -2,12 +2,13 @@
 // a fresh or a kept home directory (the caller's HOME), timed to the window exposed and
 // painted with the default design drawn and the picker's first page of thumbnails in place.
 //
-//   start_editor [--stalls MS]
+//   start_editor [--stalls MS | --settle]
 //
 // Prints "shown {resident MiB}" at that moment. With --stalls it then keeps the event loop
 // running until MS milliseconds after launch, prints the longest slice of UI-thread work in
 // that time ("stall …", see start_probe.h), previews 100 rows of a running number and prints
-// "memory {after start} {after the preview}" in MiB.
+// "memory {after start} {after MS} {after the preview}" in MiB. With --settle it exits once
+// every thumbnail is made and the disk cache written.
 
 #include <chrono>
 #include <cstdlib>
@@ -41,6 +42,8 @@ bool first_page_ready(tagforge::EmojiPicker& picker) {
 
 int main(int argc, char** argv) {
     const int stalls_until_ms = argc == 3 && std::strcmp(argv[1], "--stalls") == 0 ? std::atoi(argv[2]) : 0;
+    // --settle: once shown, wait until every thumbnail is made and the disk cache written.
+    const bool settle = argc == 2 && std::strcmp(argv[1], "--settle") == 0;
     const auto entered = std::chrono::steady_clock::now();
     const auto since_main = [entered] {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - entered).count();
@@ -71,6 +74,10 @@ int main(int argc, char** argv) {
         std::printf("phases %.0f %.0f %.0f %.0f\n", app_made, window_made, exposed_at, since_main());
         started_mib = tagforge::bench::resident_mib();
         tagforge::bench::report_shown();
+        if (settle) {
+            while (!window.picker().thumbnails().finished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            std::_Exit(0);
+        }
         if (stalls_until_ms == 0) std::_Exit(0);
         app.arm();
     });

@@ -48,14 +48,21 @@ void expect_same(const std::vector<QImage>& got, const std::vector<QImage>& expe
     }
 }
 
+// The thumbnails of a cache file's bytes, copied out of them; none when it is refused.
+std::vector<CachedThumbnail> owned(const std::string& bytes, const FontIdentity& font) {
+    std::vector<CachedThumbnail> out;
+    const auto parsed = parse_thumbnails(bytes, font);
+    for (const ThumbnailView& t : parsed ? *parsed : std::vector<ThumbnailView>{}) {
+        out.push_back({std::string(t.emoji), t.px, t.width, t.height, std::vector<std::uint8_t>(t.rgba.begin(), t.rgba.end())});
+    }
+    return out;
+}
+
 class ThumbnailCacheTest : public EditorTest {
 protected:
     fs::path cache_file() const { return fs::path(home_.path().toStdString()) / "cache/thumbs.bin"; }
     FontIdentity font() const { return *font_identity(EMOJI_FONT); }
-    std::vector<CachedThumbnail> stored() const {
-        const auto parsed = parse_thumbnails(read_file(cache_file()), font());
-        return parsed ? *parsed : std::vector<CachedThumbnail>{};
-    }
+    std::vector<CachedThumbnail> stored() const { return owned(read_file(cache_file()), font()); }
 };
 
 TEST_F(ThumbnailCacheTest, DrawnThumbnailsAreWrittenAndReadBackUnchanged) {
@@ -142,7 +149,7 @@ TEST(ThumbnailCacheFile, CountsThatDoNotMatchTheEntriesAreRefused) {
     const FontIdentity font{"/fonts/NotoColorEmoji.ttf", 10, 20};
     const std::vector<CachedThumbnail> one{{"\U0001F600", 26, 1, 1, {1, 2, 3, 4}}};
     const std::string good = serialise_thumbnails(font, one);
-    ASSERT_EQ(parse_thumbnails(good, font), one);
+    ASSERT_EQ(owned(good, font), one);
 
     for (const std::uint32_t count : {0u, 2u, 20001u, 0xFFFFFFFFu}) {
         SCOPED_TRACE(count);

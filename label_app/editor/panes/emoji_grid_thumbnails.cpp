@@ -9,6 +9,10 @@
 
 #include <QMetaObject>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "atomic_file.h"
 #include "emoji.h"
 #include "emoji_picker_cache.h"
@@ -32,7 +36,7 @@ QImage paintable(QImage premultiplied_rgba) {
     return std::move(premultiplied_rgba).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage premultiplied_rgba(const CachedThumbnail& t) {
+QImage premultiplied_rgba(const ThumbnailView& t) {
     QImage image(t.width, t.height, QImage::Format_RGBA8888_Premultiplied);
     for (int y = 0; y < t.height; ++y) {
         std::memcpy(image.scanLine(y), t.rgba.data() + static_cast<std::size_t>(y) * t.width * 4, static_cast<std::size_t>(t.width) * 4);
@@ -105,26 +109,29 @@ void ThumbnailCache::Shared::work(std::vector<ThumbnailRequest> wanted, std::str
     std::unordered_map<std::string, std::size_t> index;
     for (std::size_t i = 0; i < wanted.size(); ++i) index.emplace(key_of(wanted[i].emoji, wanted[i].px), i);
     std::vector<bool> made(wanted.size(), false);
-    std::vector<std::optional<CachedThumbnail>> records(wanted.size());
     std::size_t missing = wanted.size();
 
-    // The disk cache, read in one piece; anything wrong with it and it is drawn anew.
+    // The disk cache, read in one piece; anything wrong with it and it is drawn anew. Its
+    // thumbnails are kept (as views into its bytes) only if the file is written again.
     const std::optional<FontIdentity> font = font_identity(EMOJI_FONT);
+    std::string file_bytes;
+    std::vector<std::optional<ThumbnailView>> from_file(wanted.size());
     if (font && !cache_file.empty()) {
-        std::optional<std::vector<CachedThumbnail>> cached;
+        std::optional<std::vector<ThumbnailView>> cached;
         try {
-            cached = parse_thumbnails(read_regular_file(cache_file, MAX_THUMBNAIL_CACHE_BYTES, "128 MiB", "a thumbnail cache"), *font);
+            file_bytes = read_regular_file(cache_file, MAX_THUMBNAIL_CACHE_BYTES, "128 MiB", "a thumbnail cache");
+            cached = parse_thumbnails(file_bytes, *font);
         } catch (const std::exception&) {
             // Missing or unreadable: drawn anew.
         }
-        for (CachedThumbnail& t : cached ? *cached : std::vector<CachedThumbnail>{}) {
+        for (const ThumbnailView& t : cached ? *cached : std::vector<ThumbnailView>{}) {
             if (stop) return;
-            const auto found = index.find(key_of(t.emoji, t.px));
+            const auto found = index.find(key_of(std::string(t.emoji), t.px));
             if (found == index.end() || made[found->second]) continue;
             made[found->second] = true;
             --missing;
             deliver(found->first, paintable(premultiplied_rgba(t)));
-            records[found->second] = std::move(t);
+            from_file[found->second] = t;
         }
     }
     if (missing == 0) {
@@ -132,6 +139,7 @@ void ThumbnailCache::Shared::work(std::vector<ThumbnailRequest> wanted, std::str
         return;
     }
 
+    std::vector<std::optional<CachedThumbnail>> drawn(wanted.size());
     RenderContext context;
     std::size_t next = 0;
     while (!stop) {
@@ -154,7 +162,7 @@ void ThumbnailCache::Shared::work(std::vector<ThumbnailRequest> wanted, std::str
         QImage image;
         try {
             const QImage rgba = drawn_rgba(request.emoji, request.px, context);
-            records[*pick] = record_of(request.emoji, request.px, rgba);
+            drawn[*pick] = record_of(request.emoji, request.px, rgba);
             image = paintable(rgba);
         } catch (const std::exception&) {
             // Left out of the disk cache, so the next start tries again; the cell stays empty.
@@ -164,12 +172,12 @@ void ThumbnailCache::Shared::work(std::vector<ThumbnailRequest> wanted, std::str
     if (stop) return;
 
     if (font && !cache_file.empty()) {
-        std::vector<CachedThumbnail> keep;
-        keep.reserve(records.size());
-        for (std::optional<CachedThumbnail>& record : records) {
-            if (record) keep.push_back(std::move(*record));
+        std::vector<ThumbnailView> keep;
+        keep.reserve(wanted.size());
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            if (from_file[i]) keep.push_back(*from_file[i]);
+            if (drawn[i]) keep.push_back(drawn[i]->view());
         }
-        records.clear();
         try {
             std::filesystem::create_directories(std::filesystem::path(cache_file).parent_path());
             write_text_atomically(cache_file, serialise_thumbnails(*font, keep));
@@ -185,6 +193,11 @@ ThumbnailCache::ThumbnailCache(std::vector<ThumbnailRequest> wanted, std::string
     shared_->receiver = this;
     shared_->worker = std::thread([shared = shared_, wanted = std::move(wanted), cache_file = std::move(cache_file)]() mutable {
         shared->work(std::move(wanted), std::move(cache_file));
+#ifdef __GLIBC__
+        // What the worker held for a while (the file's bytes, drawn tiles, its fonts) goes
+        // back to the system rather than staying in this thread's heap.
+        malloc_trim(0);
+#endif
     });
 }
 

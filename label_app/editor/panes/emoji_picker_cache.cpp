@@ -68,6 +68,13 @@ std::string thumbnail_cache_dir() {
 std::string thumbnail_cache_path() { return thumbnail_cache_dir() + "/picker-thumbnails.bin"; }
 
 std::string serialise_thumbnails(const FontIdentity& font, const std::vector<CachedThumbnail>& thumbnails) {
+    std::vector<ThumbnailView> views;
+    views.reserve(thumbnails.size());
+    for (const CachedThumbnail& t : thumbnails) views.push_back(t.view());
+    return serialise_thumbnails(font, views);
+}
+
+std::string serialise_thumbnails(const FontIdentity& font, const std::vector<ThumbnailView>& thumbnails) {
     std::string out(MAGIC);
     put(out, FORMAT_VERSION, 4);
     put(out, font.path.size(), 4);
@@ -75,19 +82,19 @@ std::string serialise_thumbnails(const FontIdentity& font, const std::vector<Cac
     put(out, font.size, 8);
     put(out, static_cast<std::uint64_t>(font.mtime_ns), 8);
     put(out, thumbnails.size(), 4);
-    for (const CachedThumbnail& t : thumbnails) {
+    for (const ThumbnailView& t : thumbnails) {
         put(out, static_cast<std::uint64_t>(t.px), 2);
         put(out, static_cast<std::uint64_t>(t.width), 2);
         put(out, static_cast<std::uint64_t>(t.height), 2);
         put(out, t.emoji.size(), 2);
         out += t.emoji;
-        out.append(reinterpret_cast<const char*>(t.rgba.data()), t.rgba.size());
+        out += t.rgba;
     }
     put(out, checksum(out), 4);
     return out;
 }
 
-std::optional<std::vector<CachedThumbnail>> parse_thumbnails(std::string_view bytes, const FontIdentity& font) {
+std::optional<std::vector<ThumbnailView>> parse_thumbnails(std::string_view bytes, const FontIdentity& font) {
     if (bytes.size() < MAGIC.size() + 4 || bytes.size() > MAX_THUMBNAIL_CACHE_BYTES) return std::nullopt;
     const std::string_view body = bytes.substr(0, bytes.size() - 4);
     Reader tail(bytes.substr(body.size()));
@@ -105,7 +112,7 @@ std::optional<std::vector<CachedThumbnail>> parse_thumbnails(std::string_view by
     // anything is reserved for it.
     if (count > MAX_CACHED_THUMBNAILS || count > in.remaining() / 9) return std::nullopt;
 
-    std::vector<CachedThumbnail> thumbnails;
+    std::vector<ThumbnailView> thumbnails;
     thumbnails.reserve(count);
     for (std::uint64_t i = 0; i < count; ++i) {
         std::uint64_t px = 0, width = 0, height = 0, emoji_size = 0;
@@ -114,12 +121,7 @@ std::optional<std::vector<CachedThumbnail>> parse_thumbnails(std::string_view by
         if (px < 1 || px > MAX_CACHED_PX || width < 1 || width > px || height < 1 || height > px) return std::nullopt;
         if (emoji_size < 1 || emoji_size > MAX_CACHED_EMOJI_BYTES || !in.run(emoji, emoji_size)) return std::nullopt;
         if (!in.run(pixels, width * height * 4)) return std::nullopt;
-        CachedThumbnail& t = thumbnails.emplace_back();
-        t.emoji = emoji;
-        t.px = static_cast<int>(px);
-        t.width = static_cast<int>(width);
-        t.height = static_cast<int>(height);
-        t.rgba.assign(pixels.begin(), pixels.end());
+        thumbnails.push_back({emoji, static_cast<int>(px), static_cast<int>(width), static_cast<int>(height), pixels});
     }
     if (in.remaining() != 0) return std::nullopt;
     return thumbnails;

@@ -25,13 +25,26 @@ struct FontIdentity {
 // The identity of the font file at `path`; nullopt when it cannot be examined.
 std::optional<FontIdentity> font_identity(const std::string& path);
 
-struct CachedThumbnail {
-    std::string emoji;
+// One thumbnail as the file holds it; the views point into the file's bytes (or into a
+// CachedThumbnail) and live as long as those.
+struct ThumbnailView {
+    std::string_view emoji;
     int px = 0;  // the square it was made to fit
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;  // premultiplied, width × height × 4 bytes
+    std::string_view rgba;  // premultiplied, width × height × 4 bytes
+};
+
+struct CachedThumbnail {
+    std::string emoji;
+    int px = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
     bool operator==(const CachedThumbnail&) const = default;
+    ThumbnailView view() const {
+        return {emoji, px, width, height, {reinterpret_cast<const char*>(rgba.data()), rgba.size()}};
+    }
 };
 
 // Limits a file must keep to: beyond them it is not from this program.
@@ -46,9 +59,10 @@ std::string thumbnail_cache_dir();
 std::string thumbnail_cache_path();
 
 // The file's content for these thumbnails drawn from `font`.
+std::string serialise_thumbnails(const FontIdentity& font, const std::vector<ThumbnailView>& thumbnails);
 std::string serialise_thumbnails(const FontIdentity& font, const std::vector<CachedThumbnail>& thumbnails);
 // The thumbnails a file's content holds, when it was written for `font` and is whole;
-// nullopt otherwise.
-std::optional<std::vector<CachedThumbnail>> parse_thumbnails(std::string_view bytes, const FontIdentity& font);
+// nullopt otherwise. They point into `bytes`.
+std::optional<std::vector<ThumbnailView>> parse_thumbnails(std::string_view bytes, const FontIdentity& font);
 
 }  // namespace tagforge
