@@ -10,6 +10,7 @@
 //   build/bench/bin/bench_start [RUNS]                 # no DISPLAY: Qt's offscreen platform
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,7 +28,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 struct Launch {
-    double ms = 0;  // until "shown"
+    double ms = 0;      // until "shown"
+    double cpu_ms = 0;  // user and system time of all its threads (it exits once shown)
     std::vector<std::string> lines;
 };
 
@@ -67,7 +69,10 @@ Launch launch(const std::string& program, const fs::path& home, const std::vecto
     }
     close(out[0]);
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const auto ms_of = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    result.cpu_ms = ms_of(usage.ru_utime) + ms_of(usage.ru_stime);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || result.ms == 0) {
         std::fprintf(stderr, "%s did not report a shown window (status %d)\n", program.c_str(), status);
         std::exit(1);
@@ -95,18 +100,24 @@ fs::path new_home() {
 }
 
 void compare(const char* title, int runs, bool fresh) {
-    std::vector<double> minimal, editor;
+    std::vector<double> minimal, editor, minimal_cpu, editor_cpu;
     std::string phases;
     const fs::path kept = new_home();
     if (!fresh) launch(TAGFORGE_START_EDITOR, kept, {"--settle"});  // leaves the editor's caches behind
     for (int run = 0; run < runs; ++run) {
         const fs::path home = fresh ? new_home() : kept;
         // Alternating which goes first spreads any drift of the machine over both.
-        if (run % 2 == 0) minimal.push_back(launch(TAGFORGE_START_MINIMAL, home).ms);
+        const auto run_minimal = [&] {
+            const Launch run = launch(TAGFORGE_START_MINIMAL, home);
+            minimal.push_back(run.ms);
+            minimal_cpu.push_back(run.cpu_ms);
+        };
+        if (run % 2 == 0) run_minimal();
         const Launch run_editor = launch(TAGFORGE_START_EDITOR, home);
         editor.push_back(run_editor.ms);
+        editor_cpu.push_back(run_editor.cpu_ms);
         phases = line_starting(run_editor, "phases");
-        if (run % 2 == 1) minimal.push_back(launch(TAGFORGE_START_MINIMAL, home).ms);
+        if (run % 2 == 1) run_minimal();
         if (fresh) fs::remove_all(home);
     }
     fs::remove_all(kept);
@@ -116,6 +127,9 @@ void compare(const char* title, int runs, bool fresh) {
     std::printf("%-10s minimal %6.0f ms   editor %6.0f ms   ratio %.2f   (medians of %d; editor min %.0f max %.0f)\n", title,
                 m, e, e / m, runs, *std::min_element(editor.begin(), editor.end()),
                 *std::max_element(editor.begin(), editor.end()));
+    // CPU time is what the program itself spends, whatever else the machine is doing.
+    const double mc = median(minimal_cpu), ec = median(editor_cpu);
+    std::printf("%-10s minimal %6.0f ms   editor %6.0f ms   ratio %.2f   (CPU time, all threads, medians)\n", "", mc, ec, ec / mc);
 }
 
 }  // namespace

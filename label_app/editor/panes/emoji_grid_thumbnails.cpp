@@ -24,7 +24,8 @@ namespace tagforge {
 namespace {
 
 // Thumbnails turned into pixmaps per turn of the UI thread's event loop: each takes a few
-// microseconds, so a turn stays well under a millisecond.
+// microseconds (a copy, or a conversion of 26 x 26 pixels), so a turn stays well under a
+// millisecond.
 constexpr std::size_t PER_TURN = 64;
 // Requests from painting beyond this many are dropped; the worker gets to them in order.
 constexpr std::size_t MAX_URGENT = 1024;
@@ -36,12 +37,14 @@ QImage paintable(QImage premultiplied_rgba) {
     return std::move(premultiplied_rgba).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage premultiplied_rgba(const ThumbnailView& t) {
-    QImage image(t.width, t.height, QImage::Format_RGBA8888_Premultiplied);
-    for (int y = 0; y < t.height; ++y) {
-        std::memcpy(image.scanLine(y), t.rgba.data() + static_cast<std::size_t>(y) * t.width * 4, static_cast<std::size_t>(t.width) * 4);
-    }
-    return image;
+using FileBytes = std::shared_ptr<const std::string>;
+
+// A thumbnail read from the cache file, painted from the file's bytes where they lie (they
+// stay alive for as long as any such image does): nothing is copied on the worker.
+QImage image_over(const ThumbnailView& t, const FileBytes& bytes) {
+    auto* keep = new FileBytes(bytes);
+    return QImage(reinterpret_cast<const uchar*>(t.rgba.data()), t.width, t.height, static_cast<qsizetype>(t.width) * 4,
+                  QImage::Format_RGBA8888_Premultiplied, [](void* kept) { delete static_cast<FileBytes*>(kept); }, keep);
 }
 
 QImage drawn_rgba(const std::string& emoji, int px, RenderContext& context) {
@@ -114,13 +117,14 @@ void ThumbnailCache::Shared::work(std::vector<ThumbnailRequest> wanted, std::str
     // The disk cache, read in one piece; anything wrong with it and it is drawn anew. Its
     // thumbnails are kept (as views into its bytes) only if the file is written again.
     const std::optional<FontIdentity> font = font_identity(EMOJI_FONT);
-    std::string file_bytes;
+    FileBytes file_bytes;
     std::vector<std::optional<ThumbnailView>> from_file(wanted.size());
     if (font && !cache_file.empty()) {
         std::optional<std::vector<ThumbnailView>> cached;
         try {
-            file_bytes = read_regular_file(cache_file, MAX_THUMBNAIL_CACHE_BYTES, "128 MiB", "a thumbnail cache");
-            cached = parse_thumbnails(file_bytes, *font);
+            file_bytes = std::make_shared<const std::string>(
+                read_regular_file(cache_file, MAX_THUMBNAIL_CACHE_BYTES, "128 MiB", "a thumbnail cache"));
+            cached = parse_thumbnails(*file_bytes, *font);
         } catch (const std::exception&) {
             // Missing or unreadable: drawn anew.
         }
@@ -130,7 +134,7 @@ void ThumbnailCache::Shared::work(std::vector<ThumbnailRequest> wanted, std::str
             if (found == index.end() || made[found->second]) continue;
             made[found->second] = true;
             --missing;
-            deliver(found->first, paintable(premultiplied_rgba(t)));
+            deliver(found->first, image_over(t, file_bytes));
             from_file[found->second] = t;
         }
     }
@@ -230,7 +234,10 @@ void ThumbnailCache::take_delivered() {
         done = shared_->done && !more;
         shared_->drain_posted = more;
     }
-    for (auto& [key, image] : batch) pixmaps_[key] = QPixmap::fromImage(std::move(image));
+    for (auto& [key, image] : batch) {
+        // Drawn thumbnails are handed over in the format painted; read ones are converted here.
+        pixmaps_[key] = QPixmap::fromImage(std::move(image));
+    }
     if (more) QMetaObject::invokeMethod(this, [this] { take_delivered(); }, Qt::QueuedConnection);
     if (done) finished_ = true;
     if (!batch.empty() || done) emit arrived();

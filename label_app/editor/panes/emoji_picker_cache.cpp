@@ -13,6 +13,9 @@ constexpr std::string_view MAGIC = "TFTHUMBS";
 constexpr std::uint32_t FORMAT_VERSION = 1;
 constexpr std::size_t MAX_PATH_BYTES = 4096;
 
+// Pixels start on a 4-byte boundary of the file, so that they can be painted where they lie.
+std::size_t padding(std::size_t offset) { return (4 - offset % 4) % 4; }
+
 void put(std::string& out, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
@@ -42,6 +45,7 @@ public:
         return true;
     }
     std::size_t remaining() const { return bytes_.size() - pos_; }
+    std::size_t position() const { return pos_; }
 
 private:
     std::string_view bytes_;
@@ -88,6 +92,7 @@ std::string serialise_thumbnails(const FontIdentity& font, const std::vector<Thu
         put(out, static_cast<std::uint64_t>(t.height), 2);
         put(out, t.emoji.size(), 2);
         out += t.emoji;
+        out.append(padding(out.size()), '\0');
         out += t.rgba;
     }
     put(out, checksum(out), 4);
@@ -120,7 +125,8 @@ std::optional<std::vector<ThumbnailView>> parse_thumbnails(std::string_view byte
         if (!in.number(px, 2) || !in.number(width, 2) || !in.number(height, 2) || !in.number(emoji_size, 2)) return std::nullopt;
         if (px < 1 || px > MAX_CACHED_PX || width < 1 || width > px || height < 1 || height > px) return std::nullopt;
         if (emoji_size < 1 || emoji_size > MAX_CACHED_EMOJI_BYTES || !in.run(emoji, emoji_size)) return std::nullopt;
-        if (!in.run(pixels, width * height * 4)) return std::nullopt;
+        std::string_view pad;
+        if (!in.run(pad, padding(in.position())) || !in.run(pixels, width * height * 4)) return std::nullopt;
         thumbnails.push_back({emoji, static_cast<int>(px), static_cast<int>(width), static_cast<int>(height), pixels});
     }
     if (in.remaining() != 0) return std::nullopt;

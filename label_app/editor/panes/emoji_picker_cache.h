@@ -4,7 +4,8 @@
 // One file holds every thumbnail. It names the emoji font it was drawn from (path, size and
 // modification time) and, for each thumbnail, its size; a file drawn from another font, or
 // damaged in any way (short, too long, counts or sizes out of range, a wrong checksum), is
-// not used at all. Pixels are premultiplied RGBA, 8 bits per channel.
+// not used at all. Pixels are premultiplied RGBA, 8 bits per channel, each thumbnail's
+// starting on a 4-byte boundary of the file.
 
 #include <cstdint>
 #include <optional>
@@ -62,7 +63,8 @@ std::string thumbnail_cache_path();
 std::string serialise_thumbnails(const FontIdentity& font, const std::vector<ThumbnailView>& thumbnails);
 std::string serialise_thumbnails(const FontIdentity& font, const std::vector<CachedThumbnail>& thumbnails);
 // The thumbnails a file's content holds, when it was written for `font` and is whole;
-// nullopt otherwise. They point into `bytes`.
+// nullopt otherwise. They point into `bytes`; when those start on a 4-byte boundary, so do
+// the pixels.
 std::optional<std::vector<ThumbnailView>> parse_thumbnails(std::string_view bytes, const FontIdentity& font);
 
 }  // namespace tagforge
