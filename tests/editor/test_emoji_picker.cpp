@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "editor_fixture.h"
+#include "emoji.h"
 #include "emoji_grid.h"
 
 namespace tagforge::testing {
@@ -60,8 +61,10 @@ protected:
 
 TEST_F(PickerTest, OneIconTabPerCategoryThenAHiddenSearchTab) {
     LabelApp& app = start();
-    // Thumbnails and icons are made off the UI thread and arrive when the loop runs.
-    QTRY_VERIFY_WITH_TIMEOUT(app.picker().thumbnails().finished(), 120000);
+    // Icons and thumbnails are made off the UI thread, the icons first, and arrive while the
+    // loop runs.
+    const std::string& first_emoji = app.picker().emoji_db()[0].second[0].emoji;
+    QTRY_VERIFY_WITH_TIMEOUT(app.picker().thumbnails().has(first_emoji, PICKER_PX), 60000);
     ASSERT_EQ(app.picker().nb()->count(), 10);
     ASSERT_EQ(app.picker().tab_icons().size(), 9u);
     for (int tab = 0; tab < 9; ++tab) {
