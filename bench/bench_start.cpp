@@ -143,7 +143,10 @@ int main(int argc, char** argv) {
 
     // The longest slice of UI-thread work once the window is up, until 5 s after launch.
     const fs::path home = new_home();
-    launch(TAGFORGE_START_EDITOR, home, {"--settle"});
+    const Launch drawn = launch(TAGFORGE_START_EDITOR, home, {"--settle"});
+    const Launch read = launch(TAGFORGE_START_EDITOR, home, {"--settle"});
+    std::printf("every thumbnail in place, ms after main: drawn (fresh home) %s, read from the disk cache %s\n",
+                line_starting(drawn, "thumbnails").c_str(), line_starting(read, "thumbnails").c_str());
     const std::vector<std::string> stalls{"--stalls", "5000"};
     const Launch minimal = launch(TAGFORGE_START_MINIMAL, home, stalls);
     const Launch editor = launch(TAGFORGE_START_EDITOR, home, stalls);

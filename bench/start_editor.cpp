@@ -76,6 +76,9 @@ int main(int argc, char** argv) {
         tagforge::bench::report_shown();
         if (settle) {
             while (!window.picker().thumbnails().finished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            // Every thumbnail in place: read from the disk cache, or drawn and the cache written.
+            std::printf("thumbnails %.0f\n", since_main());
+            std::fflush(stdout);
             std::_Exit(0);
         }
         if (stalls_until_ms == 0) std::_Exit(0);
