@@ -1,6 +1,6 @@
 // Emoji picker speed: the time from launch until the main window, picker included, has been
-// painted, the first search keystroke after start-up (thumbnails drawn as they are shown),
-// and search keystrokes once the idle drawing has finished.
+// painted, the first search keystroke after start-up (thumbnails made as they are shown),
+// and search keystrokes once the worker has made every thumbnail.
 //
 //   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGFORGE_BUILD_BENCH=ON
 //         -DTAGFORGE_BUILD_TESTS=OFF -DTAGFORGE_BUILD_APP=ON
@@ -96,13 +96,12 @@ int main(int argc, char** argv) {
 
     const auto before_key = Clock::now();
     keystroke(*app, QStringLiteral("a"));
-    std::printf("first keystroke after start-up, 300 hits, thumbnails not drawn yet: %.1f ms\n",
+    std::printf("first keystroke after start-up, 300 hits, thumbnails still being made: %.1f ms\n",
                 ms_between(before_key, Clock::now()));
 
     const auto idle_start = Clock::now();
-    const auto* thumbnails = app->picker().findChild<tagforge::ThumbnailCache*>();
-    while (thumbnails->idle_work_pending()) QCoreApplication::processEvents();
-    std::printf("all thumbnails drawn in idle time: %.0f ms\n", ms_between(idle_start, Clock::now()));
+    while (!app->picker().thumbnails().finished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    std::printf("all thumbnails made by the worker: %.0f ms later\n", ms_between(idle_start, Clock::now()));
 
     window = app.get();
     benchmark::Initialize(&argc, argv);

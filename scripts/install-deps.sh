@@ -14,6 +14,10 @@ PACKAGES=(
   desktop-file-utils appstream groff-base
   fonts-dejavu-core fonts-noto-color-emoji unicode-data
 )
+# With --bench, also what the benchmarks need: an X server for the start-up benchmark.
+if [ "${1:-}" = "--bench" ]; then
+  PACKAGES+=(xvfb xauth)
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

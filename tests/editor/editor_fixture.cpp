@@ -35,11 +35,15 @@ void EditorTest::SetUp() {
     ASSERT_TRUE(home_.isValid());
     saved_home_ = qgetenv("HOME");
     qputenv("HOME", home_.path().toLocal8Bit());
+    // Caches go below the test's home too, never to the caller's cache directory.
+    saved_cache_home_ = qgetenv("XDG_CACHE_HOME");
+    qunsetenv("XDG_CACHE_HOME");
 }
 
 void EditorTest::TearDown() {
     app_.reset();
     qputenv("HOME", saved_home_);
+    if (!saved_cache_home_.isNull()) qputenv("XDG_CACHE_HOME", saved_cache_home_);
 }
 
 std::string read_file(const std::filesystem::path& path) {

@@ -50,6 +50,7 @@ private:
     // answered "no" or cancelled. A test's own ScriptedDialogs, made after this, comes first.
     ScriptedDialogs unanswered_;
     DialogsOverride unanswered_override_{unanswered_};
+    QByteArray saved_cache_home_;
 };
 
 // A whole file's bytes (empty when it cannot be read), and a file written with `text`.

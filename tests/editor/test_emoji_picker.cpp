@@ -1,5 +1,6 @@
 // The emoji picker in the main window: tabs, search tab, hover line and clicks.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include <QTabWidget>
 
 #include "editor_fixture.h"
+#include "emoji.h"
 #include "emoji_grid.h"
 
 namespace tagforge::testing {
@@ -59,6 +61,10 @@ protected:
 
 TEST_F(PickerTest, OneIconTabPerCategoryThenAHiddenSearchTab) {
     LabelApp& app = start();
+    // Icons and thumbnails are made off the UI thread, the icons first, and arrive while the
+    // loop runs.
+    const std::string& first_emoji = app.picker().emoji_db()[0].second[0].emoji;
+    QTRY_VERIFY_WITH_TIMEOUT(app.picker().thumbnails().has(first_emoji, PICKER_PX), 60000);
     ASSERT_EQ(app.picker().nb()->count(), 10);
     ASSERT_EQ(app.picker().tab_icons().size(), 9u);
     for (int tab = 0; tab < 9; ++tab) {
@@ -169,15 +175,12 @@ TEST_F(PickerTest, ClickWhereNoThumbnailIsAddsNothing) {
     EXPECT_EQ(app.design().items.size(), before);
 }
 
-TEST_F(EditorTest, ThumbnailCacheDrawsQueuedEmojiWhenIdleAndKeepsThem) {
-    ThumbnailCache cache(26);
-    const std::string grinning = "\U0001F600", thumbs_up = "\U0001F44D";
-    cache.draw_when_idle({grinning, thumbs_up, grinning});
-    EXPECT_FALSE(cache.has(grinning)) << "nothing is drawn before the event loop is idle";
-    QTRY_VERIFY(!cache.idle_work_pending());
-    EXPECT_TRUE(cache.has(grinning));
-    EXPECT_TRUE(cache.has(thumbs_up));
-    EXPECT_EQ(&cache.get(grinning), &cache.get(grinning)) << "drawn once, then kept";
+TEST_F(PickerTest, ThumbnailsArriveInTheShownGridAndAreKeptOnDisk) {
+    LabelApp& app = start_shown();
+    EmojiGrid* smileys = grid(app, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(smileys->shows_all_thumbnails(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(app.picker().thumbnails().finished(), 120000);
+    EXPECT_TRUE(std::filesystem::exists(home_.path().toStdString() + "/.cache/tagforge/picker-thumbnails.bin"));
 }
 
 }  // namespace

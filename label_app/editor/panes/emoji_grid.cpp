@@ -1,7 +1,5 @@
 #include "emoji_grid.h"
 
-#include <iterator>
-
 #include <QEvent>
 #include <QImage>
 #include <QMouseEvent>
@@ -35,51 +33,6 @@ public:
 
 }  // namespace
 
-QPixmap emoji_pixmap(const std::string& emoji, int px) {
-    const Image thumbnail = emoji_thumbnail(emoji, px);
-    const QImage::Format format = thumbnail.format() == Image::Format::RGBA ? QImage::Format_RGBA8888
-                                  : thumbnail.format() == Image::Format::RGB ? QImage::Format_RGB888
-                                                                             : QImage::Format_Grayscale8;
-    const QImage view(thumbnail.data(), thumbnail.width(), thumbnail.height(), static_cast<qsizetype>(thumbnail.stride()), format);
-    return QPixmap::fromImage(view.copy());  // copy: the view does not own its pixels
-}
-
-ThumbnailCache::ThumbnailCache(int px, QObject* parent) : QObject(parent), px_(px) {
-    idle_timer_.setInterval(0);  // a zero timer fires only once the pending events are handled
-    connect(&idle_timer_, &QTimer::timeout, this, &ThumbnailCache::draw_some);
-}
-
-const QPixmap& ThumbnailCache::get(const std::string& emoji) {
-    const auto known = pixmaps_.find(emoji);
-    if (known != pixmaps_.end()) return known->second;
-    QPixmap pixmap;
-    try {
-        pixmap = emoji_pixmap(emoji, px_);
-    } catch (const std::exception&) {
-        // Painting cannot report a failure; the cell stays empty. An unreadable emoji font
-        // has already stopped start-up when the tab icons were drawn.
-    }
-    return pixmaps_.emplace(emoji, std::move(pixmap)).first->second;
-}
-
-void ThumbnailCache::draw_when_idle(std::vector<std::string> emoji) {
-    pending_.insert(pending_.begin(), std::make_move_iterator(emoji.rbegin()), std::make_move_iterator(emoji.rend()));
-    if (!pending_.empty()) idle_timer_.start();
-}
-
-void ThumbnailCache::draw_some() {
-    // A handful per turn keeps each turn to a few milliseconds, so input is never held up.
-    constexpr int PER_TURN = 4;
-    for (int drawn = 0; drawn < PER_TURN && !pending_.empty();) {
-        std::string emoji = std::move(pending_.back());
-        pending_.pop_back();
-        if (has(emoji)) continue;
-        get(emoji);
-        ++drawn;
-    }
-    if (pending_.empty()) idle_timer_.stop();
-}
-
 void EmojiListModel::set_entries(std::vector<PickerEntry> entries) {
     beginResetModel();
     entries_ = std::move(entries);
@@ -95,7 +48,7 @@ QVariant EmojiListModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<std::size_t>(index.row());
     switch (role) {
     case Qt::DecorationRole:
-        return thumbnails_.get(entries_[row].emoji);
+        return thumbnails_.get(entries_[row].emoji, PICKER_PX);
     case Qt::AccessibleTextRole:
         return QString::fromStdString(entries_[row].name);
     default:
@@ -127,6 +80,17 @@ EmojiGrid::EmojiGrid(ThumbnailCache& thumbnails, QWidget* parent)
     setViewportMargins(4, 0, 4, 0);
     viewport()->setCursor(Qt::PointingHandCursor);
     viewport()->setMouseTracking(true);
+    // Thumbnails that arrive while in view are painted as they come.
+    connect(&thumbnails, &ThumbnailCache::arrived, viewport(), [this] { viewport()->update(); });
+}
+
+bool EmojiGrid::shows_all_thumbnails() const {
+    const QRect view = viewport()->rect();
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        if (!visualRect(model_->index(row, 0)).intersects(view)) continue;
+        if (!model_->thumbnails().has(model_->entries()[static_cast<std::size_t>(row)].emoji, PICKER_PX)) return false;
+    }
+    return true;
 }
 
 bool EmojiGrid::viewportEvent(QEvent* event) {

@@ -2,6 +2,7 @@
 // line naming the emoji under the pointer.
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 
 #include "emoji.h"
 #include "emoji_grid.h"
+#include "emoji_picker_cache.h"
 #include "emoji_picker.h"
 #include "theme.h"
 
@@ -69,30 +71,38 @@ EmojiPicker::EmojiPicker(EmojiDb emoji_db, QWidget* parent)
     layout->addWidget(nb_, 1);
 
     emoji_index_.clear();
-    tab_icons_.clear();
-    tab_icons_.reserve(EMOJI_CATEGORIES.size());
-    thumbnails_ = new ThumbnailCache(PICKER_PX, this);
+    // The tab icons first, then every tab's thumbnails in tab order: the first page of the
+    // first tab is ready soonest, and whatever is shown before its turn is made next.
+    std::vector<ThumbnailRequest> wanted;
+    std::unordered_set<std::string> seen;
+    for (const EmojiCategory& category : EMOJI_CATEGORIES) wanted.push_back({std::string(category.icon), TAB_ICON_PX});
+    for (const auto& [label, entries] : emoji_db_) {
+        for (const PickerEntry& entry : entries) {
+            if (seen.insert(entry.emoji).second) wanted.push_back({entry.emoji, PICKER_PX});
+        }
+    }
+    thumbnails_ = new ThumbnailCache(std::move(wanted), thumbnail_cache_path(), this);
+    connect(thumbnails_, &ThumbnailCache::arrived, this, [this] { show_tab_icons(); });
+
+    tab_icons_.assign(EMOJI_CATEGORIES.size(), QPixmap());
     for (std::size_t tab = 0; tab < EMOJI_CATEGORIES.size(); ++tab) {
-        const EmojiCategory& category = EMOJI_CATEGORIES[tab];
-        // Drawn now, at start-up: an emoji font that cannot be read stops the program here.
-        tab_icons_.push_back(emoji_pixmap(std::string(category.icon), TAB_ICON_PX));
-        const std::string label(category.label);
+        const std::string label(EMOJI_CATEGORIES[tab].label);
         const auto row = std::find_if(emoji_db_.begin(), emoji_db_.end(), [&](const auto& entry) { return entry.first == label; });
-        _make_emoji_tab(label, row != emoji_db_.end() ? row->second : std::vector<PickerEntry>{}, &tab_icons_.back());
+        _make_emoji_tab(label, row != emoji_db_.end() ? row->second : std::vector<PickerEntry>{}, &tab_icons_[tab]);
     }
     search_tab_ = _make_emoji_tab(SEARCH_LABEL.toStdString(), {}, nullptr);
     nb_->setTabVisible(nb_->indexOf(search_tab_), false);
 
-    // Thumbnails are drawn when first shown; the rest follow in idle moments, in tab order,
-    // so that later searches and tab switches find them ready.
-    std::vector<std::string> all_emoji;
-    for (const auto& [label, entries] : emoji_db_) {
-        for (const PickerEntry& entry : entries) all_emoji.push_back(entry.emoji);
-    }
-    thumbnails_->draw_when_idle(std::move(all_emoji));
-
     connect(nb_, &QTabWidget::currentChanged, this, [this](int index) { _tab_changed(index); });
     search_.set_watcher([this] { _search_changed(); });
+}
+
+void EmojiPicker::show_tab_icons() {
+    for (std::size_t tab = 0; tab < tab_icons_.size(); ++tab) {
+        if (!tab_icons_[tab].isNull()) continue;
+        tab_icons_[tab] = thumbnails_->get(std::string(EMOJI_CATEGORIES[tab].icon), TAB_ICON_PX);
+        if (!tab_icons_[tab].isNull()) nb_->setTabIcon(static_cast<int>(tab), QIcon(tab_icons_[tab]));
+    }
 }
 
 void EmojiPicker::apply_colors(const ThemeColors& colors) {
@@ -103,7 +113,10 @@ EmojiGrid* EmojiPicker::_make_emoji_tab(const std::string& label, std::vector<Pi
     auto* grid = new EmojiGrid(*thumbnails_);
     grid->setProperty(CATEGORY_PROPERTY, QString::fromStdString(label));
     if (icon != nullptr) {
-        const int index = nb_->addTab(grid, QIcon(*icon), QString());
+        // Until the icon arrives the tab is as wide as it will be, and empty.
+        QPixmap blank(TAB_ICON_PX, TAB_ICON_PX);
+        blank.fill(Qt::transparent);
+        const int index = nb_->addTab(grid, QIcon(icon->isNull() ? blank : *icon), QString());
         nb_->setTabToolTip(index, QString::fromStdString(label));
     } else {
         nb_->addTab(grid, QString::fromStdString(label));

@@ -47,12 +47,16 @@ public:
     QLabel* hover_name() const { return hover_name_; }
     QLineEdit* search_entry() const { return search_entry_; }
     const std::vector<std::pair<QWidget*, std::vector<PickerEntry>>>& emoji_index() const { return emoji_index_; }
+    // Null until drawn (thumbnails are made off the UI thread).
     const std::vector<QPixmap>& tab_icons() const { return tab_icons_; }
+    ThumbnailCache& thumbnails() const { return *thumbnails_; }
 
 signals:
     void emoji_chosen(const std::string& emoji);
 
 private:
+    void show_tab_icons();
+
     EmojiDb emoji_db_;
     StringField search_;
     QTabWidget* nb_ = nullptr;

@@ -1,0 +1,45 @@
+// The yardstick for the editor's start: a minimal Qt Widgets program, one window holding one
+// label, started and timed exactly as bench_start times the editor.
+//
+//   start_minimal [--stalls MS]
+//
+// Prints "shown {resident MiB}" once the window is exposed and painted; with --stalls, keeps
+// the event loop running until MS milliseconds after launch and prints its longest slice.
+
+#include <cstdlib>
+#include <cstring>
+
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "start_probe.h"
+
+int main(int argc, char** argv) {
+    const int stalls_until_ms = argc == 3 && std::strcmp(argv[1], "--stalls") == 0 ? std::atoi(argv[2]) : 0;
+    tagforge::bench::SliceTimingApplication app(argc, argv);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel(QStringLiteral("Hello")));
+    window.show();
+
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!tagforge::bench::exposed(window)) return;
+        poll.stop();
+        window.repaint();
+        tagforge::bench::report_shown();
+        if (stalls_until_ms == 0) std::_Exit(0);
+        app.arm();
+    });
+    poll.start();
+    if (stalls_until_ms > 0) {
+        QTimer::singleShot(stalls_until_ms, [&] {
+            app.print_stalls();
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
+    }
+    return QApplication::exec();
+}
