@@ -126,6 +126,11 @@ void LabelApp::_make_actions() {
                              [this] { canvas_view_->zoom_out(); });
     a.zoom_fit = make_action(this, QStringLiteral("Zoom to Fit"), {K(QStringLiteral("Ctrl+0"))},
                              [this] { canvas_view_->zoom_fit(); });
+    a.show_grid = make_action(this, QStringLiteral("Show Grid"), {K(QStringLiteral("Ctrl+'"))}, [] {});
+    a.show_grid->setCheckable(true);
+    a.show_grid->setToolTip(tooltip_for(QStringLiteral("Show the grid and snap to it (Alt while dragging: no snapping)"),
+                                        a.show_grid));
+    _make_arrange_actions();
     a.data = make_action(this, QStringLiteral("Data\u2026"), {}, [this] { show_data_pane(); });
     a.data->setToolTip(QStringLiteral("Fill fields from a CSV file or a running number, one label per row"));
 

@@ -87,9 +87,11 @@ void LabelApp::_build_toolbar() {
     set_width_chars(add_action_button(actions_.rotate_left, ButtonLook::Outlined, Tone::Secondary), 6, 16);
     set_width_chars(add_action_button(actions_.rotate_right, ButtonLook::Outlined, Tone::Secondary), 6, 16);
     // Centring, fitting and the stacking order: one menu.
-    add_menu_button(QStringLiteral("Arrange"), Tone::Secondary,
-                    {actions_.center_h, actions_.center_v, actions_.fit, nullptr, actions_.bring_to_front,
-                     actions_.bring_forward, actions_.send_backward, actions_.send_to_back});
+    std::vector<QAction*> arrange{actions_.center_h, actions_.center_v, actions_.fit, nullptr};
+    arrange.insert(arrange.end(), actions_.align_and_distribute.begin(), actions_.align_and_distribute.end());
+    arrange.insert(arrange.end(), {nullptr, actions_.bring_to_front, actions_.bring_forward, actions_.send_backward,
+                                   actions_.send_to_back});
+    add_menu_button(QStringLiteral("Arrange"), Tone::Secondary, arrange);
     toolbar_->addSeparator();
     toolbar_->addAction(actions_.undo);
     toolbar_->addAction(actions_.redo);
