@@ -189,8 +189,9 @@ TEST_F(EditorTest, SelectionFrameIsDashedInTheInfoColourAroundTheBox) {
     const QImage shown = app.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb info = app.canvas()->frame_color().rgb();
     int column = -1;
+    // Rows clear of the corner handles.
     for (int x = std::max(0, box.x0 * 2 - 4); x <= box.x0 * 2 && column < 0; ++x) {
-        for (int y = box.y0 * 2; y < box.y1 * 2; ++y) {
+        for (int y = box.y0 * 2 + LabelCanvas::HANDLE_SIZE; y < box.y1 * 2 - LabelCanvas::HANDLE_SIZE; ++y) {
             if (shown.pixel(x, y) == info) {
                 column = x;
                 break;

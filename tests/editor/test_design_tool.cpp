@@ -150,7 +150,7 @@ TEST_F(DesignToolTest, BelowOneTheLabelIsAveragedToGreyAndThinLinesStay) {
 
 TEST_F(DesignToolTest, ZoomBoxKeepsTheSelectionInView) {
     // Today's defect: choosing 4x showed the label's top-left corner, not the selected item.
-    LabelApp& app = with_items(12, 100, {text_item("left", 40, 48, 30), text_item("far right", 760, 48, 30)}, std::nullopt);
+    LabelApp& app = with_items(12, 100, {text_item("left", 40, 48, 30), text_item("far right", 700, 48, 30)}, std::nullopt);
     app.document().select_one(app.document().ids()[1]);
     QComboBox* box = app.canvas_view().zoom_box();
     emit box->activated(box->findText(QStringLiteral("4\u00d7")));

@@ -285,6 +285,8 @@ TEST_F(ZoomTest, PointerWorksInLabelPixelsAtEveryZoomAndScrollPosition) {
         {1, 0, 7, 7}, {1, 1, 7, 7}, {2, 1, 5, 2}, {3, 0, 10, 3}, {3, 1, 9, 3}, {5, 1, 13, 3}, {8, 0, 20, 2}, {8, 1, 12, 2},
     };
     LabelApp& app = shown(start_with(12, 200, TWO_ITEMS));
+    // The pointer's own arithmetic: no snapping to the label's centre line the items sit on.
+    app.actions().snap_to_guides->setChecked(false);
     QWindow* window = app.windowHandle();
     for (const Case& c : cases) {
         SCOPED_TRACE("zoom " + std::to_string(c.zoom) + " item " + std::to_string(c.item));

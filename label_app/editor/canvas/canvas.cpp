@@ -153,11 +153,15 @@ void LabelCanvas::resize_capped(long long width, long long height) {
 }
 
 bool LabelCanvas::ink_near(const InkMask& mask, double x, double y, double reach) {
+    return ink_in(mask, QRectF(QPointF(x - reach, y - reach), QPointF(x + reach, y + reach)));
+}
+
+bool LabelCanvas::ink_in(const InkMask& mask, const QRectF& area) {
     const QImage& ink = mask.ink;
-    const int left = std::max(0, static_cast<int>(std::floor(x - reach)) - mask.x0);
-    const int right = std::min(ink.width() - 1, static_cast<int>(std::floor(x + reach)) - mask.x0);
-    const int top = std::max(0, static_cast<int>(std::floor(y - reach)) - mask.y0);
-    const int bottom = std::min(ink.height() - 1, static_cast<int>(std::floor(y + reach)) - mask.y0);
+    const int left = std::max(0, static_cast<int>(std::floor(area.left())) - mask.x0);
+    const int right = std::min(ink.width() - 1, static_cast<int>(std::floor(area.right())) - mask.x0);
+    const int top = std::max(0, static_cast<int>(std::floor(area.top())) - mask.y0);
+    const int bottom = std::min(ink.height() - 1, static_cast<int>(std::floor(area.bottom())) - mask.y0);
     for (int row = top; row <= bottom; ++row) {
         const uchar* line = ink.constScanLine(row);
         for (int column = left; column <= right; ++column) {
@@ -233,7 +237,8 @@ void LabelCanvas::on_move(QPointF position, Qt::KeyboardModifiers modifiers) {
                     }
                 }
                 snap_targets_ = snap_targets(picture_.width(), picture_.height(), others);
-                if (!any) snap_targets_ = {};
+                if (!guides_on_) snap_targets_ = {};
+                snapping_ = any;
             }
             // Where the pointer is from the press, in whole label pixels (halves to even),
             // then snapped unless Alt is held; the selection is asked to go the rest of the
@@ -241,7 +246,7 @@ void LabelCanvas::on_move(QPointF position, Qt::KeyboardModifiers modifiers) {
             QPoint total(round_half_even((position.x() - press_position_.x()) / zoom_),
                          round_half_even((position.y() - press_position_.y()) / zoom_));
             std::vector<Guide> guides;
-            if (!(modifiers & Qt::AltModifier) && !snap_targets_.xs.empty()) {
+            if (!(modifiers & Qt::AltModifier) && snapping_) {
                 Snapped snapped = snap_move(moving_box_, total.x(), total.y(), snap_targets_, GUIDE_REACH / zoom_,
                                             grid_shown_ ? grid_spacing_ : 0);
                 total = QPoint(snapped.dx, snapped.dy);
@@ -288,11 +293,7 @@ void LabelCanvas::on_release() {
                 in_label.top() <= box.y1) {
                 // An outline counts where the band touches its ink: a band drawn inside a
                 // frame does not take the frame.
-                if (i < masks_.size() && masks_[i]) {
-                    const QPointF middle = in_label.center();
-                    const double reach = std::max(in_label.width(), in_label.height()) / 2;
-                    if (!ink_near(*masks_[i], middle.x(), middle.y(), reach)) continue;
-                }
+                if (i < masks_.size() && masks_[i] && !ink_in(*masks_[i], in_label)) continue;
                 touched.push_back(i);
             }
         }

@@ -76,6 +76,10 @@ public:
     // The grid: every `spacing` label pixels, drawn as faint dots and snapped to while
     // dragging when `shown`.
     void set_grid(int spacing, bool shown);
+    // Whether a dragged selection snaps to the label's lines and the other items (the grid
+    // aside); Alt held turns all snapping off for the moment.
+    void set_guides_on(bool on) { guides_on_ = on; }
+    bool guides_on() const { return guides_on_; }
     // Whether the primary item's frame shows side handles besides the corner ones.
     void set_side_handles(bool shown);
     // The selected items (indices into the boxes) get dashed frames; `primary`'s is bolder.
@@ -157,6 +161,8 @@ protected:
 private:
     // Whether the ink of `mask` lies within `reach` label pixels of (x, y).
     static bool ink_near(const InkMask& mask, double x, double y, double reach);
+    // Whether any ink of `mask` lies in `area` (label pixels).
+    static bool ink_in(const InkMask& mask, const QRectF& area);
     std::optional<Handle> handle_at(QPointF position) const;
     void paint_grid(QPainter& painter, const QRect& exposed);
     // The frames from the boxes, the selection and the zoom.
@@ -171,6 +177,7 @@ private:
     int grid_spacing_ = 2 * PX_PER_MM;
     bool grid_shown_ = false;
     bool side_handles_ = false;
+    bool guides_on_ = true;
     std::vector<std::size_t> selected_;  // item indices, in item order
     std::optional<std::size_t> primary_;
     std::vector<QRect> frames_;
@@ -187,6 +194,7 @@ private:
     // rest on.
     Box moving_box_;
     SnapTargets snap_targets_;
+    bool snapping_ = false;  // a selection to snap
     std::vector<Guide> guides_;
     Handle handle_;  // the handle being dragged
 };

@@ -77,6 +77,10 @@ CanvasView::CanvasView(const LabelDocument& document, StringField& status, ZoomA
                 [this](bool shown) { canvas_->set_grid(grid_mm_ * PX_PER_MM, shown); });
     }
     canvas_->set_grid(grid_mm_ * PX_PER_MM, false);
+    if (actions_.snap_to_guides != nullptr) {
+        connect(actions_.snap_to_guides, &QAction::toggled, canvas_, &LabelCanvas::set_guides_on);
+        canvas_->set_guides_on(actions_.snap_to_guides->isChecked());
+    }
 
     build_size_row(actions);
 }
@@ -112,6 +116,7 @@ void CanvasView::build_size_row(const ZoomActions& actions) {
     auto* grid_menu = new QMenu(grid_btn_);
     if (actions.show_grid != nullptr) {
         grid_menu->addAction(actions.show_grid);
+        if (actions.snap_to_guides != nullptr) grid_menu->addAction(actions.snap_to_guides);
         grid_menu->addSeparator();
         grid_btn_->setToolTip(actions.show_grid->toolTip());
     }

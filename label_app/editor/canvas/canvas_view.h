@@ -49,8 +49,9 @@ public:
         QAction* zoom_in = nullptr;
         QAction* zoom_out = nullptr;
         QAction* zoom_fit = nullptr;
-        // Checkable: the grid shown (and snapped to).
+        // Checkable: the grid shown (and snapped to); snapping to guides.
         QAction* show_grid = nullptr;
+        QAction* snap_to_guides = nullptr;
     };
     // What the view shows besides the document.
     struct Sources {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "errors.h"
 #include "item_kinds.h"
 #include "numbers.h"
 
@@ -125,7 +126,18 @@ Item resized_item(const Item& start, const Box& start_box, Handle handle, double
         grew_x = own_w * (achieved - 1);
         grew_y = own_h * (achieved - 1);
     }
-    // The centre moves half the growth towards the handle, so the opposite side stays.
+    // The opposite side stays: placed by the new sprite's size where it can be drawn (a code's
+    // quiet zone and text do not grow in step with its size), else by the growth reckoned.
+    try {
+        const Image sprite = item.sprite();
+        const long long w = sprite.width(), h = sprite.height();
+        if (handle.sx > 0) item.x = saturate_int(start_box.x0 + w / 2);
+        if (handle.sx < 0) item.x = saturate_int(start_box.x1 - w + w / 2);
+        if (handle.sy > 0) item.y = saturate_int(start_box.y0 + h / 2);
+        if (handle.sy < 0) item.y = saturate_int(start_box.y1 - h + h / 2);
+        return item;
+    } catch (const std::exception&) {
+    }
     const double screen_x = swap ? grew_y : grew_x, screen_y = swap ? grew_x : grew_y;
     item.x = saturating_add(start.x, static_cast<long long>(std::lround(handle.sx * screen_x / 2)));
     item.y = saturating_add(start.y, static_cast<long long>(std::lround(handle.sy * screen_y / 2)));

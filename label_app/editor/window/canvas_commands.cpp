@@ -19,14 +19,18 @@ namespace tagforge {
 
 void LabelApp::_build_canvas(QGridLayout* column) {
     canvas_view_ = new CanvasView(document_, status_,
-                                  {actions_.zoom_in, actions_.zoom_out, actions_.zoom_fit, actions_.show_grid},
+                                  {actions_.zoom_in, actions_.zoom_out, actions_.zoom_fit, actions_.show_grid,
+                                   actions_.snap_to_guides},
                                   {[this] { return canvas_design(); }, [this] { return printer_panel_->listed_model(); },
                                    [this] { return row_text(); }},
                                   this);
     canvas_view_->hint_label()->setText(
         QStringLiteral("Drag items to move, their handles to size (Shift keeps the shape, Alt does not snap) \u00b7 "
                        "arrow keys nudge (Shift = 10 px) \u00b7 Tab steps through items \u00b7 Delete removes"));
-    column->addWidget(canvas_view_->hint_label(), 1, 0, Qt::AlignLeft);
+    // The hint never widens the window: cut off where the window is narrow, whole in its tooltip.
+    canvas_view_->hint_label()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    canvas_view_->hint_label()->setToolTip(canvas_view_->hint_label()->text());
+    column->addWidget(canvas_view_->hint_label(), 1, 0);
     column->addWidget(canvas_view_->holder(), 2, 0);
     column->addWidget(canvas_view_->size_row(), 3, 0);
     connect(&document_, &LabelDocument::changed, canvas_view_, &CanvasView::follow);

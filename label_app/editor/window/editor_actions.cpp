@@ -130,6 +130,11 @@ void LabelApp::_make_actions() {
     a.show_grid->setCheckable(true);
     a.show_grid->setToolTip(tooltip_for(QStringLiteral("Show the grid and snap to it (Alt while dragging: no snapping)"),
                                         a.show_grid));
+    a.snap_to_guides = make_action(this, QStringLiteral("Snap to Guides"), {}, [] {});
+    a.snap_to_guides->setCheckable(true);
+    a.snap_to_guides->setChecked(true);
+    a.snap_to_guides->setToolTip(
+        QStringLiteral("While dragging, line up with the label's edges and centre and with other items"));
     _make_arrange_actions();
     a.data = make_action(this, QStringLiteral("Data\u2026"), {}, [this] { show_data_pane(); });
     a.data->setToolTip(QStringLiteral("Fill fields from a CSV file or a running number, one label per row"));

@@ -117,8 +117,9 @@ struct EditorActions {
     QAction* zoom_in = nullptr;
     QAction* zoom_out = nullptr;
     QAction* zoom_fit = nullptr;
-    // The canvas's grid, shown and snapped to (checkable).
+    // The canvas's grid, shown and snapped to, and snapping to guides (both checkable).
     QAction* show_grid = nullptr;
+    QAction* snap_to_guides = nullptr;
     // Align and distribute (arrange_commands.cpp), in the order menus list them; nullptr
     // marks where a separator goes. The toolbar's Arrange menu lists them.
     QAction* align_left = nullptr;
