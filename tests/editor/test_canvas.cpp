@@ -202,7 +202,7 @@ TEST_F(EditorTest, SelectionFrameIsDashedInTheInfoColourAroundTheBox) {
     std::vector<int> runs;
     int run = 0;
     bool in_dash = false;
-    for (int y = std::max(0, box.y0 * 2 - 2); y <= std::min(shown.height() - 1, box.y1 * 2 + 2); ++y) {
+    for (int y = box.y0 * 2 + LabelCanvas::HANDLE_SIZE; y <= box.y1 * 2 - LabelCanvas::HANDLE_SIZE; ++y) {
         const bool dash = shown.pixel(column, y) == info;
         if (dash != in_dash && run > 0) runs.push_back(in_dash ? run : -run), run = 0;
         in_dash = dash;

@@ -503,8 +503,9 @@ TEST_F(DesignToolTest, Shots) {
         flush_render();
         app.document().select_one(app.document().ids()[1]);
         const Box moving = box(1);
-        // Mid-drag, level with the text's top edge: the guide shows.
-        const QPointF from = centre(moving, 2);
+        // Mid-drag by its outline (inside, the click would pass through), level with the
+        // text's top edge: the guide shows.
+        const QPointF from(moving.x0 * 2 + 2, (moving.y0 + moving.y1));
         const QPointF to = from + QPointF(-20, (box(0).y0 - moving.y0) * 2 + 3);
         mouse(app.canvas(), QEvent::MouseButtonPress, from);
         mouse(app.canvas(), QEvent::MouseMove, to);
