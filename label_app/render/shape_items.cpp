@@ -192,4 +192,22 @@ Item frame_item(const Design& design) {
     return item;
 }
 
+bool is_frame_of(const Item& item, const Design& design) {
+    if (item.kind != BOX_KIND.name || (item.angle % 360 != 0 && item.angle % 360 != 180 && item.angle % 360 != -180))
+        return false;
+    const Item frame = frame_item(design);
+    return item.x == frame.x && item.y == frame.y && item.size == frame.size &&
+           item.option("width") == frame.option("width");
+}
+
+Item frame_refitted(const Item& item, const Design& design) {
+    const Item frame = frame_item(design);
+    Item fitted = item;
+    fitted.x = frame.x;
+    fitted.y = frame.y;
+    fitted.size = frame.size;
+    fitted.options["width"] = frame.option("width");
+    return fitted;
+}
+
 }  // namespace tagforge

@@ -34,4 +34,11 @@ Item shape_item(ShapeChoice choice, const Design& design);
 // A box around the whole label: a 2-pixel outline, 2 pixels in from the label's edges.
 Item frame_item(const Design& design);
 
+// Whether `item` is a box lying where frame_item(design) puts one, unturned (or turned
+// half round), whatever its stroke, fill and corner radius: the label's frame.
+bool is_frame_of(const Item& item, const Design& design);
+// The frame `item` moved and sized to frame_item(design)'s place, keeping its own stroke,
+// fill and corner radius.
+Item frame_refitted(const Item& item, const Design& design);
+
 }  // namespace tagforge

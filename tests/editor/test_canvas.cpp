@@ -264,8 +264,9 @@ TEST_F(EditorTest, SelectionFrameIsDashedInTheInfoColourAroundTheBox) {
     const QImage shown = app.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb info = app.canvas()->frame_color().rgb();
     int column = -1;
+    // Rows clear of the corner handles.
     for (int x = std::max(0, box.x0 * 2 - 4); x <= box.x0 * 2 && column < 0; ++x) {
-        for (int y = box.y0 * 2; y < box.y1 * 2; ++y) {
+        for (int y = box.y0 * 2 + LabelCanvas::HANDLE_SIZE; y < box.y1 * 2 - LabelCanvas::HANDLE_SIZE; ++y) {
             if (shown.pixel(x, y) == info) {
                 column = x;
                 break;
@@ -276,7 +277,7 @@ TEST_F(EditorTest, SelectionFrameIsDashedInTheInfoColourAroundTheBox) {
     std::vector<int> runs;
     int run = 0;
     bool in_dash = false;
-    for (int y = std::max(0, box.y0 * 2 - 2); y <= std::min(shown.height() - 1, box.y1 * 2 + 2); ++y) {
+    for (int y = box.y0 * 2 + LabelCanvas::HANDLE_SIZE; y <= box.y1 * 2 - LabelCanvas::HANDLE_SIZE; ++y) {
         const bool dash = shown.pixel(column, y) == info;
         if (dash != in_dash && run > 0) runs.push_back(in_dash ? run : -run), run = 0;
         in_dash = dash;

@@ -99,7 +99,8 @@ TEST_F(EditingTest, UndoAndRedoStartDisabledAndNameTheStep) {
 TEST_F(EditingTest, ADragIsOneStepAndItsUndoShowsInThePanel) {
     LabelApp& app = start_with();
     const QPointF at = centre_of(app, 0);
-    drag(app.canvas(), at, {at + QPointF(4, 0), at + QPointF(10, 2), at + QPointF(20, 6)});
+    // Alt: no snapping back to the label's centre line.
+    drag(app.canvas(), at, {at + QPointF(4, 0), at + QPointF(10, 2), at + QPointF(20, 6)}, Qt::AltModifier);
     EXPECT_EQ(app.design().items[0].x, 170);
     EXPECT_EQ(app.design().items[0].y, 51);
     EXPECT_EQ(history(app).count(), 1);

@@ -272,8 +272,9 @@ TEST_F(CanvasInputTest, DragRoundsHalvesToEvenAtZoomTwo) {
         SCOPED_TRACE(c.dx);
         app.properties().p_x().set(160);
         flush_render();
+        // Alt: the pointer's own arithmetic, no snapping to the label's centre lines.
         mouse(app.canvas(), QEvent::MouseButtonPress, start);
-        mouse(app.canvas(), QEvent::MouseMove, start + QPointF(c.dx, c.dx));
+        mouse(app.canvas(), QEvent::MouseMove, start + QPointF(c.dx, c.dx), Qt::AltModifier);
         mouse(app.canvas(), QEvent::MouseButtonRelease, start + QPointF(c.dx, c.dx));
         EXPECT_EQ(app.design().items[0].x, 160 + c.moved);
         EXPECT_EQ(app.design().items[0].y, 48 + c.moved);
@@ -291,13 +292,14 @@ TEST_F(CanvasInputTest, EachGestureRunsFromPressToRelease) {
     const QPointF on_item(160 * 2, 48 * 2);
     EXPECT_EQ(canvas->gesture(), Gesture::Idle);
 
-    // On an item: pressing, then moving it (a screen pixel at zoom 2 is no label pixel yet).
+    // On an item: pressing, then moving it (a screen pixel at zoom 2 is no label pixel yet;
+    // Alt keeps the item from snapping back to the label's centre line).
     mouse(canvas, QEvent::MouseButtonPress, on_item);
     EXPECT_EQ(canvas->gesture(), Gesture::Pressing);
-    mouse(canvas, QEvent::MouseMove, on_item + QPointF(1, 0));
+    mouse(canvas, QEvent::MouseMove, on_item + QPointF(1, 0), Qt::AltModifier);
     EXPECT_EQ(canvas->gesture(), Gesture::MovingItems);
     EXPECT_EQ(app.design().items[0].x, 160);
-    mouse(canvas, QEvent::MouseMove, on_item + QPointF(4, 0));
+    mouse(canvas, QEvent::MouseMove, on_item + QPointF(4, 0), Qt::AltModifier);
     EXPECT_EQ(app.design().items[0].x, 162);
     mouse(canvas, QEvent::MouseButtonRelease, on_item + QPointF(4, 0));
     EXPECT_EQ(canvas->gesture(), Gesture::Idle);

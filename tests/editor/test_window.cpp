@@ -107,7 +107,9 @@ TEST_F(WindowTest, FitsALaptopScreenAndItsCommandsStayInTheToolbar) {
     for (QAction* command : {a.add_text, a.add_qr, a.add_barcode, a.add_picture, a.add_line, a.add_box,
                              a.add_rounded_box, a.add_ellipse, a.add_frame, a.duplicate, a.remove, a.rotate_left,
                              a.rotate_right, a.center_h, a.center_v, a.fit, a.bring_to_front, a.bring_forward,
-                             a.send_backward, a.send_to_back, a.undo, a.redo}) {
+                             a.send_backward, a.send_to_back, a.undo, a.redo, a.align_left, a.align_h_centres,
+                             a.align_right, a.align_top, a.align_v_centres, a.align_bottom, a.distribute_h,
+                             a.distribute_v}) {
         EXPECT_TRUE(offered.count(command->text()) == 1) << command->text().toStdString() << " is not on the toolbar";
     }
 }

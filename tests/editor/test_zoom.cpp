@@ -18,11 +18,11 @@
 namespace tagforge::testing {
 namespace {
 
-TEST(FitZoom, LargestFactorUpToTheStartZoomThatShowsTheWholeLabel) {
+TEST(FitZoom, LargestStepUpToTheStartZoomThatShowsTheWholeLabel) {
     struct Case {
         const char* what;
         PixelSize label, area, extra;
-        int zoom;
+        double zoom;
     };
     const PixelSize marks{64, 24};
     const PixelSize window{746, 440};  // the canvas area of the window at its opening size
@@ -33,18 +33,22 @@ TEST(FitZoom, LargestFactorUpToTheStartZoomThatShowsTheWholeLabel) {
         {"default, one pixel short down", {320, 96}, {704, 215}, marks, 1},
         {"default in a large area stays at 2", {320, 96}, {2000, 1000}, marks, 2},
         {"50 x 30 mm: whole label at 1", {400, 240}, window, marks, 1},
-        {"50 x 30 mm, a low area: 1 and it scrolls", {400, 240}, {680, 200}, marks, 1},
+        {"50 x 30 mm, a low area: 50 %", {400, 240}, {680, 200}, marks, 0.5},
+        {"100 x 50 mm: 75 %", {800, 400}, window, marks, 0.75},
+        {"100 x 50 mm, exactly room for 75 %", {800, 400}, {664, 324}, marks, 0.75},
+        {"100 x 50 mm, one pixel short: 50 %", {800, 400}, {663, 324}, marks, 0.5},
         {"15 x 22 mm: 4 too wide, 3 fits", {176, 120}, window, marks, 3},
         {"15 x 22 mm, a low area: 2", {176, 120}, {746, 300}, marks, 2},
         {"15 x 22 mm in a large area", {176, 120}, {1000, 600}, marks, 4},
         {"12 x 30 mm: 3 too wide with the marks", {240, 96}, window, marks, 2},
         {"12 x 30 mm, a wider area: 3", {240, 96}, {784, 312}, marks, 3},
-        {"200 mm: 1 and the area scrolls", {1600, 96}, window, marks, 1},
+        {"200 mm: 25 %", {1600, 96}, window, marks, 0.25},
+        {"400 mm: 25 % and the area scrolls", {3200, 96}, window, marks, 0.25},
         {"tiny 1 x 1 mm: never above 4", {8, 8}, window, marks, 4},
         {"area not known yet: the start zoom", {176, 96}, {0, 0}, marks, 4},
         {"area of no height is not known either", {320, 96}, {640, 0}, marks, 2},
         {"no marks", {320, 96}, {640, 192}, {}, 2},
-        {"huge label", {2'000'000'000, 96}, window, marks, 1},
+        {"huge label", {2'000'000'000, 96}, window, marks, 0.25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -78,11 +82,11 @@ protected:
         return app.holder()->horizontalScrollBar()->maximum() > 0 || app.holder()->verticalScrollBar()->maximum() > 0;
     }
     // Whether the stage (label and marks) at `zoom` would fit the area with no scrolling.
-    static bool fits_at(const LabelApp& app, int zoom) {
+    static bool fits_at(const LabelApp& app, double zoom) {
         const auto [w, h] = app.design().size_px();
         const QSize area = app.holder()->visible_area();
         const QSize extra = CanvasStage::extra();
-        return w * zoom + extra.width() <= area.width() && h * zoom + extra.height() <= area.height();
+        return screen_extent(w, zoom) + extra.width() <= area.width() && screen_extent(h, zoom) + extra.height() <= area.height();
     }
 };
 
@@ -155,7 +159,7 @@ TEST_F(ZoomTest, ZoomBoxButtonsAndShortcutsChangeTheZoom) {
     struct Step {
         std::function<void()> input;
         const char* what;
-        int zoom;
+        double zoom;
         const char* box_text;
     };
     const std::vector<Step> steps{
@@ -166,7 +170,12 @@ TEST_F(ZoomTest, ZoomBoxButtonsAndShortcutsChangeTheZoom) {
         {[&] { key("Ctrl++"); }, "Ctrl++ at 8", 8, "8\u00d7"},
         {[&] { key("Ctrl+0"); }, "Ctrl+0", 2, "Fit"},
         {[&] { app.canvas_view().zoom_out_btn()->click(); }, "out button from Fit", 1, "1\u00d7"},
-        {[&] { key("Ctrl+-"); }, "Ctrl+- at 1", 1, "1\u00d7"},
+        {[&] { key("Ctrl+-"); }, "Ctrl+- at 1", 0.75, "75 %"},
+        {[&] { key("Ctrl+-"); }, "Ctrl+- at 75 %", 0.5, "50 %"},
+        {[&] { choose("25 %"); }, "box 25 %", 0.25, "25 %"},
+        {[&] { key("Ctrl+-"); }, "Ctrl+- at 25 %", 0.25, "25 %"},
+        {[&] { app.canvas_view().zoom_in_btn()->click(); }, "in button at 25 %", 0.5, "50 %"},
+        {[&] { choose("1\u00d7"); }, "box 1x", 1, "1\u00d7"},
         {[&] { app.canvas_view().zoom_in_btn()->click(); }, "in button", 2, "2\u00d7"},
         {[&] { choose("5\u00d7"); }, "box 5x", 5, "5\u00d7"},
         {[&] { choose("Fit"); }, "box Fit", 2, "Fit"},
@@ -176,7 +185,7 @@ TEST_F(ZoomTest, ZoomBoxButtonsAndShortcutsChangeTheZoom) {
         step.input();
         EXPECT_EQ(app.canvas_view().zoom(), step.zoom);
         EXPECT_EQ(app.canvas_view().zoom_box()->currentText(), QString::fromUtf8(step.box_text));
-        EXPECT_EQ(app.canvas()->size(), QSize(320 * step.zoom, 96 * step.zoom));
+        EXPECT_EQ(app.canvas()->size(), QSize(qRound(320 * step.zoom), qRound(96 * step.zoom)));
     }
     EXPECT_EQ(app.actions().zoom_in->toolTip(), "Zoom In (Ctrl++)");
     EXPECT_EQ(app.actions().zoom_out->toolTip(), "Zoom Out (Ctrl+-)");
@@ -276,6 +285,8 @@ TEST_F(ZoomTest, PointerWorksInLabelPixelsAtEveryZoomAndScrollPosition) {
         {1, 0, 7, 7}, {1, 1, 7, 7}, {2, 1, 5, 2}, {3, 0, 10, 3}, {3, 1, 9, 3}, {5, 1, 13, 3}, {8, 0, 20, 2}, {8, 1, 12, 2},
     };
     LabelApp& app = shown(start_with(12, 200, TWO_ITEMS));
+    // The pointer's own arithmetic: no snapping to the label's centre line the items sit on.
+    app.actions().snap_to_guides->setChecked(false);
     QWindow* window = app.windowHandle();
     for (const Case& c : cases) {
         SCOPED_TRACE("zoom " + std::to_string(c.zoom) + " item " + std::to_string(c.item));

@@ -1,6 +1,7 @@
 #include "canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -9,29 +10,98 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QWheelEvent>
 
 #include "numbers.h"
+#include "zoom.h"
 
 namespace tagforge {
 
+namespace {
+
+// The picture averaged down to `zoom` (below 1), so that thin lines show as grey rather than
+// vanish between the sampled pixels.
+QImage reduced(const QImage& picture, double zoom) {
+    if (picture.isNull() || zoom >= 1) return {};
+    const int w = std::max<int>(1, static_cast<int>(screen_extent(picture.width(), zoom)));
+    const int h = std::max<int>(1, static_cast<int>(screen_extent(picture.height(), zoom)));
+    return picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
 LabelCanvas::LabelCanvas(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches the canvas, and steps through its items from there.
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);  // the rulers mark the pointer
+    setAccessibleName(QStringLiteral("Label canvas"));
 }
 
 void LabelCanvas::show_label(const QImage& picture, std::vector<Box> boxes) {
     picture_ = picture;
+    reduced_ = reduced(picture_, zoom_);
     boxes_ = std::move(boxes);
+    masks_.clear();
     place_frames();
 }
 
-void LabelCanvas::set_zoom(int zoom) {
-    zoom = std::max(1, zoom);
+void LabelCanvas::set_ink_masks(std::vector<std::optional<InkMask>> masks) { masks_ = std::move(masks); }
+
+void LabelCanvas::set_zoom(double zoom) {
+    zoom = std::clamp(zoom, MIN_ZOOM, MAX_ZOOM);
     if (zoom == zoom_) return;
     zoom_ = zoom;
+    reduced_ = reduced(picture_, zoom_);
     place_frames();
+}
+
+void LabelCanvas::set_grid(int spacing, bool shown) {
+    grid_spacing_ = std::max(1, spacing);
+    grid_shown_ = shown;
+    update();
+}
+
+void LabelCanvas::set_side_handles(bool shown) {
+    side_handles_ = shown;
+    update();
+}
+
+void LabelCanvas::set_guide_color(const QColor& color) {
+    guide_color_ = color;
+    update();
+}
+
+void LabelCanvas::set_grid_color(const QColor& color) {
+    grid_color_ = color;
+    update();
+}
+
+std::vector<std::pair<Handle, QPointF>> LabelCanvas::handles() const {
+    const std::optional<QRect> primary = frame();
+    if (!primary || gesture_ == Gesture::MovingItems) return {};
+    const QRectF f(QPointF(primary->topLeft()), QPointF(primary->bottomRight()));
+    std::vector<std::pair<Handle, QPointF>> placed;
+    for (int sy = -1; sy <= 1; ++sy) {
+        for (int sx = -1; sx <= 1; ++sx) {
+            const bool corner = sx != 0 && sy != 0;
+            const bool side = sx != 0 && sy == 0;
+            if (!corner && !(side && side_handles_)) continue;
+            const double x = sx < 0 ? f.left() : sx > 0 ? f.right() : f.center().x();
+            const double y = sy < 0 ? f.top() : sy > 0 ? f.bottom() : f.center().y();
+            placed.emplace_back(Handle{sx, sy}, QPointF(x, y));
+        }
+    }
+    return placed;
+}
+
+std::optional<Handle> LabelCanvas::handle_at(QPointF position) const {
+    for (const auto& [handle, at] : handles()) {
+        if (std::abs(position.x() - at.x()) <= HANDLE_REACH && std::abs(position.y() - at.y()) <= HANDLE_REACH) return handle;
+    }
+    return std::nullopt;
 }
 
 void LabelCanvas::show_selection(std::vector<std::size_t> selected, std::optional<std::size_t> primary) {
@@ -55,7 +125,7 @@ void LabelCanvas::set_frame_color(const QColor& color) {
 void LabelCanvas::place_frames() {
     // Far-off boxes are clamped, as the part of a frame outside the canvas is not seen anyway.
     const auto screen = [this](long long v, int outset) {
-        return static_cast<int>(std::clamp<long long>(v * zoom_ + outset, -2LL * MAX_EDGE, 2LL * MAX_EDGE));
+        return static_cast<int>(std::clamp<double>(std::round(static_cast<double>(v) * zoom_) + outset, -2.0 * MAX_EDGE, 2.0 * MAX_EDGE));
     };
     frames_.clear();
     primary_frame_.reset();
@@ -88,13 +158,35 @@ void LabelCanvas::resize_capped(long long width, long long height) {
            static_cast<int>(std::clamp<long long>(height, 0, MAX_EDGE)));
 }
 
+bool LabelCanvas::ink_near(const InkMask& mask, double x, double y, double reach) {
+    return ink_in(mask, QRectF(QPointF(x - reach, y - reach), QPointF(x + reach, y + reach)));
+}
+
+bool LabelCanvas::ink_in(const InkMask& mask, const QRectF& area) {
+    const QImage& ink = mask.ink;
+    const int left = std::max(0, static_cast<int>(std::floor(area.left())) - mask.x0);
+    const int right = std::min(ink.width() - 1, static_cast<int>(std::floor(area.right())) - mask.x0);
+    const int top = std::max(0, static_cast<int>(std::floor(area.top())) - mask.y0);
+    const int bottom = std::min(ink.height() - 1, static_cast<int>(std::floor(area.bottom())) - mask.y0);
+    for (int row = top; row <= bottom; ++row) {
+        const uchar* line = ink.constScanLine(row);
+        for (int column = left; column <= right; ++column) {
+            if (line[column] < 128) return true;
+        }
+    }
+    return false;
+}
+
 std::optional<std::size_t> LabelCanvas::item_at(QPointF position) const {
     const double x = position.x() / zoom_;
     const double y = position.y() / zoom_;
+    // Outlines are hit near their ink only, some screen pixels about it.
+    const double reach = std::max(1.0, OUTLINE_REACH / zoom_);
     // Topmost first; the edges of the widened box included.
     for (std::size_t i = boxes_.size(); i-- > 0;) {
         const Box& box = boxes_[i];
         if (box.x0 - HIT_MARGIN <= x && x <= box.x1 + HIT_MARGIN && box.y0 - HIT_MARGIN <= y && y <= box.y1 + HIT_MARGIN) {
+            if (i < masks_.size() && masks_[i] && !ink_near(*masks_[i], x, y, reach)) continue;
             return i;
         }
     }
@@ -111,7 +203,15 @@ void LabelCanvas::on_press(QPointF position, Qt::KeyboardModifiers modifiers) {
     press_global_ = mapToGlobal(position);
     moved_ = QPoint();
     gesture_ = Gesture::Idle;
+    guides_.clear();
     emit gesture_started();
+    if (!(modifiers & (Qt::ShiftModifier | Qt::ControlModifier))) {
+        if (const std::optional<Handle> handle = handle_at(position)) {
+            handle_ = *handle;
+            gesture_ = Gesture::Resizing;
+            return;
+        }
+    }
     const std::optional<std::size_t> hit = item_at(position);
     if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier)) {
         // The band adds to the selection as it is.
@@ -123,18 +223,57 @@ void LabelCanvas::on_press(QPointF position, Qt::KeyboardModifiers modifiers) {
     emit select_requested(hit);
 }
 
-void LabelCanvas::on_move(QPointF position) {
+void LabelCanvas::on_move(QPointF position, Qt::KeyboardModifiers modifiers) {
     switch (gesture_) {
         case Gesture::Pressing:
         case Gesture::MovingItems: {
-            gesture_ = Gesture::MovingItems;
-            // How far the pointer is from the press on the screen, in whole label pixels (halves
-            // to even); the selection is asked to go the rest of the way there.
+            if (gesture_ == Gesture::Pressing) {
+                // The selection's box and what it may snap to, as the drag starts.
+                gesture_ = Gesture::MovingItems;
+                std::vector<Box> others;
+                bool any = false;
+                for (std::size_t i = 0; i < boxes_.size(); ++i) {
+                    const Box& box = boxes_[i];
+                    if (!std::binary_search(selected_.begin(), selected_.end(), i)) {
+                        others.push_back(box);
+                    } else if (!any) {
+                        moving_box_ = box;
+                        any = true;
+                    } else {
+                        moving_box_ = {std::min(moving_box_.x0, box.x0), std::min(moving_box_.y0, box.y0),
+                                       std::max(moving_box_.x1, box.x1), std::max(moving_box_.y1, box.y1)};
+                    }
+                }
+                snap_targets_ = snap_targets(picture_.width(), picture_.height(), others);
+                if (!guides_on_) snap_targets_ = {};
+                snapping_ = any;
+            }
+            // Where the pointer is from the press, in whole label pixels (halves to even),
+            // then snapped unless Alt is held; the selection is asked to go the rest of the
+            // way there.
+            // Measured on the screen, so that a canvas that moved under the pointer does not
+            // move the selection with it.
             const QPointF travel = mapToGlobal(position) - press_global_;
-            const QPoint total(round_half_even(travel.x() / zoom_), round_half_even(travel.y() / zoom_));
+            QPoint total(round_half_even(travel.x() / zoom_), round_half_even(travel.y() / zoom_));
+            std::vector<Guide> guides;
+            if (!(modifiers & Qt::AltModifier) && snapping_) {
+                Snapped snapped = snap_move(moving_box_, total.x(), total.y(), snap_targets_, GUIDE_REACH / zoom_,
+                                            grid_shown_ ? grid_spacing_ : 0);
+                total = QPoint(snapped.dx, snapped.dy);
+                guides = std::move(snapped.guides);
+            }
+            if (guides != guides_) {
+                guides_ = std::move(guides);
+                update();
+            }
             const QPoint step = total - moved_;
             moved_ = total;
             if (!step.isNull()) emit move_requested(step.x(), step.y());
+            return;
+        }
+        case Gesture::Resizing: {
+            const QPointF delta = (mapToGlobal(position) - press_global_) / zoom_;
+            emit resize_requested(handle_, delta.x(), delta.y(), (modifiers & Qt::ShiftModifier) != 0);
             return;
         }
         case Gesture::RubberBand:
@@ -149,6 +288,10 @@ void LabelCanvas::on_move(QPointF position) {
 void LabelCanvas::on_release() {
     const Gesture ending = gesture_;
     gesture_ = Gesture::Idle;
+    if (!guides_.empty()) {
+        guides_.clear();
+        update();
+    }
     if (ending == Gesture::RubberBand && band_) {
         // The items whose boxes the band touches, in label pixels.
         const QRectF band = QRectF(*band_).normalized();
@@ -158,6 +301,9 @@ void LabelCanvas::on_release() {
             const Box& box = boxes_[i];
             if (box.x0 <= in_label.right() && in_label.left() <= box.x1 && box.y0 <= in_label.bottom() &&
                 in_label.top() <= box.y1) {
+                // An outline counts where the band touches its ink: a band drawn inside a
+                // frame does not take the frame.
+                if (i < masks_.size() && masks_[i] && !ink_in(*masks_[i], in_label)) continue;
                 touched.push_back(i);
             }
         }
@@ -176,18 +322,22 @@ void LabelCanvas::paintEvent(QPaintEvent* event) {
     const QRect exposed = event->rect();
     painter.fillRect(exposed, background_);
 
-    if (!picture_.isNull()) {
+    if (!reduced_.isNull()) {
+        painter.drawImage(QPoint(0, 0), reduced_);
+    } else if (!picture_.isNull()) {
         // Enlarge only the label pixels under the exposed area, each to a zoom × zoom square.
-        const QRect shown = exposed & QRect(0, 0, picture_.width() * zoom_, picture_.height() * zoom_);
+        const int zoom = static_cast<int>(zoom_);
+        const QRect shown = exposed & QRect(0, 0, picture_.width() * zoom, picture_.height() * zoom);
         if (!shown.isEmpty()) {
-            const int x0 = shown.left() / zoom_, y0 = shown.top() / zoom_;
-            const int x1 = shown.right() / zoom_, y1 = shown.bottom() / zoom_;
+            const int x0 = shown.left() / zoom, y0 = shown.top() / zoom;
+            const int x1 = shown.right() / zoom, y1 = shown.bottom() / zoom;
             const QImage part = picture_.copy(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
-            painter.drawImage(QPoint(x0 * zoom_, y0 * zoom_),
-                              part.scaled(part.width() * zoom_, part.height() * zoom_, Qt::IgnoreAspectRatio,
+            painter.drawImage(QPoint(x0 * zoom, y0 * zoom),
+                              part.scaled(part.width() * zoom, part.height() * zoom, Qt::IgnoreAspectRatio,
                                           Qt::FastTransformation));
         }
     }
+    if (grid_shown_) paint_grid(painter, exposed);
 
     painter.setBrush(Qt::NoBrush);
     for (std::size_t i = 0; i < frames_.size(); ++i) {
@@ -213,6 +363,28 @@ void LabelCanvas::paintEvent(QPaintEvent* event) {
         painter.drawPolygon(screen_box);
     }
 
+    // The primary frame's handles: filled squares in the frame's colour, outlined in the
+    // backdrop's so that they show on black dots too.
+    for (const auto& [handle, at] : handles()) {
+        const double half = HANDLE_SIZE / 2.0;
+        painter.setPen(QPen(background_, 1));
+        painter.setBrush(frame_color_);
+        painter.drawRect(QRectF(at.x() - half, at.y() - half, HANDLE_SIZE, HANDLE_SIZE));
+    }
+
+    // The guides a dragged selection rests on: thin lines across the whole canvas.
+    if (!guides_.empty()) {
+        painter.setPen(QPen(guide_color_, 1));
+        for (const Guide& guide : guides_) {
+            const double at = std::round(guide.at * zoom_) + 0.5;
+            if (guide.vertical) {
+                painter.drawLine(QPointF(at, 0), QPointF(at, height()));
+            } else {
+                painter.drawLine(QPointF(0, at), QPointF(width(), at));
+            }
+        }
+    }
+
     if (band_) {
         QColor fill = frame_color_;
         fill.setAlpha(40);
@@ -228,7 +400,52 @@ void LabelCanvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void LabelCanvas::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) on_move(event->position());
+    emit pointer_moved(event->position() / zoom_);
+    if (event->buttons() & Qt::LeftButton) on_move(event->position(), event->modifiers());
+}
+
+void LabelCanvas::leaveEvent(QEvent* event) {
+    emit pointer_moved(std::nullopt);
+    QWidget::leaveEvent(event);
+}
+
+bool LabelCanvas::focusNextPrevChild(bool next) {
+    // From the selected item to the next one up the stack (Tab) or down (Shift+Tab); with
+    // none selected, from the bottom (Tab) or the top (Shift+Tab). Past the ends the focus
+    // moves on, so the keyboard never gets stuck here.
+    if (hasFocus() && !boxes_.empty()) {
+        const std::size_t count = boxes_.size();
+        std::optional<std::size_t> to;
+        if (!primary_) {
+            to = next ? 0 : count - 1;
+        } else if (next && *primary_ + 1 < count) {
+            to = *primary_ + 1;
+        } else if (!next && *primary_ > 0 && *primary_ - 1 < count) {
+            to = *primary_ - 1;
+        }
+        if (to) {
+            emit select_requested(*to);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void LabelCanvas::paint_grid(QPainter& painter, const QRect& exposed) {
+    // One dot per grid point; too dense to tell apart, every second (or fifth) one.
+    int step = grid_spacing_;
+    while (step * zoom_ < 6) step *= (step % 5 == 0 ? 2 : 5);
+    const double pitch = step * zoom_;
+    const int first_x = std::max(1, static_cast<int>(std::floor(exposed.left() / pitch)));
+    const int first_y = std::max(1, static_cast<int>(std::floor(exposed.top() / pitch)));
+    std::vector<QPointF> dots;
+    for (int gy = first_y; gy * pitch <= exposed.bottom() + 1 && gy * step < picture_.height(); ++gy) {
+        for (int gx = first_x; gx * pitch <= exposed.right() + 1 && gx * step < picture_.width(); ++gx) {
+            dots.emplace_back(std::round(gx * pitch), std::round(gy * pitch));
+        }
+    }
+    painter.setPen(QPen(grid_color_, 1));
+    painter.drawPoints(dots.data(), static_cast<int>(dots.size()));
 }
 
 void LabelCanvas::mouseReleaseEvent(QMouseEvent* event) {
@@ -345,15 +562,133 @@ void CanvasStage::paintEvent(QPaintEvent* event) {
     painter.drawText(caption, Qt::AlignCenter, QString::fromLatin1(FEED_CAPTION));
 }
 
+CanvasRuler::CanvasRuler(Qt::Orientation orientation, QWidget* parent) : QWidget(parent), orientation_(orientation) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(orientation == Qt::Horizontal ? QStringLiteral("Horizontal ruler, millimetres")
+                                                    : QStringLiteral("Vertical ruler, millimetres"));
+}
+
+void CanvasRuler::set_colors(const QColor& background, const QColor& ink, const QColor& mark) {
+    background_ = background;
+    ink_ = ink;
+    mark_ = mark;
+    update();
+}
+
+void CanvasRuler::set_pointer(std::optional<double> label_px) {
+    if (label_px == pointer_) return;
+    pointer_ = label_px;
+    update();
+}
+
+double CanvasRuler::to_ruler(double label_px) const {
+    if (canvas_ == nullptr) return label_px;
+    const QPoint origin = canvas_->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0));
+    const double base = orientation_ == Qt::Horizontal ? origin.x() : origin.y();
+    return base + label_px * canvas_->zoom();
+}
+
+void CanvasRuler::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), background_);
+    if (canvas_ == nullptr) return;
+    const bool across = orientation_ == Qt::Horizontal;
+    const int length = across ? width() : height();
+    const double mm = PX_PER_MM * canvas_->zoom();  // screen pixels per millimetre
+    // Ticks at least 4 px apart, numbers at least 40 px apart, both on round millimetres.
+    int tick = 1;
+    while (tick * mm < 4) tick = tick == 1 ? 5 : tick * 2;
+    int number = 10;
+    while (number * mm < 40) number *= 2;
+    while (number % tick != 0) number += 10;
+    const double zero = to_ruler(0);
+    const int first = static_cast<int>(std::floor(-zero / mm / tick)) * tick;
+    painter.setPen(QPen(ink_, 1));
+    QFont font = painter.font();
+    font.setPointSizeF(font.pointSizeF() * 0.75);
+    painter.setFont(font);
+    for (int at_mm = first; zero + at_mm * mm <= length; at_mm += tick) {
+        const double at = std::round(zero + at_mm * mm) + 0.5;
+        const bool numbered = at_mm % number == 0;
+        const int reach = numbered ? THICKNESS : (at_mm % 5 == 0 ? THICKNESS / 2 : THICKNESS / 4);
+        if (across) {
+            painter.drawLine(QPointF(at, THICKNESS - reach), QPointF(at, THICKNESS));
+            if (numbered) painter.drawText(QPointF(at + 2, 9), QString::number(at_mm));
+        } else {
+            painter.drawLine(QPointF(THICKNESS - reach, at), QPointF(THICKNESS, at));
+            if (numbered) {
+                painter.save();
+                painter.translate(9, at + 2);
+                painter.rotate(-90);
+                painter.drawText(QPointF(-painter.fontMetrics().horizontalAdvance(QString::number(at_mm)), 0),
+                                 QString::number(at_mm));
+                painter.restore();
+            }
+        }
+    }
+    // The edge towards the canvas, and the pointer's mark.
+    painter.drawLine(across ? QLineF(0, THICKNESS - 0.5, length, THICKNESS - 0.5)
+                            : QLineF(THICKNESS - 0.5, 0, THICKNESS - 0.5, length));
+    if (pointer_) {
+        const double at = std::round(to_ruler(*pointer_)) + 0.5;
+        painter.setPen(QPen(mark_, 1));
+        painter.drawLine(across ? QLineF(at, 0, at, THICKNESS) : QLineF(0, at, THICKNESS, at));
+    }
+}
+
 CanvasHolder::CanvasHolder(QWidget* parent) : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
     setAlignment(Qt::AlignCenter);
     setWidgetResizable(false);
     stage_ = new CanvasStage;
     setWidget(stage_);
+    // The rulers sit in the margins along the view's top and left edges.
+    setViewportMargins(CanvasRuler::THICKNESS, CanvasRuler::THICKNESS, 0, 0);
+    top_ruler_ = new CanvasRuler(Qt::Horizontal, this);
+    left_ruler_ = new CanvasRuler(Qt::Vertical, this);
+    ruler_corner_ = new QWidget(this);
+    ruler_corner_->setAutoFillBackground(true);
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, top_ruler_, qOverload<>(&QWidget::update));
+        connect(bar, &QScrollBar::valueChanged, left_ruler_, qOverload<>(&QWidget::update));
+    }
 }
 
-void CanvasHolder::set_canvas(LabelCanvas* canvas) { stage_->set_canvas(canvas); }
+void CanvasHolder::set_canvas(LabelCanvas* canvas) {
+    stage_->set_canvas(canvas);
+    top_ruler_->set_canvas(canvas);
+    left_ruler_->set_canvas(canvas);
+    canvas->installEventFilter(this);
+    connect(canvas, &LabelCanvas::pointer_moved, this, [this](std::optional<QPointF> at) {
+        top_ruler_->set_pointer(at ? std::optional<double>(at->x()) : std::nullopt);
+        left_ruler_->set_pointer(at ? std::optional<double>(at->y()) : std::nullopt);
+    });
+}
+
+void CanvasHolder::set_ruler_colors(const QColor& background, const QColor& ink, const QColor& mark) {
+    top_ruler_->set_colors(background, ink, mark);
+    left_ruler_->set_colors(background, ink, mark);
+    QPalette palette = ruler_corner_->palette();
+    palette.setColor(QPalette::Window, background);
+    ruler_corner_->setPalette(palette);
+}
+
+void CanvasHolder::place_rulers() {
+    const QRect view = viewport()->geometry();
+    constexpr int t = CanvasRuler::THICKNESS;
+    top_ruler_->setGeometry(view.left(), view.top() - t, view.width(), t);
+    left_ruler_->setGeometry(view.left() - t, view.top(), t, view.height());
+    ruler_corner_->setGeometry(view.left() - t, view.top() - t, t, t);
+}
+
+bool CanvasHolder::eventFilter(QObject* watched, QEvent* event) {
+    // The canvas moved on the stage or changed size (a zoom): the rulers follow.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        top_ruler_->update();
+        left_ruler_->update();
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
 
 void CanvasHolder::set_background(const QColor& color) {
     background_ = color;
@@ -368,12 +703,16 @@ QSize CanvasHolder::minimumSizeHint() const { return {120, 80}; }
 
 void CanvasHolder::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
+    place_rulers();
     emit area_resized();
 }
 
 bool CanvasHolder::viewportEvent(QEvent* event) {
     // The stage fills the view, so no part of the view shows another background.
-    if (event->type() == QEvent::Resize) stage_->set_least_size(viewport()->size());
+    if (event->type() == QEvent::Resize) {
+        stage_->set_least_size(viewport()->size());
+        place_rulers();
+    }
     return QScrollArea::viewportEvent(event);
 }
 

@@ -8,15 +8,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QActionGroup>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTransform>
 #include <QTime>
+#include <QToolButton>
 
 #include "canvas.h"
 #include "editor_actions.h"
 #include "field.h"
+#include "item_kinds.h"
 #include "label_dots.h"
 #include "batch.h"
 #include "locale_time.h"
@@ -110,6 +114,16 @@ CanvasView::CanvasView(const LabelDocument& document, StringField& status, ZoomA
         if (!zoom_choice_) fit();
     });
     connect(holder_, &CanvasHolder::zoom_wheel, this, &CanvasView::zoom_by_wheel);
+    holder_->setAccessibleName(QStringLiteral("Label canvas area"));
+    if (actions_.show_grid != nullptr) {
+        connect(actions_.show_grid, &QAction::toggled, this,
+                [this](bool shown) { canvas_->set_grid(grid_mm_ * PX_PER_MM, shown); });
+    }
+    canvas_->set_grid(grid_mm_ * PX_PER_MM, false);
+    if (actions_.snap_to_guides != nullptr) {
+        connect(actions_.snap_to_guides, &QAction::toggled, canvas_, &LabelCanvas::set_guides_on);
+        canvas_->set_guides_on(actions_.snap_to_guides->isChecked());
+    }
 
     build_size_row(actions);
 }
@@ -127,15 +141,45 @@ void CanvasView::build_size_row(const ZoomActions& actions) {
     zoom_out_btn_ = action_button(actions.zoom_out, QStringLiteral("\u2212"), ButtonLook::Outlined, Tone::Secondary);
     zoom_box_ = new QComboBox;
     zoom_box_->addItem(QStringLiteral("Fit"));
-    for (int factor = MIN_ZOOM; factor <= MAX_ZOOM; ++factor) zoom_box_->addItem(QStringLiteral("%1\u00d7").arg(factor), factor);
+    for (double factor : ZOOM_STEPS) {
+        zoom_box_->addItem(factor < 1 ? QStringLiteral("%1 %").arg(factor * 100) : QStringLiteral("%1\u00d7").arg(factor), factor);
+    }
+    zoom_box_->setAccessibleName(QStringLiteral("Zoom"));
     zoom_in_btn_ = action_button(actions.zoom_in, QStringLiteral("+"), ButtonLook::Outlined, Tone::Secondary);
     for (QPushButton* button : {zoom_out_btn_, zoom_in_btn_}) set_width_chars(button, 2, 8);
+    zoom_out_btn_->setAccessibleName(QStringLiteral("Zoom out"));
+    zoom_in_btn_->setAccessibleName(QStringLiteral("Zoom in"));
+
+    // The grid: shown or not, and its spacing.
+    grid_btn_ = new QToolButton;
+    grid_btn_->setText(QStringLiteral("Grid"));
+    grid_btn_->setPopupMode(QToolButton::InstantPopup);
+    grid_btn_->setAccessibleName(QStringLiteral("Grid"));
+    auto* grid_menu = new QMenu(grid_btn_);
+    if (actions.show_grid != nullptr) {
+        grid_menu->addAction(actions.show_grid);
+        if (actions.snap_to_guides != nullptr) grid_menu->addAction(actions.snap_to_guides);
+        grid_menu->addSeparator();
+        grid_btn_->setToolTip(actions.show_grid->toolTip());
+    }
+    auto* spacings = new QActionGroup(grid_menu);
+    for (int mm : GRID_SPACINGS_MM) {
+        QAction* spacing = grid_menu->addAction(QStringLiteral("%1 mm").arg(mm));
+        spacing->setCheckable(true);
+        spacing->setChecked(mm == grid_mm_);
+        spacings->addAction(spacing);
+        connect(spacing, &QAction::triggered, this, [this, mm] { set_grid_spacing_mm(mm); });
+    }
+    grid_btn_->setMenu(grid_menu);
+    line->addWidget(grid_btn_);
+    line->addSpacing(8);
+
     line->addWidget(zoom_out_btn_);
     line->addWidget(zoom_box_);
     line->addWidget(zoom_in_btn_);
     connect(zoom_box_, &QComboBox::activated, this, [this](int index) {
         const QVariant factor = zoom_box_->itemData(index);
-        set_zoom(factor.isValid() ? std::optional<int>(factor.toInt()) : std::nullopt);
+        zoom_keeping_selection(factor.isValid() ? std::optional<double>(factor.toDouble()) : std::nullopt);
     });
 }
 
@@ -162,7 +206,11 @@ void CanvasView::show_selection() {
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (document_.is_selected(ids[i])) selected.push_back(i);
     }
-    canvas_->show_selection(std::move(selected), document_.primary_index());
+    const std::optional<std::size_t> primary = document_.primary_index();
+    canvas_->show_selection(std::move(selected), primary);
+    const Item* item = document_.primary_item();
+    canvas_->set_side_handles(item != nullptr && !side_handle_key(*item).empty());
+    canvas_->setAccessibleDescription(selection_description());
     show_text_box();
 }
 
@@ -193,6 +241,26 @@ void CanvasView::show_text_box() {
                                   QPointF(-half_w, half_h)})
         corners << turn.map(corner) + centre;
     canvas_->show_text_box(corners);
+}
+
+QString CanvasView::selection_description() const {
+    const std::optional<std::size_t> index = document_.primary_index();
+    const Item* item = document_.primary_item();
+    const std::size_t count = document_.design().items.size();
+    if (!index || item == nullptr) return QStringLiteral("No item selected; %1 items. Tab selects the first.").arg(count);
+    const auto mm = [](double px) { return QString::number(px / PX_PER_MM, 'f', 1); };
+    QString text = QStringLiteral("%1 item %2 of %3").arg(QString::fromStdString(item->kind)).arg(*index + 1).arg(count);
+    if (!item->text.empty() && kind_of(item->kind).text != ItemText::unused)
+        text += QStringLiteral(" “%1”").arg(QString::fromStdString(item->text).left(40));
+    text += QStringLiteral(", centre at %1, %2 mm").arg(mm(item->x), mm(item->y));
+    const std::vector<Box>& boxes = canvas_->boxes();
+    if (*index < boxes.size()) {
+        const Box& box = boxes[*index];
+        text += QStringLiteral(", %1 by %2 mm").arg(mm(box.x1 - box.x0), mm(box.y1 - box.y0));
+    }
+    if (const std::size_t selected = document_.selection().ids.size(); selected > 1)
+        text += QStringLiteral("; %1 items selected").arg(selected);
+    return text;
 }
 
 // ---- Rendering
@@ -237,7 +305,9 @@ void CanvasView::render_now() {
     layout_shift_ = label.layout_shift;
     // With automatic length the label grows and shrinks with its content.
     if (design.auto_length && resized) fit();
+    const std::vector<Box> boxes = label.boxes;
     canvas_->show_label(picture, std::move(label.boxes));
+    mark_outlines(design, boxes);
     show_selection();
     refresh_size_line();
 
@@ -264,13 +334,38 @@ void CanvasView::refresh_size_line() {
 
 // ---- Zoom
 
-int CanvasView::zoom() const { return canvas_->zoom(); }
+void CanvasView::mark_outlines(const Design& design, const std::vector<Box>& boxes) {
+    // Items that draw a stroke and are not filled (lines, unfilled boxes and ellipses, the
+    // frame) are hit where they are drawn, so that a click inside reaches what lies below.
+    std::vector<std::optional<LabelCanvas::InkMask>> masks(boxes.size());
+    bool any = false;
+    for (std::size_t i = 0; i < boxes.size() && i < design.items.size(); ++i) {
+        const Item& item = design.items[i];
+        const ItemKind& kind = kind_of(item.kind);
+        if (kind.key("stroke") == nullptr) continue;
+        if (const ordered_json fill = item.option("fill"); fill.is_boolean() && fill.get<bool>()) continue;
+        try {
+            masks[i] = LabelCanvas::InkMask{boxes[i].x0, boxes[i].y0, to_qimage(item.sprite())};
+            any = true;
+        } catch (const std::exception&) {
+            // Not drawn as asked: hit anywhere in its box, as its placeholder shows.
+        }
+    }
+    if (any) canvas_->set_ink_masks(std::move(masks));
+}
+
+double CanvasView::zoom() const { return canvas_->zoom(); }
+
+void CanvasView::set_grid_spacing_mm(int mm) {
+    grid_mm_ = std::clamp(mm, 1, 50);
+    canvas_->set_grid(grid_mm_ * PX_PER_MM, actions_.show_grid != nullptr && actions_.show_grid->isChecked());
+}
 
 void CanvasView::fit() {
     auto [w, h] = document_.design().size_px();
     // An automatic length is known once rendered.
     if (document_.design().auto_length && rendered_ && rendered_->automatic) w = rendered_->w;
-    int zoom = zoom_choice_.value_or(0);
+    double zoom = zoom_choice_.value_or(0);
     if (!zoom_choice_) {
         // Until the window is laid out the visible area is unknown, and Fit takes start_zoom.
         const QSize area = holder_->isVisible() ? holder_->visible_area() : QSize();
@@ -278,39 +373,53 @@ void CanvasView::fit() {
         zoom = fit_zoom({w, h}, {area.width(), area.height()}, {extra.width(), extra.height()});
     }
     canvas_->set_zoom(zoom);
-    canvas_->resize_capped(static_cast<long long>(w) * zoom, static_cast<long long>(h) * zoom);
+    canvas_->resize_capped(screen_extent(w, zoom), screen_extent(h, zoom));
     show_zoom();
 }
 
-void CanvasView::set_zoom(std::optional<int> factor) {
-    if (factor) factor = std::clamp(*factor, MIN_ZOOM, MAX_ZOOM);
-    zoom_choice_ = factor;
-    fit();
-}
+void CanvasView::set_zoom(std::optional<double> factor) { zoom_keeping_selection(factor); }
 
-// The buttons and keys zoom about the middle of the view.
-void CanvasView::zoom_in() { zoom_by_wheel(1, holder_->viewport()->rect().center()); }
+void CanvasView::zoom_in() { zoom_keeping_selection(stepped_zoom(zoom(), 1)); }
 
-void CanvasView::zoom_out() { zoom_by_wheel(-1, holder_->viewport()->rect().center()); }
+void CanvasView::zoom_out() { zoom_keeping_selection(stepped_zoom(zoom(), -1)); }
 
-void CanvasView::zoom_fit() { set_zoom(std::nullopt); }
+void CanvasView::zoom_fit() { zoom_keeping_selection(std::nullopt); }
 
-void CanvasView::zoom_by_wheel(int steps, QPoint anchor) {
+void CanvasView::zoom_by_wheel(int steps, QPoint anchor) { zoom_about(stepped_zoom(zoom(), steps), anchor); }
+
+void CanvasView::zoom_about(std::optional<double> factor, QPoint anchor) {
     // The label point under `anchor` stays there: the stage's offset in the viewport
     // (centring, scrolling) and the canvas's place on the stage are taken before and after.
     const QPoint on_canvas = canvas_->mapFrom(holder_->viewport(), anchor);
     const QPointF label_point = QPointF(on_canvas) / zoom();
-    set_zoom(stepped_zoom(zoom(), steps));
+    if (factor) factor = std::clamp(*factor, MIN_ZOOM, MAX_ZOOM);
+    zoom_choice_ = factor;
+    fit();
     const QPoint now = canvas_->mapTo(holder_->viewport(), (label_point * zoom()).toPoint());
     holder_->horizontalScrollBar()->setValue(holder_->horizontalScrollBar()->value() + now.x() - anchor.x());
     holder_->verticalScrollBar()->setValue(holder_->verticalScrollBar()->value() + now.y() - anchor.y());
 }
 
+void CanvasView::zoom_keeping_selection(std::optional<double> factor) {
+    QWidget* viewport = holder_->viewport();
+    QPoint anchor = viewport->rect().center();
+    const std::optional<QRect> frame = canvas_->frame();
+    if (frame) {
+        const QPoint middle = canvas_->mapTo(viewport, frame->center());
+        if (viewport->rect().contains(middle)) anchor = middle;
+    }
+    zoom_about(factor, anchor);
+    if (const std::optional<QRect> now = canvas_->frame()) {
+        const QPoint middle = canvas_->mapTo(holder_->widget(), now->center());
+        holder_->ensureVisible(middle.x(), middle.y(), now->width() / 2 + 8, now->height() / 2 + 8);
+    }
+}
+
 void CanvasView::show_zoom() {
-    const int zoom = this->zoom();
+    const double zoom = this->zoom();
     zoom_box_->setCurrentIndex(zoom_choice_ ? zoom_box_->findData(*zoom_choice_) : 0);
-    zoom_box_->setToolTip(QStringLiteral("Zoom, now %1\u00d7 (Ctrl+wheel; %2 / %3; %4 fits the label)")
-                              .arg(zoom)
+    zoom_box_->setToolTip(QStringLiteral("Zoom, now %1 % (Ctrl+wheel; %2 / %3; %4 fits the label)")
+                              .arg(zoom * 100)
                               .arg(actions_.zoom_in->shortcut().toString(QKeySequence::NativeText),
                                    actions_.zoom_out->shortcut().toString(QKeySequence::NativeText),
                                    actions_.zoom_fit->shortcut().toString(QKeySequence::NativeText)));
@@ -330,6 +439,11 @@ void CanvasView::apply_colors(const ThemeColors& colors, bool dark) {
     holder_->stage()->set_mark_colors(outline, colors.secondary);
     size_label_->set_warning_color(colors.warning);
     canvas_->set_frame_color(colors.info);
+    canvas_->set_guide_color(colors.danger);
+    QColor grid = colors.secondary;
+    grid.setAlpha(dark ? 150 : 120);
+    canvas_->set_grid_color(grid);
+    holder_->set_ruler_colors(backdrop, colors.secondary, colors.danger);
 }
 
 }  // namespace tagforge

@@ -27,6 +27,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace tagforge {
@@ -59,6 +60,9 @@ public:
         QAction* zoom_in = nullptr;
         QAction* zoom_out = nullptr;
         QAction* zoom_fit = nullptr;
+        // Checkable: the grid shown (and snapped to); snapping to guides.
+        QAction* show_grid = nullptr;
+        QAction* snap_to_guides = nullptr;
     };
     // What the view shows besides the document.
     struct Sources {
@@ -86,6 +90,7 @@ public:
     QComboBox* zoom_box() const { return zoom_box_; }
     QPushButton* zoom_in_btn() const { return zoom_in_btn_; }
     QPushButton* zoom_out_btn() const { return zoom_out_btn_; }
+    QToolButton* grid_btn() const { return grid_btn_; }
 
     // ---- Rendering
     // A render RENDER_DELAY_MS from now, replacing one pending.
@@ -113,15 +118,25 @@ public:
     void show_text_box();
 
     // ---- Zoom: Fit (none; chosen anew whenever the label or the visible area changes) or a
-    // factor from 1 to 8 kept until changed. Shows the last picture anew; never re-renders.
-    void set_zoom(std::optional<int> factor);
-    // One step in or out about the middle of the view.
+    // step of ZOOM_STEPS kept until changed. Shows the last picture anew; never re-renders.
+    // The selection stays in view (else the middle of the view stays where it is).
+    void set_zoom(std::optional<double> factor);
+    // One step in or out, keeping the selection in view.
     void zoom_in();
     void zoom_out();
     void zoom_fit();
-    int zoom() const;
+    double zoom() const;
     // None while the zoom is Fit, else the factor chosen by hand.
-    std::optional<int> zoom_choice() const { return zoom_choice_; }
+    std::optional<double> zoom_choice() const { return zoom_choice_; }
+
+    // ---- Grid: every 1, 2 or 5 mm; shown and snapped to while `show_grid` is checked.
+    static constexpr int GRID_SPACINGS_MM[] = {1, 2, 5};
+    void set_grid_spacing_mm(int mm);
+    int grid_spacing_mm() const { return grid_mm_; }
+
+    // What a screen reader says about the primary item: its kind, its place in the stack,
+    // its position and its size in millimetres.
+    QString selection_description() const;
 
     // The backdrop, the feed mark, the size line's warning and the frames in the theme's colours.
     void apply_colors(const ThemeColors& colors, bool dark);
@@ -138,6 +153,13 @@ private:
     void show_zoom();
     // Zoom by `steps` keeping the label point under `anchor` (holder viewport pixels) there.
     void zoom_by_wheel(int steps, QPoint anchor);
+    // Zoom to `factor` keeping the label point under `anchor` (holder viewport pixels) there.
+    void zoom_about(std::optional<double> factor, QPoint anchor);
+    // Where to zoom about when no pointer says: the primary frame's centre when it is in
+    // view, else the middle of the view; scrolls the frame into view afterwards.
+    void zoom_keeping_selection(std::optional<double> factor);
+    // The ink of the items hit only where drawn, for `design` as rendered into `boxes`.
+    void mark_outlines(const Design& design, const std::vector<Box>& boxes);
 
     const LabelDocument& document_;
     StringField& status_;
@@ -145,7 +167,8 @@ private:
     Sources sources_;
     QTimer render_timer_;  // active while a render is pending
     QTimer minute_timer_;  // the next minute's render, while date fields show
-    std::optional<int> zoom_choice_;  // none: Fit
+    std::optional<double> zoom_choice_;  // none: Fit
+    int grid_mm_ = 2;
     // What the size line describes: the label as last rendered.
     struct RenderedLabel {
         int w, h, length_mm, width_mm;
@@ -164,6 +187,7 @@ private:
     QComboBox* zoom_box_ = nullptr;
     QPushButton* zoom_in_btn_ = nullptr;
     QPushButton* zoom_out_btn_ = nullptr;
+    QToolButton* grid_btn_ = nullptr;
 };
 
 }  // namespace tagforge

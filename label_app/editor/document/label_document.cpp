@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "shape_items.h"
+
 namespace tagforge {
 namespace {
 
@@ -163,9 +165,15 @@ public:
         std::optional<AutoLength> auto_length;
         bool operator==(const Size&) const = default;
     };
-    Resize(LabelDocument& document, Size before, Size after, bool mergeable, unsigned serial)
+    // A frame about the label follows its size in the same step.
+    struct Refit {
+        ItemId id;
+        Item before;
+        Item after;
+    };
+    Resize(LabelDocument& document, Size before, Size after, std::vector<Refit> frames, bool mergeable, unsigned serial)
         : Command(document, QStringLiteral("Resize Label"), document.selection_), before_(std::move(before)),
-          after_(std::move(after)), mergeable_(mergeable), serial_(serial) {}
+          after_(std::move(after)), frames_(std::move(frames)), mergeable_(mergeable), serial_(serial) {}
 
     int id() const override { return mergeable_ ? RESIZE_ID : -1; }
 
@@ -173,7 +181,16 @@ public:
         const auto* next = dynamic_cast<const Resize*>(other);
         if (next == nullptr || !next->mergeable_ || next->serial_ != serial_) return false;
         after_ = next->after_;
-        setObsolete(after_ == before_);
+        for (const Refit& later : next->frames_) {
+            const auto same = std::find_if(frames_.begin(), frames_.end(), [&](const Refit& r) { return r.id == later.id; });
+            if (same != frames_.end()) {
+                same->after = later.after;
+            } else {
+                frames_.push_back(later);
+            }
+        }
+        setObsolete(after_ == before_ &&
+                     std::all_of(frames_.begin(), frames_.end(), [](const Refit& r) { return r.before == r.after; }));
         return true;
     }
 
@@ -186,11 +203,19 @@ protected:
         design.preset = size.preset;
         design.auto_length = size.auto_length;
         change.parts |= DocumentChange::Size;
+        for (const Refit& frame : frames_) {
+            const auto index = document_.index_of(frame.id);
+            if (!index) continue;
+            design.items[*index] = forward ? frame.after : frame.before;
+            change.items.push_back(frame.id);
+            change.parts |= DocumentChange::Items;
+        }
     }
 
 private:
     Size before_;
     Size after_;
+    std::vector<Refit> frames_;
     bool mergeable_;
     unsigned serial_;
 };
@@ -413,7 +438,19 @@ void LabelDocument::resize(int width_mm, int length_mm, const std::string& prese
         emit changed(change);
         return;
     }
-    push(new Resize(*this, std::move(before), std::move(after), mergeable, merge_serial_));
+    // Only the sizes matter to the frame: no copy of the items.
+    Design sized_now, resized;
+    sized_now.width_mm = design_.width_mm;
+    sized_now.length_mm = design_.length_mm;
+    resized.width_mm = width_mm;
+    resized.length_mm = length_mm;
+    std::vector<Resize::Refit> frames;
+    for (std::size_t i = 0; i < design_.items.size(); ++i) {
+        const Item& item = design_.items[i];
+        if (is_frame_of(item, sized_now)) frames.push_back({ids_[i], item, frame_refitted(item, resized)});
+    }
+    push(new Resize(*this, std::move(before), std::move(after), std::move(frames), mergeable,
+                    merge_serial_));
 }
 
 void LabelDocument::set_data(std::optional<DataSetting> data, const QString& step) {

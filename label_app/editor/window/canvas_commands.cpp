@@ -19,12 +19,20 @@
 namespace tagforge {
 
 void LabelApp::_build_canvas(QGridLayout* column) {
-    canvas_view_ = new CanvasView(document_, status_, {actions_.zoom_in, actions_.zoom_out, actions_.zoom_fit},
+    canvas_view_ = new CanvasView(document_, status_,
+                                  {actions_.zoom_in, actions_.zoom_out, actions_.zoom_fit, actions_.show_grid,
+                                   actions_.snap_to_guides},
                                   {[this](const LabelTime& time) { return batch_->canvas_label(DotsFor::preview, time); },
                                    [this] { return printer_panel_->listed_model(); },
                                    [this] { return row_text(); }, [this] { return printer_panel_->media(); }},
                                   this);
-    column->addWidget(canvas_view_->hint_label(), 1, 0, Qt::AlignLeft);
+    canvas_view_->hint_label()->setText(
+        QStringLiteral("Drag items to move, their handles to size (Shift keeps the shape, Alt does not snap) \u00b7 "
+                       "arrow keys nudge (Shift = 10 px) \u00b7 Tab steps through items \u00b7 Delete removes"));
+    // The hint never widens the window: cut off where the window is narrow, whole in its tooltip.
+    canvas_view_->hint_label()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    canvas_view_->hint_label()->setToolTip(canvas_view_->hint_label()->text());
+    column->addWidget(canvas_view_->hint_label(), 1, 0);
     column->addWidget(canvas_view_->holder(), 2, 0);
     column->addWidget(canvas_view_->size_row(), 3, 0);
     connect(&document_, &LabelDocument::changed, canvas_view_, &CanvasView::follow);
@@ -38,12 +46,16 @@ void LabelApp::_build_canvas(QGridLayout* column) {
 
     LabelCanvas* canvas = canvas_view_->canvas();
     const auto end_step = [this] { document_.end_merge(); };  // a gesture is at most one undo step
-    connect(canvas, &LabelCanvas::gesture_started, this, end_step);
+    connect(canvas, &LabelCanvas::gesture_started, this, [this] {
+        resize_start_.reset();
+        document_.end_merge();
+    });
     connect(canvas, &LabelCanvas::gesture_ended, this, end_step);
     connect(canvas, &LabelCanvas::select_requested, this, &LabelApp::_canvas_select);
     connect(canvas, &LabelCanvas::toggle_requested, this, &LabelApp::_canvas_toggle);
     connect(canvas, &LabelCanvas::band_selected, this, &LabelApp::_canvas_band);
     connect(canvas, &LabelCanvas::move_requested, this, &LabelApp::_canvas_move);
+    connect(canvas, &LabelCanvas::resize_requested, this, &LabelApp::_canvas_resize);
     connect(canvas, &LabelCanvas::nudge_requested, this, &LabelApp::nudge);
     connect(canvas, &LabelCanvas::context_menu_requested, this, &LabelApp::_canvas_context_menu);
     canvas_view_->schedule_render();  // the first picture

@@ -95,7 +95,10 @@ void make_add_actions(LabelApp* app, EditorActions& a) {
 }  // namespace
 
 std::vector<QAction*> arrange_actions(const EditorActions& a) {
-    return {a.center_h, a.center_v, a.fit, nullptr, a.bring_to_front, a.bring_forward, a.send_backward, a.send_to_back};
+    std::vector<QAction*> arrange{a.center_h, a.center_v, a.fit, nullptr};
+    arrange.insert(arrange.end(), a.align_and_distribute.begin(), a.align_and_distribute.end());
+    arrange.insert(arrange.end(), {nullptr, a.bring_to_front, a.bring_forward, a.send_backward, a.send_to_back});
+    return arrange;
 }
 
 void LabelApp::_make_actions() {
@@ -140,6 +143,16 @@ void LabelApp::_make_actions() {
                              [this] { canvas_view_->zoom_out(); });
     a.zoom_fit = make_action(this, QStringLiteral("Zoom to Fit"), {K(QStringLiteral("Ctrl+0"))},
                              [this] { canvas_view_->zoom_fit(); });
+    a.show_grid = make_action(this, QStringLiteral("Show Grid"), {K(QStringLiteral("Ctrl+'"))}, [] {});
+    a.show_grid->setCheckable(true);
+    a.show_grid->setToolTip(tooltip_for(QStringLiteral("Show the grid and snap to it (Alt while dragging: no snapping)"),
+                                        a.show_grid));
+    a.snap_to_guides = make_action(this, QStringLiteral("Snap to Guides"), {}, [] {});
+    a.snap_to_guides->setCheckable(true);
+    a.snap_to_guides->setChecked(true);
+    a.snap_to_guides->setToolTip(
+        QStringLiteral("While dragging, line up with the label's edges and centre and with other items"));
+    _make_arrange_actions();
     a.data = make_action(this, QStringLiteral("Data\u2026"), {}, [this] { show_data_pane(); });
     a.cut = make_action(this, QStringLiteral("Cut"), {K(K::Cut)}, [this] { cut_selected(); });
     a.copy = make_action(this, QStringLiteral("Copy"), {K(K::Copy)}, [this] { copy_selected(); });

@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStringList>
@@ -118,6 +119,11 @@ QWidget* with_margins(QWidget* widget, int left, int top, int right, int bottom)
 
 }  // namespace
 
+QSize opening_window_size(QSize preferred, QSize available) {
+    // 80 % of the screen, or the preferred size where that is larger.
+    return preferred.expandedTo(QSize(available.width() * 4 / 5, available.height() * 4 / 5));
+}
+
 QString window_title_for(const QString& file_path, bool clean) {
     QString title = QStringLiteral("Tagforge Designer");
     if (!file_path.isEmpty()) title = QFileInfo(file_path).fileName() + QStringLiteral(" \u2014 ") + title;
@@ -186,6 +192,9 @@ LabelApp::LabelApp(LoadedSettings loaded)
     stored_.design = design();
     _update_title();
     _restore_placement();
+
+    // Larger where the screen has room, so that the canvas shows more of the label.
+    if (const QScreen* screen = this->screen()) resize(opening_window_size(sizeHint(), screen->availableGeometry().size()));
 
     // Said once, at start; the next message replaces it.
     const std::vector<std::string> notes = _start_notes(loaded);

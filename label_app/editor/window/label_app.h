@@ -8,6 +8,7 @@
 //   editor_actions.cpp the window's actions: shortcuts, tooltips
 //   theme_commands.cpp theme toggle and theme colours
 //   file_commands.cpp  New, Open…, Save… and Save PNG…
+//   arrange_commands.cpp align and distribute, sizing by a handle
 // Printing, batch labels and the update notice are controllers of their own, which the
 // window makes and wires: PrintController (print_controller.h), BatchController
 // (batch_controller.h) and UpdateController (update_controller.h). The panes live in their
@@ -28,6 +29,7 @@
 
 #include "batch_controller.h"
 #include "field.h"
+#include "handle_resize.h"
 #include "label_document.h"
 #include "model.h"
 #include "picker_catalogue.h"
@@ -68,6 +70,10 @@ struct ItemKind;
 
 // "settings.json" in ".config/tapelink-label" under the user's home directory.
 std::string settings_path();
+
+// The size the window opens at: its preferred size, or larger up to 80 % of the screen's
+// available area where the screen has room.
+QSize opening_window_size(QSize preferred, QSize available);
 
 // The window title for the design file at `file_path` (none when empty), with "• " in front
 // while there are unsaved changes: "• label.json — Tagforge Designer".
@@ -117,6 +123,20 @@ struct EditorActions {
     QAction* zoom_in = nullptr;
     QAction* zoom_out = nullptr;
     QAction* zoom_fit = nullptr;
+    // The canvas's grid, shown and snapped to, and snapping to guides (both checkable).
+    QAction* show_grid = nullptr;
+    QAction* snap_to_guides = nullptr;
+    // Align and distribute (arrange_commands.cpp), in the order menus list them; nullptr
+    // marks where a separator goes. The toolbar's Arrange menu lists them.
+    QAction* align_left = nullptr;
+    QAction* align_h_centres = nullptr;
+    QAction* align_right = nullptr;
+    QAction* align_top = nullptr;
+    QAction* align_v_centres = nullptr;
+    QAction* align_bottom = nullptr;
+    QAction* distribute_h = nullptr;
+    QAction* distribute_v = nullptr;
+    std::vector<QAction*> align_and_distribute;
     // Batch labels (BatchController).
     QAction* data = nullptr;
     // The clipboard (clipboard_commands.cpp). Paste is also the kinds table's paste entry
@@ -199,6 +219,12 @@ public:
     void send_backward();
     void select_all();
     void clear_selection();
+    // Align and distribute (arrange_commands.cpp): the selected items' boxes lined up on the
+    // selection's left, right, top or bottom edge or on its centre line; distributing spaces
+    // three or more with equal gaps between the outermost, which stay. One undo step each.
+    enum class AlignTo { Left, HCentre, Right, Top, VCentre, Bottom };
+    void align(AlignTo edge);
+    void distribute(bool across);
     void undo();
     void redo();
     // The canvas's pointer transitions (canvas_commands.cpp): a left press at `position`
@@ -340,6 +366,9 @@ private:
     void _build_canvas(QGridLayout* column);
     void _build_actions(QGridLayout* column);
     void _make_actions();
+    void _make_arrange_actions();
+    // Align needs two selected items, distribute three.
+    void _follow_arrange_actions();
     // The title from the document's file and clean state.
     void _update_title();
     // Puts `path` first among the recent designs.
@@ -353,6 +382,8 @@ private:
     void _canvas_toggle(std::size_t index);
     void _canvas_band(const std::vector<std::size_t>& indices);
     void _canvas_move(int dx, int dy);
+    // A handle dragged (dx, dy) label pixels: the primary item sized from where it started.
+    void _canvas_resize(Handle handle, double dx, double dy, bool keep_aspect);
     // A right click: an item not selected becomes the selection, then the menu pops up.
     void _canvas_context_menu(std::optional<std::size_t> index, QPoint global_position);
 
@@ -401,6 +432,13 @@ private:
     QByteArray last_pasted_;
     int paste_count_ = 0;
     QPointer<LabelApp> self_;  // made on the UI thread; copied by posts from any thread
+    // The primary item as a handle drag found it; none between drags.
+    struct ResizeStart {
+        ItemId id;
+        Item item;
+        Box box;
+    };
+    std::optional<ResizeStart> resize_start_;
 
     // ==== Controllers: declared last, so that they go first, before the panes they drive;
     // batch labels hand their rows to printing.
