@@ -39,6 +39,7 @@
 #include "printer_panel.h"
 #include "printer_settings_dialog.h"
 #include "size_box.h"
+#include "spin_box.h"
 #include "session.h"
 #include "theme.h"
 
@@ -771,7 +772,7 @@ TEST_F(PrintTest, TheCalibrationLabelFitsTheModelsTapeAndTheLabelsLength) {
     wait_for_outcome(start);
     ASSERT_EQ(printer.pages().size(), 1u);
     // The D101's 24 mm head across, the 40 mm label along; ink at both long edges.
-    const tagforge::Image& page = printer.pages()[0];
+    const tagforge::Image page = printer.pages()[0];
     EXPECT_EQ(page.width(), 192);
     EXPECT_EQ(page.height(), 320);
     EXPECT_EQ(page.at(0, 100), 0);
@@ -801,7 +802,7 @@ TEST_F(StoredPrinterSettingsTest, BadMediaAndOffsetsAreLeftOut) {
 
 TEST_F(PrintTest, AutomaticLengthFollowsTheTextAndWarnsOnDieCutLabels) {
     tagforge::SizeBox& size = app->size_box();
-    size.preset_combo()->setCurrentIndex(size.preset_combo()->findText(QStringLiteral("Auto")));
+    size.preset().set(QStringLiteral("Auto"));
     ASSERT_TRUE(app->design().auto_length);
     EXPECT_FALSE(size.length_spin()->isEnabled());
     app->canvas_view().render_now();
