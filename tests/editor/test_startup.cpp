@@ -29,7 +29,8 @@ TEST_F(EditorTest, FirstStartWithoutSettingsFileShowsDefaultsAndSavesOnClose) {
     LabelApp& app = start();
 
     EXPECT_EQ(app.windowTitle(), "Tagforge Designer");
-    EXPECT_EQ(app.minimumSize(), QSize(1200, 660));
+    EXPECT_EQ(app.size(), QSize(1200, 660).expandedTo(app.sizeHint()));
+    EXPECT_LE(app.minimumSizeHint().width(), 1024);
     EXPECT_EQ(app.theme_mode(), "light");
     EXPECT_EQ(app.theme_btn()->text(), QString::fromUtf8("\u263e"));
     EXPECT_EQ(app.design().width_mm, 12);

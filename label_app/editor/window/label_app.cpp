@@ -180,6 +180,8 @@ LabelApp::LabelApp(LoadedSettings loaded)
     _build_ui();
     _apply_theme_colors();
 
+    // Opens as large as it always did where the screen allows; it may be made smaller.
+    resize(sizeHint().expandedTo(QSize(1200, 660)));
     _apply_preset();
     QTimer::singleShot(1500, this, [this] { check_updates(false); });
     if (design().items.empty()) add_text("Hello \xF0\x9F\x91\x8B");
