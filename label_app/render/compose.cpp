@@ -83,6 +83,8 @@ RenderResult render_auto_length(const Design& design, int height, RenderContext&
         PlacedSprite drawn = sprite_of(item, context);
         if (!drawn.problem.empty())
             result.problems.push_back("Item " + std::to_string(index + 1) + ": " + drawn.problem);
+        if (!drawn.warning.empty())
+            result.warnings.push_back("Item " + std::to_string(index + 1) + ": " + drawn.warning);
         Placed one{std::move(drawn.image), 0, 0};
         one.x0 = static_cast<std::int64_t>(item.x) - one.sprite->width() / 2;
         one.y0 = static_cast<std::int64_t>(item.y) - one.sprite->height() / 2;
@@ -199,7 +201,6 @@ RenderResult Design::render(RenderContext& context) const {
         throw InvalidValueError("Label of " + name + " is too large to render");
     }
 
-    const RenderContext::WorkScope scope(context);
     RenderResult result{Image::grey(width, height, 255), {}, {}, {}};
     result.boxes.reserve(items.size());
     for (std::size_t index = 0; index < items.size(); ++index) {

@@ -180,8 +180,11 @@ LabelApp::LabelApp(LoadedSettings loaded)
     _build_ui();
     _apply_theme_colors();
 
-    // Opens as large as it always did where the screen allows; it may be made smaller.
-    resize(sizeHint().expandedTo(QSize(1200, 660)));
+    // Opens as large as it always did, and larger where the screen has room so that the
+    // canvas shows more of the label; it may be made smaller. A remembered place wins.
+    QSize opening = sizeHint().expandedTo(QSize(1200, 660));
+    if (const QScreen* screen = this->screen()) opening = opening_window_size(opening, screen->availableGeometry().size());
+    resize(opening);
     _apply_preset();
     QTimer::singleShot(1500, this, [this] { check_updates(false); });
     if (design().items.empty()) add_text("Hello \xF0\x9F\x91\x8B");
@@ -194,9 +197,6 @@ LabelApp::LabelApp(LoadedSettings loaded)
     stored_.design = design();
     _update_title();
     _restore_placement();
-
-    // Larger where the screen has room, so that the canvas shows more of the label.
-    if (const QScreen* screen = this->screen()) resize(opening_window_size(sizeHint(), screen->availableGeometry().size()));
 
     // Said once, at start; the next message replaces it.
     const std::vector<std::string> notes = _start_notes(loaded);
