@@ -86,8 +86,8 @@ void BM_LabelDots(benchmark::State& state) {
     Design design = design_for(static_cast<int>(state.range(0)));
     const bool automatic = state.range(1) != 0;
     if (automatic) design.auto_length = tagforge::AutoLength{};
-    tagforge::label_dots(design, tagforge::DotsFor::preview);
-    for (auto _ : state) benchmark::DoNotOptimize(tagforge::label_dots(design, tagforge::DotsFor::preview));
+    tagforge::label_dots(design, tagforge::DotsFor::preview, tagforge::LabelTime{});
+    for (auto _ : state) benchmark::DoNotOptimize(tagforge::label_dots(design, tagforge::DotsFor::preview, tagforge::LabelTime{}));
     state.SetLabel(std::string(design_name(static_cast<int>(state.range(0)))) + (automatic ? " auto" : " fixed"));
 }
 

@@ -84,7 +84,7 @@ TEST_F(AutoLengthTest, LengthsFollowTheContentWithTheMarginsAtBothEnds) {
     };
     for (const LengthCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const LabelDots label = label_dots(c.design, DotsFor::preview);
+        const LabelDots label = label_dots(c.design, DotsFor::preview, LabelTime{});
         EXPECT_EQ(label.dots.width(), c.length);
         EXPECT_EQ(label.dots.height(), 96);
         const auto [first, last] = inked_columns(label.dots);
@@ -107,7 +107,7 @@ TEST_F(AutoLengthTest, LengthsFollowTheContentWithTheMarginsAtBothEnds) {
 
 TEST_F(AutoLengthTest, ItemsKeepTheirCoordinatesAndTheBoxesCarryTheShift) {
     const Design design = auto_design({shape("box", 500, 48, 100, 60)});
-    const LabelDots label = label_dots(design, DotsFor::preview);
+    const LabelDots label = label_dots(design, DotsFor::preview, LabelTime{});
     EXPECT_EQ(design.items[0].x, 500);
     EXPECT_EQ(label.layout_shift, 16 - 450);
     EXPECT_EQ(label.boxes, (std::vector<Box>{{16, 18, 116, 78}}));
@@ -116,19 +116,19 @@ TEST_F(AutoLengthTest, ItemsKeepTheirCoordinatesAndTheBoxesCarryTheShift) {
 TEST_F(AutoLengthTest, ContentBeyondTheLargestLabelIsRefusedForOutput) {
     const Design design =
         auto_design({shape("box", 0, 48, 20, 20), shape("box", MAX_AUTO_LENGTH_MM * PX_PER_MM, 48, 20, 20)});
-    EXPECT_TRUE(label_dots(design, DotsFor::preview).length_capped);
-    EXPECT_THROW(label_dots(design, DotsFor::output), InvalidValueError);
+    EXPECT_TRUE(label_dots(design, DotsFor::preview, LabelTime{}).length_capped);
+    EXPECT_THROW(label_dots(design, DotsFor::output, LabelTime{}), InvalidValueError);
 }
 
 TEST_F(AutoLengthTest, InkOutsideTheTapeDoesNotCount) {
     // The second box lies wholly below the tape.
     const Design design = auto_design({shape("box", 50, 48, 100, 60), shape("box", 900, 500, 100, 60)});
-    EXPECT_EQ(label_dots(design, DotsFor::preview).dots.width(), 132);
+    EXPECT_EQ(label_dots(design, DotsFor::preview, LabelTime{}).dots.width(), 132);
 }
 
 TEST_F(AutoLengthTest, MeasuredLengthIsSavedInWholeMillimetres) {
     const Design design = auto_design({shape("box", 50, 48, 100, 60)});
-    const LabelDots label = label_dots(design, DotsFor::preview);
+    const LabelDots label = label_dots(design, DotsFor::preview, LabelTime{});
     EXPECT_EQ(with_measured_length(design, label.dots).length_mm, 17);  // 132 dots = 16.5 mm
     Design fixed = design;
     fixed.auto_length.reset();

@@ -224,7 +224,7 @@ Design BatchController::design_to_save(const QString& path) const {
         // The length as the canvas shows it, for readers that do not know automatic length;
         // a label that cannot be drawn keeps the length it has.
         try {
-            saved = with_measured_length(std::move(saved), label_dots(canvas_design(), DotsFor::preview).dots);
+            saved = with_measured_length(std::move(saved), canvas_label(DotsFor::preview, label_time_now()).dots);
         } catch (const std::exception&) {
         }
     }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "label_dots.h"
+#include "locale_time.h"
 
 namespace tagforge {
 namespace {
@@ -21,7 +22,7 @@ QImage picture_of(const std::vector<Item>& items, const Design& design) {
     alone.data.reset();
     LabelDots label;
     try {
-        label = label_dots(alone, DotsFor::preview);
+        label = label_dots(alone, DotsFor::preview, label_time_now());
     } catch (const std::exception&) {
         return {};
     }
