@@ -23,5 +23,6 @@ cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 cd "$BUILD_DIR"
 ctest --output-on-failure --parallel "$(nproc)" "$@"

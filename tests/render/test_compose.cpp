@@ -206,7 +206,7 @@ TEST_F(ComposeTest, WholeDesignHasInkWhereItsItemsAre) {
     EXPECT_TRUE(white_outside(dots, result.boxes));
 }
 
-TEST_F(ComposeTest, OversizedLabelsAndItemsFailWithAClearError) {
+TEST_F(ComposeTest, OversizedLabelsFailWithAClearErrorAndOversizedItemsDrawAtTheLargestSize) {
     Design huge;
     huge.length_mm = 100000;
     try {
@@ -219,10 +219,14 @@ TEST_F(ComposeTest, OversizedLabelsAndItemsFailWithAClearError) {
     no_area.width_mm = 0;
     EXPECT_THROW(no_area.render(), InvalidValueError);
 
+    // A size from a hand-edited file can be anything: above the largest it is drawn at the
+    // largest, as the size field says.
     for (const Item& item : {Item("text", "x", 10, 10, 100000), Item("emoji", WAVE, 10, 10, INT_MAX)}) {
         Design design;
         design.items.push_back(item);
-        EXPECT_THROW(design.render(), InvalidValueError) << item.kind;
+        Design largest = design;
+        largest.items[0].size = MAX_TEXT_SIZE;
+        EXPECT_EQ(design.render().image, largest.render().image) << item.kind;
     }
 }
 
