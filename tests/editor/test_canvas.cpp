@@ -132,6 +132,8 @@ TEST_F(EditorTest, SizeLineCountsItemsAndWarnsWhenTooWide) {
         {"15 x 30 mm", "no such model", "1 item"},
     };
     LabelApp& app = start();
+    // A text well inside every size of the table, so that only the print head is warned about.
+    app.document().change_items({{app.document().ids().at(0), Item("text", "HI", 100, 40, 20)}}, QStringLiteral("Move"));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.preset) + " " + c.model);
         app.size_box().preset().set(c.preset);
@@ -200,8 +202,8 @@ TEST_F(EditorTest, SizeLineWarnsOfStockWiderThanTheHeadOnlyWhenInkIsCut) {
         const char* ending;
     };
     for (const Case& c : std::vector<Case>{
-             {52, "1 items"},
-             {0, "1 items  \u26a0 D110 prints the middle 96px of this 104px label; ink in the 8px beyond its print head is cut"},
+             {52, "1 item"},
+             {0, "1 item  \u26a0 D110 prints the middle 96px of this 104px label; ink in the 8px beyond its print head is cut"},
          }) {
         SCOPED_TRACE(c.y);
         app.document().change_items({{id, Item("text", "HI", 120, c.y, 40)}}, QStringLiteral("Move"));
@@ -211,7 +213,7 @@ TEST_F(EditorTest, SizeLineWarnsOfStockWiderThanTheHeadOnlyWhenInkIsCut) {
     // A model whose head takes the whole label: no warning.
     app.printer_panel().model().set("d101");
     flush_render();
-    EXPECT_TRUE(app.size_label()->text().endsWith(QStringLiteral("1 items"))) << app.size_label()->text().toStdString();
+    EXPECT_TRUE(app.size_label()->text().endsWith(QStringLiteral("1 item"))) << app.size_label()->text().toStdString();
 }
 
 TEST_F(EditorTest, TooWideWarningFollowsTheModelAtOnce) {

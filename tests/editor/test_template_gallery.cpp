@@ -46,13 +46,14 @@ TEST_F(TemplateGalleryTest, NewOpensAChosenTemplateAsAnUnsavedDesign) {
     const QString food = template_path("Food label");
     ASSERT_FALSE(food.isEmpty());
 
-    // New's question comes first; "no" shows no gallery.
-    script_.answers.push_back(false);
+    // With unsaved changes New's question comes first; Cancel shows no gallery.
+    app.add_text("unsaved");
+    script_.save_choices.push_back(SaveChoice::Cancel);
     app.new_design();
     EXPECT_EQ(script_.galleries_shown, 0);
     EXPECT_EQ(app.design().items[0].text, HELLO);
 
-    script_.answers.push_back(true);
+    script_.save_choices.push_back(SaveChoice::Discard);
     script_.template_picks.push_back(food);
     app.new_design();
     EXPECT_EQ(script_.galleries_shown, 1);
