@@ -16,6 +16,10 @@
 #include "spin_box.h"
 
 namespace tagforge {
+
+namespace {
+constexpr int KEYS_PER_LINE = 3;
+}  // namespace
 namespace {
 
 QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -209,8 +213,9 @@ void KindControls::lay_out(const ItemKind* kind) {
         if (auto* slider = qobject_cast<QSlider*>(r->editor)) slider->setRange(spec.low, spec.high);
         if (auto* combo = qobject_cast<QComboBox*>(r->editor); combo != nullptr && spec.control != KeyControl::font)
             fill_choices(combo, spec);
-        const int line = slot / 2;
-        const int column = (slot % 2) * 2;
+        // Three to a line, so that a kind with many keys keeps the canvas above it roomy.
+        const int line = slot / KEYS_PER_LINE;
+        const int column = (slot % KEYS_PER_LINE) * 2;
         if (r->caption != nullptr) {
             grid_->addWidget(r->caption, line, column);
             r->caption->show();
@@ -221,7 +226,7 @@ void KindControls::lay_out(const ItemKind* kind) {
         r->control->show();
         ++slot;
     }
-    if (kind->note != nullptr) grid_->addWidget(note_, (slot + 1) / 2, 0, 1, 4);
+    if (kind->note != nullptr) grid_->addWidget(note_, (slot + KEYS_PER_LINE - 1) / KEYS_PER_LINE, 0, 1, 2 * KEYS_PER_LINE);
     laid_out_rows_ = slot;
 }
 
