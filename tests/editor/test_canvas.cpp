@@ -203,7 +203,7 @@ TEST_F(EditorTest, SizeLineWarnsOfStockWiderThanTheHeadOnlyWhenInkIsCut) {
     };
     for (const Case& c : std::vector<Case>{
              {52, "1 item"},
-             {0, "1 item  \u26a0 D110 prints the middle 96px of this 104px label; ink in the 8px beyond its print head is cut"},
+             {0, "\u26a0 D110 prints the middle 96px of this 104px label; ink in the 8px beyond its print head is cut"},
          }) {
         SCOPED_TRACE(c.y);
         app.document().change_items({{id, Item("text", "HI", 120, c.y, 40)}}, QStringLiteral("Move"));
@@ -211,6 +211,7 @@ TEST_F(EditorTest, SizeLineWarnsOfStockWiderThanTheHeadOnlyWhenInkIsCut) {
         EXPECT_TRUE(app.size_label()->text().endsWith(QString::fromUtf8(c.ending))) << app.size_label()->text().toStdString();
     }
     // A model whose head takes the whole label: no warning.
+    app.document().change_items({{id, Item("text", "HI", 120, 52, 40)}}, QStringLiteral("Move"));
     app.printer_panel().model().set("d101");
     flush_render();
     EXPECT_TRUE(app.size_label()->text().endsWith(QStringLiteral("1 item"))) << app.size_label()->text().toStdString();

@@ -88,8 +88,9 @@ protected:
                QPointF((box.x0 + box.x1) / 2.0 * zoom, (box.y0 + box.y1) / 2.0 * zoom);
     }
     // The pointer at `screen`, seen by the canvas wherever it is at that moment.
+    // Alt held: the pointer's own arithmetic, without snapping to the grid or guides.
     static void pointer(LabelApp& app, QEvent::Type type, QPointF screen) {
-        mouse(app.canvas(), type, app.canvas()->mapFromGlobal(screen));
+        mouse(app.canvas(), type, app.canvas()->mapFromGlobal(screen), Qt::AltModifier);
     }
     static std::vector<std::pair<int, int>> places(const LabelApp& app) {
         std::vector<std::pair<int, int>> found;

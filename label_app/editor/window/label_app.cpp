@@ -484,7 +484,8 @@ void LabelApp::_build_ui() {
 
     auto* root = new QWidget;
     auto* root_grid = new QGridLayout(root);
-    root_grid->setContentsMargins(12, 12, 12, 12);
+    // Narrow side margins leave the panes their room on a 1024 px screen.
+    root_grid->setContentsMargins(4, 12, 4, 12);
     root_grid->setSpacing(0);
     outer->addWidget(root, 1);
 
