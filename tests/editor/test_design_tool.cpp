@@ -251,7 +251,7 @@ TEST_F(DesignToolTest, HandleDragSizesEachKindInOneUndoStep) {
 TEST_F(DesignToolTest, SideHandlesOnlyForItemsWithAWidthOfTheirOwn) {
     LabelApp& app = with_items(12, 40, {text_item("Hi", 100, 48, 30), box_item(250, 48, 60, 40)});
     app.document().select_one(app.document().ids()[0]);
-    EXPECT_EQ(app.canvas()->handles().size(), 6u) << "text: corners, and sides for its box's width";
+    EXPECT_EQ(app.canvas()->handles().size(), 4u) << "text without a box: corners";
     app.document().select_one(app.document().ids()[1]);
     EXPECT_EQ(app.canvas()->handles().size(), 6u) << "a shape: corners and sides";
     app.document().select_one(std::nullopt);

@@ -53,7 +53,11 @@ double growth_factor(Handle handle, double grow_x, double grow_y, double w, doub
 
 std::string_view side_handle_key(const Item& item) {
     const ItemKind& kind = kind_of(item.kind);
-    if (kind.key("box_w") != nullptr) return "box_w";
+    // A text's sides size its box, once it has one; a plain text is sized by its corners.
+    if (kind.key("box_w") != nullptr) {
+        const ordered_json box_w = item.option("box_w");
+        return box_w.is_number() && box_w.get<double>() > 0 ? "box_w" : "";
+    }
     if (kind.key("width") != nullptr) return "width";
     return {};
 }
