@@ -68,7 +68,7 @@ protected:
         write_settings(R"({"design": {"preset": "Custom", "width_mm": 12, "length_mm": 40, "items": [
             {"kind": "text", "text": "Ab", "x": 50, "y": 48, "size": 30, "angle": 0},
             {"kind": "qr", "text": "tag", "x": 160, "y": 48, "size": 60, "angle": 0},
-            {"kind": "box", "text": "", "x": 270, "y": 48, "size": 40, "angle": 0}]}})");
+            {"kind": "box", "text": "", "x": 270, "y": 48, "size": 40, "angle": 0, "fill": true}]}})");
         return start();
     }
     LabelApp& shown(LabelApp& app, QSize size) {
@@ -178,7 +178,7 @@ TEST_F(WindowUseTest, ThePanelKeepsItsHeightForEveryKindAndForNone) {
     app.document().select_one(std::nullopt);
     QCoreApplication::processEvents();
     heights.insert(app.properties().height());
-    EXPECT_EQ(heights.size(), 1u);
+    EXPECT_EQ(heights.size(), 1u) << ::testing::PrintToString(heights);
 }
 
 

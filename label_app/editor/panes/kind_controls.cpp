@@ -72,7 +72,6 @@ KindControls::KindControls(QWidget* parent) : QWidget(parent) {
     // the canvas above it) stays in its place whichever item is selected.
     int tallest = 0;
     for (const ItemKind* kind : item_kinds()) {
-        if (kind->keys_are_fields) continue;
         lay_out(kind);
         tallest = std::max(tallest, grid_->sizeHint().height());
     }
