@@ -354,7 +354,7 @@ TEST_F(KeepWorkTest, TheWindowsPlaceIsKeptAndBadValuesAreIgnored) {
     };
     const std::vector<Case> cases = {
         {"off every screen", R"({"x": 30000, "y": -30000, "width": 1250, "height": 700, "maximized": false})", QSize(1250, 700), false, true},
-        {"below the minimum", R"({"x": 5, "y": 5, "width": 10, "height": 10})", QSize(1200, 660), true, true},
+        {"below the minimum", R"({"x": 5, "y": 5, "width": 10, "height": 10})", QSize(), true, true},
         {"sizes of another kind", R"({"x": 5, "y": 5, "width": "wide", "height": 700})", QSize(), false, false},
         {"absurd size", R"({"width": 1e12, "height": -3})", QSize(), false, false},
         {"not an object", R"([1, 2])", QSize(), false, false},
@@ -366,6 +366,9 @@ TEST_F(KeepWorkTest, TheWindowsPlaceIsKeptAndBadValuesAreIgnored) {
         LabelApp& placed = start();
         if (!c.size.isEmpty()) {
             EXPECT_EQ(placed.size(), c.size);
+        }
+        if (std::string(c.name) == "below the minimum") {
+            EXPECT_EQ(placed.size(), placed.minimumSizeHint());
         }
         EXPECT_EQ(placed.pos() == QPoint(5, 5), c.moved);
         EXPECT_EQ(placed.windowState().testFlag(Qt::WindowMaximized), std::string(c.name) == "maximised");

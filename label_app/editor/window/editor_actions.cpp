@@ -156,7 +156,7 @@ void LabelApp::_make_actions() {
     a.data = make_action(this, QStringLiteral("Data\u2026"), {}, [this] { show_data_pane(); });
     a.cut = make_action(this, QStringLiteral("Cut"), {K(K::Cut)}, [this] { cut_selected(); });
     a.copy = make_action(this, QStringLiteral("Copy"), {K(K::Copy)}, [this] { copy_selected(); });
-    a.quit = make_action(this, QStringLiteral("Quit"), {K(K::Quit)}, [this] { close(); });
+    a.quit = make_action(this, QStringLiteral("Quit"), {K(QStringLiteral("Ctrl+Q"))}, [this] { close(); });
     a.preferences = make_action(this, QStringLiteral("Preferences\u2026"), {}, [this] { show_preferences(); });
     a.dark_theme = make_action(this, QStringLiteral("Dark Theme"), {}, [this] { toggle_theme(); });
     a.dark_theme->setCheckable(true);

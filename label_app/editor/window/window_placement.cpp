@@ -76,7 +76,7 @@ WindowPlacement placement_of(const QWidget& window) {
 }
 
 void restore_placement(QWidget& window, const WindowPlacement& placement) {
-    window.resize(placement.size.expandedTo(window.minimumSize()));
+    window.resize(placement.size.expandedTo(window.minimumSize().expandedTo(window.minimumSizeHint())));
     if (placement.position && shows_on_a_screen(QRect(*placement.position, window.size()))) window.move(*placement.position);
     if (placement.maximized) window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
