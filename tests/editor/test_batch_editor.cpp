@@ -345,6 +345,7 @@ TEST_F(BatchPrintTest, CancelStopsTheBatchAndSaysWhatWasPrinted) {
     auto behaviour = FakePrinter::default_behaviour();
     behaviour.busy_until_end_print = true;
     printer.set_behaviour(behaviour);
+    script.answers.push_back(true);  // the running number replaces the CSV
     app->batch().attach_serial({1, 1, 40});
     const std::size_t before = statuses.size();
     script.choices.push_back(1);
