@@ -166,9 +166,10 @@ void _paste_sprite(Image& label, const Image& sprite, std::int64_t x0, std::int6
     for (std::int64_t y = y_begin; y < y_end; ++y) {
         const std::uint8_t* src = sprite.row(static_cast<int>(y));
         std::uint8_t* dst = label.row(static_cast<int>(y0 + y)) + x0;
+        // No test for white sprite pixels: 255 leaves the label's pixel as it is anyway, and a
+        // loop without a branch is one the compiler turns into vector code.
         for (std::int64_t x = x_begin; x < x_end; ++x) {
             const int s = src[x];
-            if (s == 255) continue;
             dst[x] = static_cast<std::uint8_t>(div255_round(s * (dst[x] + 255 - s)));
         }
     }
