@@ -170,7 +170,7 @@ TEST(ErrorTextTranslated, AdviceWithAnArgumentIsTranslated) {
 
     const GermanLoaded german;
     const tagforge::ErrorText text = tagforge::describe_error_with_advice(unknown_model());
-    EXPECT_EQ(text.message, "Unbekanntes Druckermodell: \"x9\"\nWählen Sie eines von: " + models + ".");
+    EXPECT_EQ(text.message, "Unbekanntes Druckermodell: 'x9'\nWählen Sie eines von: " + models + ".");
 }
 
 TEST(ErrorTextTranslated, TextsWithoutTemplateShowAsTheyAre) {
