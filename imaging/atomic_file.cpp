@@ -19,11 +19,12 @@ namespace tagforge {
 namespace {
 
 [[noreturn]] void fail(const std::string& path, int error) {
-    throw IOError("Cannot write " + path + ": " + std::strerror(error != 0 ? error : EIO));
+    throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot write %1: %2"), path,
+                          std::strerror(error != 0 ? error : EIO)));
 }
 
-[[noreturn]] void fail(const std::string& path, const std::string& reason) {
-    throw IOError("Cannot write " + path + ": " + reason);
+[[noreturn]] void fail(const std::string& path, Message reason) {
+    throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot write %1: %2"), path, std::move(reason)));
 }
 
 std::string directory_of(const std::string& path) {
@@ -139,7 +140,9 @@ void write_file_atomically(const std::string& path, const std::function<void(std
     if (links == SymlinkPolicy::Refuse) {
         struct stat info {};
         if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
-            fail(path, "it is a symbolic link, and numbered outputs are not written through links");
+            fail(path,
+                 Message(QT_TRANSLATE_NOOP(
+                     "tagforge::Error", "it is a symbolic link, and numbered outputs are not written through links")));
     }
     // Refused links were caught above; one planted after that is replaced by the rename,
     // never written through, since rename does not follow a link at its target name.
@@ -149,7 +152,9 @@ void write_file_atomically(const std::string& path, const std::function<void(std
     if (exists && S_ISDIR(existing.st_mode)) fail(path, EISDIR);
     // Renaming over a pipe or a device would replace it with a plain file; writing into it
     // could block for ever. Neither is a save.
-    if (exists && !S_ISREG(existing.st_mode)) fail(path, std::string("it is ") + kind_of(existing.st_mode) + ", not a regular file");
+    if (exists && !S_ISREG(existing.st_mode))
+        fail(path,
+             Message(QT_TRANSLATE_NOOP("tagforge::Error", "it is %1, not a regular file"), kind_of(existing.st_mode)));
 
     std::string temp_name = temporary_pattern(target);
     const int fd = ::mkostemp(temp_name.data(), O_CLOEXEC);

@@ -7,7 +7,8 @@ namespace tagforge {
 namespace {
 
 void require_grey(const Image& image) {
-    if (image.format() != Image::Format::Grey) throw InvalidValueError("Dithering needs a grey image");
+    if (image.format() != Image::Format::Grey)
+        throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Dithering needs a grey image")));
 }
 
 }  // namespace

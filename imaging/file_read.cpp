@@ -15,9 +15,9 @@ namespace tagforge {
 namespace {
 
 [[noreturn]] void throw_read_error(const std::string& path, int error) {
-    const std::string message = "Cannot read " + path + ": " + std::strerror(error);
-    if (error == ENOENT) throw FileNotFoundError(message);
-    throw IOError(message);
+    Message message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot read %1: %2"), path, std::strerror(error));
+    if (error == ENOENT) throw FileNotFoundError(std::move(message));
+    throw IOError(std::move(message));
 }
 
 }  // namespace
@@ -34,7 +34,8 @@ std::string read_regular_file(const std::string& path, std::size_t max_bytes, co
     } closer{fd};
 
     const auto too_large = [&] {
-        return InvalidValueError(path + " is larger than " + limit_text + ", too large for " + what);
+        return InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "%1 is larger than %2, too large for %3"),
+                                         path, limit_text, what));
     };
     struct stat info {};
     if (::fstat(fd, &info) != 0) throw_read_error(path, errno);
@@ -44,7 +45,8 @@ std::string read_regular_file(const std::string& path, std::size_t max_bytes, co
                            : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "a device"
                            : S_ISSOCK(info.st_mode)                         ? "a socket"
                                                                             : "a special file";
-        throw IOError("Cannot read " + path + ": it is " + std::string(kind) + ", not a regular file");
+        throw IOError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot read %1: it is %2, not a regular file"), path, kind));
     }
     if (info.st_size > static_cast<off_t>(max_bytes)) throw too_large();
 

@@ -13,18 +13,16 @@ namespace tagforge {
 
 namespace {
 
-std::string size_text(long long width, long long height) {
-    return std::to_string(width) + " x " + std::to_string(height);
-}
-
 // Checks a size before anything is allocated; sizes are computed in 64 bits by callers so
 // that an enlarged or turned size cannot overflow int on the way here.
 void check_size(long long width, long long height) {
     if (width < 0 || height < 0)
-        throw InvalidValueError("Image size " + size_text(width, height) + " is invalid");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Image size %1 x %2 is invalid"), width, height));
     // Each side is tested first so that the product cannot overflow.
     if (width > INT32_MAX || height > INT32_MAX || width * height > Image::max_pixels())
-        throw InvalidValueError("Image of " + size_text(width, height) + " pixels is too large");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Image of %1 x %2 pixels is too large"), width, height));
 }
 
 bool has_alpha(Image::Format format) { return format == Image::Format::RGBA; }
@@ -67,8 +65,9 @@ void check_paste_formats(const Image& dst, const Image& src, const char* operati
     const bool fits = src.format() == dst.format() || src.format() == Image::Format::Grey ||
                       (src.format() == Image::Format::RGB && dst.format() == Image::Format::RGBA);
     if (!fits)
-        throw InvalidValueError(std::string(operation) + ": cannot place a " + std::to_string(src.channels()) +
-                                "-channel image onto a " + std::to_string(dst.channels()) + "-channel image");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "%1: cannot place a %2-channel image onto a %3-channel image"),
+                    operation, src.channels(), dst.channels()));
 }
 
 // The source pixel spread over the destination's channels: grey fills every colour channel,
@@ -207,10 +206,12 @@ void paste(Image& dst, const Image& src, int x, int y, const Image* mask) {
     check_paste_formats(dst, src, "paste");
     if (mask) {
         if (mask->format() != Image::Format::Grey)
-            throw InvalidValueError("paste: the mask must be a grey image");
+            throw InvalidValueError(
+                Message(QT_TRANSLATE_NOOP("tagforge::Error", "paste: the mask must be a grey image")));
         if (mask->width() != src.width() || mask->height() != src.height())
-            throw InvalidValueError("paste: the mask is " + size_text(mask->width(), mask->height()) +
-                                    " but the image is " + size_text(src.width(), src.height()));
+            throw InvalidValueError(
+                Message(QT_TRANSLATE_NOOP("tagforge::Error", "paste: the mask is %1 x %2 but the image is %3 x %4"),
+                        mask->width(), mask->height(), src.width(), src.height()));
     } else {
         copy_into(dst, src, x, y);
         return;
@@ -254,8 +255,8 @@ Image crop(const Image& src, int left, int top, int right, int bottom) {
     const long long width = static_cast<long long>(right) - left;
     const long long height = static_cast<long long>(bottom) - top;
     if (width < 0 || height < 0)
-        throw InvalidValueError("Cannot crop to the box (" + std::to_string(left) + ", " + std::to_string(top) +
-                                ", " + std::to_string(right) + ", " + std::to_string(bottom) + ")");
+        throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot crop to the box (%1, %2, %3, %4)"),
+                                        left, top, right, bottom));
     check_size(width, height);
     Image out(static_cast<int>(width), static_cast<int>(height), src.format(), std::uint8_t{0});
     // Moving the source by (−left, −top) places the box at the origin; the rest stays zero.
@@ -309,7 +310,8 @@ Image to_grey(const Image& src) {
 Image flatten_on_white(const Image& rgba) {
     if (rgba.format() == Image::Format::RGB) return rgba;
     if (rgba.format() != Image::Format::RGBA)
-        throw InvalidValueError("Only an RGBA or RGB image can be flattened onto white");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Only an RGBA or RGB image can be flattened onto white")));
     Image out(rgba.width(), rgba.height(), Image::Format::RGB);
     const std::uint8_t* s = rgba.data();
     std::uint8_t* d = out.data();
@@ -323,9 +325,10 @@ Image flatten_on_white(const Image& rgba) {
 
 Image resize_lanczos(const Image& src, int width, int height) {
     if (width < 1 || height < 1)
-        throw InvalidValueError("Cannot resize an image to " + size_text(width, height) + " pixels");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot resize an image to %1 x %2 pixels"), width, height));
     if (src.empty())
-        throw InvalidValueError("Cannot resize an empty image");
+        throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot resize an empty image")));
     check_size(width, height);
     if (width == src.width() && height == src.height()) return src;
 
@@ -391,7 +394,9 @@ void widen_grey_row(const std::uint8_t* src, int width, std::uint8_t* dst) {
 }  // namespace
 
 Image enlarge_nearest(const Image& src, int factor) {
-    if (factor < 1) throw InvalidValueError("Cannot enlarge an image by a factor of " + std::to_string(factor));
+    if (factor < 1)
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot enlarge an image by a factor of %1"), factor));
     if (factor == 1) return src;
     const long long width = static_cast<long long>(src.width()) * factor;
     const long long height = static_cast<long long>(src.height()) * factor;
@@ -483,7 +488,10 @@ std::pair<long long, long long> rotated_size(int width, int height, double degre
 }
 
 Image rotate(const Image& src, double degrees, Resample resample, std::uint8_t fill) {
-    if (!std::isfinite(degrees)) throw InvalidValueError("Cannot turn an image by a non-finite angle");
+    if (!std::isfinite(degrees))
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot turn an image by a non-finite angle")));
+
     const Turn turn = turn_of(degrees);
     if (turn.quarter_turns == 0) return src;
     if (turn.quarter_turns > 0) return rotate_quarter(src, turn.quarter_turns);

@@ -43,8 +43,10 @@ inline void check_json_nesting(std::string_view text, int max_depth) {
             in_string = true;
         } else if (c == '[' || c == '{') {
             if (++depth > max_depth)
-                throw InvalidValueError("The JSON text is nested too deeply (more than " + std::to_string(max_depth) +
-                                        " levels)");
+                throw InvalidValueError(Message(
+                    QT_TRANSLATE_NOOP("tagforge::Error", "The JSON text is nested too deeply (more than %1 levels)"),
+                    max_depth));
+
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }

@@ -55,11 +55,11 @@ void grey_on_white_row(const std::uint8_t* src, int channels, int width, std::ui
 
 void check_pixel_count(long long width, long long height, const char* format) {
     if (width < 1 || height < 1)
-        throw InvalidValueError(std::string("The ") + format + " picture has no pixels");
+        throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "The %1 picture has no pixels"), format));
     if (width * height > MAX_PICTURE_PIXELS)
-        throw InvalidValueError(std::string("The ") + format + " picture is too large (" + std::to_string(width) +
-                                " x " + std::to_string(height) + " pixels; at most " +
-                                std::to_string(MAX_PICTURE_PIXELS / 1'000'000) + " million)");
+        throw InvalidValueError(Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "The %1 picture is too large (%2 x %3 pixels; at most %4 million)"),
+            format, width, height, MAX_PICTURE_PIXELS / 1'000'000));
 }
 
 // ---- PNG reading -------------------------------------------------------------------------
@@ -159,7 +159,8 @@ struct PngReadGuard {
 };
 
 [[noreturn]] void throw_png_failure(const PngSource& source) {
-    throw InvalidValueError(std::string("The PNG picture is damaged: ") + source.message);
+    throw InvalidValueError(
+        Message(QT_TRANSLATE_NOOP("tagforge::Error", "The PNG picture is damaged: %1"), source.message));
 }
 
 PngLayout png_open(std::string_view bytes, PngSource& source, PngReadGuard& guard) {
@@ -169,7 +170,8 @@ PngLayout png_open(std::string_view bytes, PngSource& source, PngReadGuard& guar
     if (!png_begin(&source, &guard.png, &guard.info, &layout)) throw_png_failure(source);
     check_pixel_count(layout.width, layout.height, "PNG");
     if (layout.channels < 1 || layout.channels > 4 || layout.row_bytes != std::size_t{layout.width} * layout.channels)
-        throw InvalidValueError("The PNG picture has a pixel layout that cannot be read");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "The PNG picture has a pixel layout that cannot be read")));
     return layout;
 }
 
@@ -210,15 +212,18 @@ struct JpegHeader {
 };
 
 JpegHeader jpeg_header(JpegHandle& jpeg, std::string_view bytes) {
-    if (!jpeg.handle) throw InvalidValueError("The JPEG decoder could not be started");
+    if (!jpeg.handle)
+        throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "The JPEG decoder could not be started")));
     JpegHeader header;
     if (tjDecompressHeader3(jpeg.handle, reinterpret_cast<const unsigned char*>(bytes.data()),
                             static_cast<unsigned long>(bytes.size()), &header.width, &header.height,
                             &header.subsampling, &header.colourspace) != 0)
-        throw InvalidValueError(std::string("The JPEG picture is damaged: ") + tjGetErrorStr2(jpeg.handle));
+        throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "The JPEG picture is damaged: %1"),
+                                        tjGetErrorStr2(jpeg.handle)));
     check_pixel_count(header.width, header.height, "JPEG");
     if (header.colourspace == TJCS_CMYK || header.colourspace == TJCS_YCCK)
-        throw InvalidValueError("CMYK JPEG pictures are not supported; save the picture as RGB");
+        throw InvalidValueError(Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "CMYK JPEG pictures are not supported; save the picture as RGB")));
     return header;
 }
 
@@ -264,8 +269,12 @@ DecodedPicture decode_jpeg(std::string_view bytes, int min_height) {
         const std::string message = tjGetErrorStr2(jpeg.handle);
         if (tjGetErrorCode(jpeg.handle) != TJERR_WARNING || is_damage_warning(message)) {
             if (message.find("scans") != std::string::npos)
-                throw InvalidValueError("The JPEG picture is damaged: it repeats its scans too often (" + message + ")");
-            throw InvalidValueError("The JPEG picture is damaged: " + message);
+                throw InvalidValueError(
+                    Message(QT_TRANSLATE_NOOP("tagforge::Error",
+                                              "The JPEG picture is damaged: it repeats its scans too often (%1)"),
+                            message));
+            throw InvalidValueError(
+                Message(QT_TRANSLATE_NOOP("tagforge::Error", "The JPEG picture is damaged: %1"), message));
         }
     }
     return picture;
@@ -284,7 +293,7 @@ bool looks_like_jpeg(std::string_view bytes) {
 DecodedPicture decode_picture(std::string_view bytes, int min_height) {
     if (looks_like_png(bytes)) return decode_png(bytes);
     if (looks_like_jpeg(bytes)) return decode_jpeg(bytes, min_height);
-    throw InvalidValueError("The picture is neither PNG nor JPEG");
+    throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "The picture is neither PNG nor JPEG")));
 }
 
 std::pair<int, int> picture_dimensions(std::string_view bytes) {
@@ -299,7 +308,7 @@ std::pair<int, int> picture_dimensions(std::string_view bytes) {
         const JpegHeader header = jpeg_header(jpeg, bytes);
         return {header.width, header.height};
     }
-    throw InvalidValueError("The picture is neither PNG nor JPEG");
+    throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "The picture is neither PNG nor JPEG")));
 }
 
 std::pair<int, int> decoded_picture_size(std::string_view bytes, int width, int height, int min_height) {

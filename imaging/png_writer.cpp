@@ -104,9 +104,11 @@ std::vector<png_bytep> rows_of(const Image& image) {
 
 void check_writable_image(const Image& image, const std::string& path) {
     if (image.format() != Image::Format::Grey)
-        throw InvalidValueError("Cannot write " + path + ": only grey images are written as PNG");
+        throw InvalidValueError(Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "Cannot write %1: only grey images are written as PNG"), path));
     if (image.empty())
-        throw InvalidValueError("Cannot write " + path + ": the image is empty");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot write %1: the image is empty"), path));
 }
 
 void write_grey_png(const std::string& path, const Image& image, int bit_depth, std::vector<png_bytep>& rows,
@@ -119,8 +121,10 @@ void write_grey_png(const std::string& path, const Image& image, int bit_depth, 
         if (encode_png_rows(&sink, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()),
                             bit_depth, PNG_COLOR_TYPE_GRAY, rows.data()))
             return;
-        if (sink.write_errno != 0) throw IOError("Cannot write " + path + ": " + std::strerror(sink.write_errno));
-        throw IOError("Cannot write " + path + ": " + sink.message);
+        if (sink.write_errno != 0)
+            throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot write %1: %2"), path,
+                                  std::strerror(sink.write_errno)));
+        throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot write %1: %2"), path, sink.message));
         },
         links);
 }
@@ -151,7 +155,9 @@ void write_png_grey(const Image& image, const std::string& path, SymlinkPolicy l
 }
 
 std::string encode_png(const Image& image) {
-    if (image.empty()) throw InvalidValueError("An image without pixels cannot be encoded as a picture");
+    if (image.empty())
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "An image without pixels cannot be encoded as a picture")));
     const int colour_type = image.format() == Image::Format::Grey  ? PNG_COLOR_TYPE_GRAY
                             : image.format() == Image::Format::RGB ? PNG_COLOR_TYPE_RGB
                                                                    : PNG_COLOR_TYPE_RGB_ALPHA;
@@ -162,7 +168,10 @@ std::string encode_png(const Image& image) {
     std::string bytes;
     if (done) bytes.assign(reinterpret_cast<const char*>(sink.data), sink.size);
     std::free(sink.data);
-    if (!done) throw InvalidValueError(std::string("Cannot encode the picture as PNG: ") + sink.message);
+    if (!done)
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot encode the picture as PNG: %1"), sink.message));
+
     return bytes;
 }
 

@@ -5,7 +5,14 @@
 #include <exception>
 #include <string>
 
+#include "message.h"
+
 namespace tapelink {
+
+// The advice for `error` as a sentence the window translates (context "tagforge::Advice"), or
+// an empty plain message when there is none.
+tagforge::Message advice_message(const std::exception& error);
+tagforge::Message advice_message(std::exception_ptr error);
 
 // The advice for `error`, or empty text when there is nothing useful to add (the error
 // already says what to do, or it is not one we know).

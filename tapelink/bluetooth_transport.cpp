@@ -32,12 +32,17 @@ int finish_interrupted_connect(int sock) {
 
 // A stream socket connected to the device's RFCOMM channel.
 int connect_rfcomm(const std::string& address) {
-    const std::string failed = "could not connect to " + address + ": ";
+    const auto failed = [&address](int error) {
+        return tagforge::IOError(tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "could not connect to %1: %2"),
+                                                   address, std::strerror(error)));
+    };
     // str2ba accepts garbage silently; a malformed address must not dial a random device.
-    if (!text::is_bluetooth_address(address)) throw tagforge::IOError(failed + "bad Bluetooth address");
+    if (!text::is_bluetooth_address(address))
+        throw tagforge::IOError(tagforge::Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "could not connect to %1: bad Bluetooth address"), address));
 
     const int sock = ::socket(AF_BLUETOOTH, SOCK_STREAM | SOCK_CLOEXEC, BTPROTO_RFCOMM);
-    if (sock < 0) throw tagforge::IOError(failed + std::strerror(errno));
+    if (sock < 0) throw failed(errno);
 
     sockaddr_rc target{};
     target.rc_family = AF_BLUETOOTH;
@@ -48,15 +53,19 @@ int connect_rfcomm(const std::string& address) {
         error = errno == EINTR ? finish_interrupted_connect(sock) : errno;
     if (error != 0) {
         ::close(sock);
-        throw tagforge::IOError(failed + std::strerror(error));
+        throw failed(error);
     }
     return sock;
 }
 
-const FdStream::Texts TEXTS = {.read_failed = "Bluetooth read failed: ",
-                               .write_failed = "Bluetooth write failed: ",
-                               .stalled = "Bluetooth write failed: the printer stopped taking data",
-                               .disconnected = {}};
+FdStream::Texts bluetooth_texts() {
+    return {.subject = {},
+            .read_failed = QT_TRANSLATE_NOOP("tagforge::Error", "Bluetooth read failed: %2"),
+            .write_failed = QT_TRANSLATE_NOOP("tagforge::Error", "Bluetooth write failed: %2"),
+            .stalled = tagforge::Message(
+                QT_TRANSLATE_NOOP("tagforge::Error", "Bluetooth write failed: the printer stopped taking data")),
+            .disconnected = {}};
+}
 
 }  // namespace
 
@@ -64,7 +73,7 @@ BluetoothTransport::BluetoothTransport(const std::string& address)
     : BluetoothTransport(ConnectedSocket{connect_rfcomm(address)}) {}
 
 BluetoothTransport::BluetoothTransport(ConnectedSocket socket)
-    : _sock(socket.fd, FdStream::Kind::Socket, TEXTS, millis(WRITE_STALL_TIMEOUT_S)) {}
+    : _sock(socket.fd, FdStream::Kind::Socket, bluetooth_texts(), millis(WRITE_STALL_TIMEOUT_S)) {}
 
 Bytes BluetoothTransport::read(std::size_t length) { return _sock.read_available(length, read_window()); }
 

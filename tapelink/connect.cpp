@@ -19,7 +19,9 @@ std::unique_ptr<BaseTransport> open_transport(const std::string& conn, const std
     const std::string addr = trimmed(address);
     if (conn == "bluetooth") {
         if (!text::is_bluetooth_address(addr))
-            throw tagforge::InvalidValueError("Enter the printer's Bluetooth MAC address");
+            throw tagforge::InvalidValueError(
+                tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "Enter the printer's Bluetooth MAC address")));
+
         return std::make_unique<BluetoothTransport>(text::ascii_upper(addr));
     }
     return std::make_unique<SerialTransport>(addr.empty() ? "auto" : addr);

@@ -45,8 +45,8 @@ long FdStream::send_some(const std::uint8_t* from, std::size_t length) {
     return ::write(fd_, from, length);
 }
 
-void FdStream::fail(const std::string& prefix, int error) const {
-    throw tagforge::IOError(prefix + std::strerror(error));
+void FdStream::fail(const char* pattern, int error) const {
+    throw tagforge::IOError(tagforge::Message(pattern, texts_.subject, std::strerror(error)));
 }
 
 void FdStream::check_hang_up(short revents) const {

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "message.h"
 #include "packet.h"
 
 namespace tapelink {
@@ -20,12 +21,14 @@ public:
         Terminal,  // a serial device: read() and write(); a hang-up is the device going away
         Socket,    // a stream socket: recv() and send(); an end of stream reads as nothing
     };
-    // What the IOErrors say.
+    // What the IOErrors say. The failures are templates marked for translation, with the
+    // subject as %1 and the system's reason as %2.
     struct Texts {
-        std::string read_failed;   // followed by the system's reason
-        std::string write_failed;  // followed by the system's reason
-        std::string stalled;       // a write that made no progress for the stall limit
-        std::string disconnected;  // a terminal's hang-up
+        std::string subject;
+        const char* read_failed = nullptr;
+        const char* write_failed = nullptr;
+        tagforge::Message stalled;       // a write that made no progress for the stall limit
+        tagforge::Message disconnected;  // a terminal's hang-up
     };
 
     // Takes ownership of `fd`, which is closed on destruction.
@@ -48,7 +51,7 @@ private:
     // One non-blocking transfer; the system call's result, errno set when negative.
     long receive_some(std::uint8_t* into, std::size_t length);
     long send_some(const std::uint8_t* from, std::size_t length);
-    [[noreturn]] void fail(const std::string& prefix, int error) const;
+    [[noreturn]] void fail(const char* pattern, int error) const;
     // A terminal that hung up is an IOError `disconnected`; a socket's end is for the
     // caller to see in an empty read.
     void check_hang_up(short revents) const;

@@ -58,7 +58,8 @@ void centre_on_head(const PrinterModel& model, PreparedPrint& prepared) {
 
 const PrinterModel& get_model(const std::string& name) {
     if (const PrinterModel* model = lookup(name)) return *model;
-    throw tagforge::InvalidValueError("Unknown printer model: " + text::quoted(name));
+    throw tagforge::InvalidValueError(
+        tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "Unknown printer model: %1"), text::quoted(name)));
 }
 
 std::optional<PrinterModel> find_model(std::string_view name) {
@@ -84,8 +85,9 @@ PreparedPrint prepare_print(const PrinterModel& model, const tagforge::Image& im
                            used_density, {}};
 
     if (!model.fits_print_head(prepared.image.width()))
-        throw tagforge::InvalidValueError("Image width " + std::to_string(prepared.image.width()) + "px too big for " +
-                                          model.shown_name() + " (max " + std::to_string(model.max_width_px) + "px)");
+        throw tagforge::InvalidValueError(
+            tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "Image width %1px too big for %2 (max %3px)"),
+                              prepared.image.width(), model.shown_name(), model.max_width_px));
     centre_on_head(model, prepared);
     return prepared;
 }
@@ -133,9 +135,10 @@ tagforge::Image shifted(const tagforge::Image& image, int dx, int dy, bool& ink_
 PreparedPrint prepare_print(const PrinterModel& model, const tagforge::Image& image, int density, int rotate,
                             const PrintOffset& offset) {
     if (!offset_in_range(offset))
-        throw tagforge::InvalidValueError("Print offset " + std::to_string(offset.across) + "," +
-                                          std::to_string(offset.along) + " dots is beyond " +
-                                          std::to_string(MAX_OFFSET_DOTS) + " dots (4 mm)");
+        throw tagforge::InvalidValueError(
+            tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "Print offset %1,%2 dots is beyond %3 dots (4 mm)"),
+                              offset.across, offset.along, MAX_OFFSET_DOTS));
+
     if (offset == PrintOffset{}) return prepare_print(model, image, density, rotate);
     bool ink_cut = false;
     PreparedPrint prepared = prepare_print(model, shifted(image, offset.along, offset.across, ink_cut), density, rotate);

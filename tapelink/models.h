@@ -17,7 +17,8 @@ namespace tapelink {
 class PrinterError : public tagforge::Error {
 public:
     explicit PrinterError(const std::string& message) : tagforge::Error(message) {}
-    const char* kind_name() const noexcept override { return "Printer error"; }
+    explicit PrinterError(tagforge::Message message) : tagforge::Error(std::move(message)) {}
+    const char* kind_name() const noexcept override { return QT_TRANSLATE_NOOP("tagforge::Error", "Printer error"); }
 };
 
 // One printer model: looked up once (get_model, find_model) and then handed on as a value

@@ -13,10 +13,13 @@ std::uint8_t checksum(std::uint8_t type, std::span<const std::uint8_t> data) {
 
 Bytes NiimbotPacket::to_bytes() const {
     if (type < 0 || type > 0xFF)
-        throw tagforge::InvalidValueError("Packet type " + std::to_string(type) + " does not fit one byte");
+        throw tagforge::InvalidValueError(
+            tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "Packet type %1 does not fit one byte"), type));
     if (data.size() > 0xFF)
-        throw tagforge::InvalidValueError("Packet data of " + std::to_string(data.size()) +
-                                          " bytes does not fit one frame (at most 255)");
+        throw tagforge::InvalidValueError(tagforge::Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "Packet data of %1 bytes does not fit one frame (at most 255)"),
+            data.size()));
+
     const auto type_byte = static_cast<std::uint8_t>(type);
     Bytes out;
     out.reserve(data.size() + FRAME_OVERHEAD);

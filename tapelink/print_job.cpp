@@ -34,14 +34,16 @@ std::vector<NiimbotPacket> PrinterClient::_encode_image(const tagforge::Image& i
     const int width = image.width();
     const int height = image.height();
     if (height == 0) return {};
-    if (width == 0) throw tagforge::InvalidValueError("Cannot encode an image row of width 0");
+    if (width == 0)
+        throw tagforge::InvalidValueError(
+            tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot encode an image row of width 0")));
     if (height - 1 > 0xFFFF)
-        throw tagforge::InvalidValueError("Cannot encode row " + std::to_string(height - 1) +
-                                          " (row numbers end at 65535)");
+        throw tagforge::InvalidValueError(tagforge::Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "Cannot encode row %1 (row numbers end at 65535)"), height - 1));
     const std::size_t row_bytes = (static_cast<std::size_t>(width) + 7) / 8;
     if (6 + row_bytes > 0xFF)
-        throw tagforge::InvalidValueError("Image width " + std::to_string(width) +
-                                          "px does not fit one row packet");
+        throw tagforge::InvalidValueError(tagforge::Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "Image width %1px does not fit one row packet"), width));
 
     const tagforge::Image dots = dots_of(image);
     // Rows are aligned to their right end: the first byte's top bits are padding.
@@ -80,7 +82,9 @@ void PrinterClient::_wait_for_print(double timeout, const std::function<bool()>&
             std::this_thread::sleep_for(STATUS_UNAVAILABLE_PAUSE);
             return;
         }
-        if (status.error) throw PrinterError("Printer reported an error during printing");
+        if (status.error)
+            throw PrinterError(
+                tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "Printer reported an error during printing")));
         if (status.finished) return;
         if (log::enabled(log::Level::Info))
             log::info("Printing.. " + std::to_string(status.progress) + "% (feed " +
@@ -93,8 +97,10 @@ void PrinterClient::_wait_for_print(double timeout, const std::function<bool()>&
 void PrinterClient::end_print_confirmed() {
     for (int attempt = 1; !end_print(); ++attempt) {
         if (attempt == END_PRINT_ATTEMPTS)
-            throw PrinterError("Printer did not confirm the end of the print after " +
-                               std::to_string(END_PRINT_ATTEMPTS) + " requests");
+            throw PrinterError(tagforge::Message(
+                QT_TRANSLATE_NOOP("tagforge::Error", "Printer did not confirm the end of the print after %1 requests"),
+                END_PRINT_ATTEMPTS));
+
         std::this_thread::sleep_for(END_PRINT_PAUSE);
     }
 }
@@ -115,7 +121,7 @@ bool PrinterClient::print_image(const tagforge::Image& image, int density, const
         return false;
     };
     // A declined step still closes the print it opened, as far as the printer lets it.
-    const auto declined = [&](const std::string& message) {
+    const auto declined = [&](tagforge::Message message) {
         if (print_started) {
             try {
                 end_print();
@@ -123,7 +129,7 @@ bool PrinterClient::print_image(const tagforge::Image& image, int density, const
                 log::debug(std::string("closing the declined print failed: ") + e.what());
             }
         }
-        throw DeclinedStepError(message);
+        throw DeclinedStepError(std::move(message));
     };
     // Printers answer false to these harmlessly (a setting they keep, a step they skip).
     const auto tolerated = [](bool accepted, const std::string& what) {
@@ -135,14 +141,19 @@ bool PrinterClient::print_image(const tagforge::Image& image, int density, const
     if (cancelled()) return false;
     tolerated(set_label_type(label_type(media)), "label type " + std::to_string(label_type(media)));
     if (cancelled()) return false;
-    if (!start_print()) declined("Printer declined to start the print (request 0x01)");
+    if (!start_print())
+        declined(tagforge::Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "Printer declined to start the print (request 0x01)")));
     print_started = true;
     if (needs_print_clear) tolerated(allow_print_clear(), "to allow print clear");
     if (cancelled()) return stop();
-    if (!start_page_print()) declined("Printer declined to start the page (request 0x03)");
+    if (!start_page_print())
+        declined(tagforge::Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "Printer declined to start the page (request 0x03)")));
     if (!set_dimension(image.height(), image.width()))
-        declined("Printer declined the page size of " + std::to_string(image.height()) + " rows of " +
-                 std::to_string(image.width()) + " dots (request 0x13)");
+        declined(tagforge::Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "Printer declined the page size of %1 rows of %2 dots (request 0x13)"),
+            image.height(), image.width()));
     if (needs_print_clear) tolerated(set_quantity(1), "quantity 1");
 
     // Rows go out back to back without replies; whatever the printer says meanwhile is

@@ -32,20 +32,21 @@ Bytes u16_be(int value) {
 
 void check_u16(int value, const char* what) {
     if (value < 0 || value > 0xFFFF)
-        throw tagforge::InvalidValueError(std::string(what) + " " + std::to_string(value) +
-                                          " does not fit 16 bits (0..65535)");
+        throw tagforge::InvalidValueError(tagforge::Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "%1 %2 does not fit 16 bits (0..65535)"), what, value));
 }
 
-[[noreturn]] void malformed(const char* request, const std::string& why) {
-    throw tagforge::ReplyFormatError(std::string(request) + " reply " + why);
+[[noreturn]] void malformed(const char* request, tagforge::Message why) {
+    throw tagforge::ReplyFormatError(
+        tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "%1 reply %2"), request, std::move(why)));
 }
 
 }  // namespace
 
 std::uint64_t _packet_to_int(const NiimbotPacket& packet) {
     if (packet.data.size() > sizeof(std::uint64_t))
-        throw tagforge::ReplyFormatError("number of " + std::to_string(packet.data.size()) +
-                                         " bytes is too long (at most 8)");
+        throw tagforge::ReplyFormatError(tagforge::Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "number of %1 bytes is too long (at most 8)"), packet.data.size()));
     std::uint64_t value = 0;
     for (std::uint8_t byte : packet.data) value = (value << 8) | byte;
     return value;
@@ -60,7 +61,9 @@ std::string format_decimal(double value) {
 }
 
 PrinterClient::PrinterClient(std::unique_ptr<BaseTransport> transport) : _transport(std::move(transport)) {
-    if (!_transport) throw tagforge::InvalidValueError("PrinterClient needs a transport");
+    if (!_transport)
+        throw tagforge::InvalidValueError(
+            tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "PrinterClient needs a transport")));
 }
 
 bool PrinterClient::holds_whole_frame() const {
@@ -124,26 +127,32 @@ NiimbotPacket PrinterClient::_transceive(int reqcode, const Bytes& data, int res
     for (int poll = 0; poll < POLLS_PER_REQUEST; ++poll) {
         for (const NiimbotPacket& packet : _recv()) {
             if (packet.type == REPLY_REJECTED)
-                throw PrinterError("Printer rejected request " + code_text(reqcode));
+                throw PrinterError(tagforge::Message(
+                    QT_TRANSLATE_NOOP("tagforge::Error", "Printer rejected request %1"), code_text(reqcode)));
             if (packet.type == REPLY_NOT_SUPPORTED)
-                throw PrinterError("Request " + code_text(reqcode) + " not supported");
+                throw PrinterError(tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "Request %1 not supported"),
+                                                     code_text(reqcode)));
             if (packet.type == expected_type) return packet;
         }
         std::this_thread::sleep_for(POLL_PAUSE);
     }
-    throw NoResponseError("No response to request " + code_text(reqcode));
+    throw NoResponseError(
+        tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "No response to request %1"), code_text(reqcode)));
 }
 
 bool PrinterClient::boolean_request(int reqcode, const Bytes& payload, int respoffset) {
     const NiimbotPacket reply = _transceive(reqcode, payload, respoffset);
     if (reply.data.empty())
-        throw tagforge::ReplyFormatError("reply to request " + code_text(reqcode) + " carries no data");
+        throw tagforge::ReplyFormatError(tagforge::Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "reply to request %1 carries no data"), code_text(reqcode)));
     return reply.data[0] != 0;
 }
 
 InfoValue PrinterClient::get_info(int key) {
     if (key < 0 || key > 0xFF)
-        throw tagforge::InvalidValueError("Info key " + std::to_string(key) + " does not fit one byte");
+        throw tagforge::InvalidValueError(
+            tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "Info key %1 does not fit one byte"), key));
+
     const NiimbotPacket reply =
         _transceive(RequestCodeEnum::GET_INFO, {static_cast<std::uint8_t>(key)}, key);
     switch (key) {
@@ -157,12 +166,13 @@ InfoValue PrinterClient::get_info(int key) {
 std::optional<RfidInfo> PrinterClient::get_rfid() {
     const NiimbotPacket reply = _transceive(RequestCodeEnum::GET_RFID, {0x01});
     const Bytes& d = reply.data;
-    if (d.empty()) malformed("RFID", "carries no data");
+    if (d.empty()) malformed("RFID", tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "carries no data")));
     if (d[0] == 0) return std::nullopt;  // no tag read
 
     std::size_t pos = 0;
     const auto take = [&](std::size_t count, const char* what) {
-        if (d.size() - pos < count) malformed("RFID", std::string("ends inside the ") + what);
+        if (d.size() - pos < count)
+            malformed("RFID", tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "ends inside the %1"), what));
         const auto field = std::span(d).subspan(pos, count);
         pos += count;
         return field;
@@ -171,7 +181,8 @@ std::optional<RfidInfo> PrinterClient::get_rfid() {
         const std::size_t length = take(1, what)[0];
         const auto bytes = take(length, what);
         std::string value(bytes.begin(), bytes.end());
-        if (!text::is_valid_utf8(value)) malformed("RFID", std::string(what) + " is not UTF-8 text");
+        if (!text::is_valid_utf8(value))
+            malformed("RFID", tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "%1 is not UTF-8 text"), what));
         return value;
     };
 
@@ -180,7 +191,9 @@ std::optional<RfidInfo> PrinterClient::get_rfid() {
     info.barcode = take_text("barcode");
     info.serial = take_text("serial");
     if (d.size() - pos != 5)
-        malformed("RFID", "has " + std::to_string(d.size() - pos) + " bytes after the serial, not 5");
+        malformed("RFID",
+                  tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "has %1 bytes after the serial, not 5"),
+                                    d.size() - pos));
     info.total_len = d[pos] << 8 | d[pos + 1];
     info.used_len = d[pos + 2] << 8 | d[pos + 3];
     info.type = d[pos + 4];
@@ -255,7 +268,9 @@ PrintStatus PrinterClient::get_print_status() {
     const NiimbotPacket reply = _transceive(RequestCodeEnum::GET_PRINT_STATUS, {0x01}, 16);
     const Bytes& d = reply.data;
     if (d.size() < 3)
-        malformed("Print status", "has " + std::to_string(d.size()) + " bytes, at least 3 needed");
+        malformed("Print status",
+                  tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "has %1 bytes, at least 3 needed"), d.size()));
+
     return PrintStatus{
         .finished = d[1] != 0,
         .progress = d[2],

@@ -25,13 +25,15 @@ std::string format_seconds(double seconds) {
     return text;
 }
 
-[[noreturn]] void fail(const std::string& port, const std::string& what, int error) {
-    throw tagforge::IOError(what + " " + port + ": " + std::strerror(error));
+// `pattern` names the port as %1 and the system's reason as %2.
+[[noreturn]] void fail(const std::string& port, const char* pattern, int error) {
+    throw tagforge::IOError(tagforge::Message(pattern, port, std::strerror(error)));
 }
 
 void configure_line(int fd, const std::string& port) {
     termios tio{};
-    if (::tcgetattr(fd, &tio) != 0) fail(port, "could not configure port", errno);
+    if (::tcgetattr(fd, &tio) != 0)
+        fail(port, QT_TRANSLATE_NOOP("tagforge::Error", "could not configure port %1: %2"), errno);
     // A USB serial device may come up with echo and line editing on.
     ::cfmakeraw(&tio);
     tio.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
@@ -41,8 +43,9 @@ void configure_line(int fd, const std::string& port) {
     tio.c_cc[VMIN] = 0;
     tio.c_cc[VTIME] = 0;
     if (::cfsetispeed(&tio, B115200) != 0 || ::cfsetospeed(&tio, B115200) != 0)
-        fail(port, "could not set 115200 baud on", errno);
-    if (::tcsetattr(fd, TCSANOW, &tio) != 0) fail(port, "could not configure port", errno);
+        fail(port, QT_TRANSLATE_NOOP("tagforge::Error", "could not set 115200 baud on %1: %2"), errno);
+    if (::tcsetattr(fd, TCSANOW, &tio) != 0)
+        fail(port, QT_TRANSLATE_NOOP("tagforge::Error", "could not configure port %1: %2"), errno);
 
     // Some adapters only talk once DTR and RTS are up. A pseudo-terminal refuses the
     // request, which is harmless.
@@ -55,7 +58,7 @@ void configure_line(int fd, const std::string& port) {
 // The port opened without blocking and set up for the printer.
 int open_port(const std::string& port) {
     const int fd = ::open(port.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) fail(port, "could not open port", errno);
+    if (fd < 0) fail(port, QT_TRANSLATE_NOOP("tagforge::Error", "could not open port %1: %2"), errno);
     try {
         configure_line(fd, port);
     } catch (...) {
@@ -66,24 +69,30 @@ int open_port(const std::string& port) {
 }
 
 FdStream::Texts texts_for(const std::string& port) {
-    return {.read_failed = "could not read from " + port + ": ",
-            .write_failed = "could not write to " + port + ": ",
-            .stalled = "could not write to " + port + ": the printer stopped taking data (nothing sent for " +
-                       format_seconds(SerialTransport::WRITE_STALL_TIMEOUT_S) + " s)",
-            .disconnected = "device " + port + " disconnected"};
+    return {.subject = port,
+            .read_failed = QT_TRANSLATE_NOOP("tagforge::Error", "could not read from %1: %2"),
+            .write_failed = QT_TRANSLATE_NOOP("tagforge::Error", "could not write to %1: %2"),
+            .stalled = tagforge::Message(
+                QT_TRANSLATE_NOOP("tagforge::Error",
+                                  "could not write to %1: the printer stopped taking data (nothing sent for %2 s)"),
+                port, format_seconds(SerialTransport::WRITE_STALL_TIMEOUT_S)),
+            .disconnected = tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "device %1 disconnected"), port)};
 }
 
 }  // namespace
 
 std::string SerialTransport::_detect_port(const SerialPortLister& list_ports) {
     const std::vector<SerialPortInfo> ports = list_ports();
-    if (ports.empty()) throw tagforge::PortSelectionError("No serial ports detected");
+    if (ports.empty())
+        throw tagforge::PortSelectionError(
+            tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "No serial ports detected")));
     if (ports.size() > 1) {
-        std::string message = "Too many serial ports, please select specific one:";
-        for (const SerialPortInfo& p : ports)
-            message += "\n- " + p.device + " : " + p.description + " [" + p.hwid + "]";
-        throw tagforge::PortSelectionError(message);
+        std::string list;
+        for (const SerialPortInfo& p : ports) list += "\n- " + p.device + " : " + p.description + " [" + p.hwid + "]";
+        throw tagforge::PortSelectionError(tagforge::Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "Too many serial ports, please select specific one:%1"), list));
     }
+
     return ports.front().device;
 }
 

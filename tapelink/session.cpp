@@ -113,7 +113,9 @@ std::shared_ptr<PrinterClient> PrinterSession::obtain_client() {
         connect = connector_;
         generation = generation_;
     }
-    if (!connect) throw tagforge::InvalidValueError("No printer connection has been chosen");
+    if (!connect)
+        throw tagforge::InvalidValueError(
+            tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "No printer connection has been chosen")));
     auto client = std::make_shared<PrinterClient>(connect());
     std::lock_guard lock(mutex_);
     // Settings that changed while we connected win: this client serves this request only.
@@ -158,9 +160,13 @@ void PrinterSession::run_print(Request& request) {
     result.labels_in_job = static_cast<std::int64_t>(batch.pages.size()) * std::max(1, batch.copies);
     std::shared_ptr<PrinterClient> client;
     try {
-        if (batch.pages.empty()) throw tagforge::InvalidValueError("There is nothing to print");
+        if (batch.pages.empty())
+            throw tagforge::InvalidValueError(
+                tagforge::Message(QT_TRANSLATE_NOOP("tagforge::Error", "There is nothing to print")));
         if (batch.copies > MAX_COPIES)
-            throw tagforge::InvalidValueError("At most " + std::to_string(MAX_COPIES) + " copies of each label can be printed");
+            throw tagforge::InvalidValueError(tagforge::Message(
+                QT_TRANSLATE_NOOP("tagforge::Error", "At most %1 copies of each label can be printed"), MAX_COPIES));
+
         const RequestId id = request.id;
         const auto cancelled = [this, id] { return is_cancelled(id); };
         if (!cancelled()) client = obtain_client();

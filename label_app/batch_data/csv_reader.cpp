@@ -66,8 +66,9 @@ private:
         for (;;) {
             const std::size_t stop = text_.find_first_of("\"\r\n", pos_);
             if (stop == std::string_view::npos) {
-                throw InvalidValueError("Line " + std::to_string(opened_on) + ": the quoted value " +
-                                        std::to_string(number) + " is not closed");
+                throw InvalidValueError(
+                    Message(QT_TRANSLATE_NOOP("tagforge::Error", "Line %1: the quoted value %2 is not closed"),
+                            opened_on, number));
             }
             field.append(text_.substr(pos_, stop - pos_));
             pos_ = stop + 1;
@@ -86,8 +87,11 @@ private:
             ++line_;
         }
         if (pos_ < text_.size() && text_[pos_] != delimiter_ && text_[pos_] != '\r' && text_[pos_] != '\n') {
-            throw InvalidValueError("Line " + std::to_string(line_) + ": unexpected text after the closing quote of value " +
-                                    std::to_string(number) + " (a quote inside a quoted value is written twice)");
+            throw InvalidValueError(
+                Message(QT_TRANSLATE_NOOP("tagforge::Error",
+                                          "Line %1: unexpected text after the closing quote of value %2 (a quote "
+                                          "inside a quoted value is written twice)"),
+                        line_, number));
         }
     }
 
@@ -143,19 +147,26 @@ CsvTable parse_csv(std::string_view text) {
                 std::all_of(fields.begin() + static_cast<std::ptrdiff_t>(columns), fields.end(),
                             [](const std::string& value) { return value.empty(); });
             if (!extra_empty) {
-                throw InvalidValueError("Line " + std::to_string(reader.record_line()) + ": " +
-                                        std::to_string(fields.size()) + " values, but the header names " +
-                                        std::to_string(columns) + (columns == 1 ? " column" : " columns"));
+                throw InvalidValueError(
+                    columns == 1 ? Message(QT_TRANSLATE_NOOP("tagforge::Error",
+                                                             "Line %1: %2 values, but the header names %3 column"),
+                                           reader.record_line(), fields.size(), columns)
+                                 : Message(QT_TRANSLATE_NOOP("tagforge::Error",
+                                                             "Line %1: %2 values, but the header names %3 columns"),
+                                           reader.record_line(), fields.size(), columns));
             }
         }
         fields.resize(columns);
         if (table.rows.size() == MAX_DATA_ROWS) {
-            throw InvalidValueError("More than " + std::to_string(MAX_DATA_ROWS) + " rows of data");
+            throw InvalidValueError(
+                Message(QT_TRANSLATE_NOOP("tagforge::Error", "More than %1 rows of data"), MAX_DATA_ROWS));
         }
         table.rows.push_back(std::move(fields));
         fields = {};
     }
-    if (!have_header) throw InvalidValueError("The data has no header line naming its columns");
+    if (!have_header)
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "The data has no header line naming its columns")));
     return table;
 }
 
@@ -164,7 +175,7 @@ CsvTable read_csv_file(const std::string& path) {
     try {
         return parse_csv(content);
     } catch (const InvalidValueError& error) {
-        throw InvalidValueError(path + ": " + error.what());
+        throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "%1: %2"), path, error.message()));
     }
 }
 

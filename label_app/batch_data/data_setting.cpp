@@ -41,8 +41,11 @@ bool is_digits_only(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-UnreadDataSetting unread(const ordered_json& value, std::string problem) {
-    return {value, "\"data\" is not understood and is kept as it is: " + std::move(problem)};
+UnreadDataSetting unread(const ordered_json& value, Message problem) {
+    Message message(QT_TRANSLATE_NOOP("tagforge::Error", "\"data\" is not understood and is kept as it is: %1"),
+                    std::move(problem));
+    std::string english = message.english();
+    return {value, std::move(english), std::move(message)};
 }
 
 DataSetting read_serial(const ordered_json& value) {
@@ -52,16 +55,20 @@ DataSetting read_serial(const ordered_json& value) {
     for (const auto& entry : value.items()) {
         if (entry.key() == "kind") continue;
         const auto known = std::find_if(keys.begin(), keys.end(), [&](const auto& key) { return entry.key() == key.first; });
-        if (known == keys.end()) return unread(value, "unknown key \"" + entry.key() + "\"");
+        if (known == keys.end())
+            return unread(value, Message(QT_TRANSLATE_NOOP("tagforge::Error", "unknown key \"%1\""), entry.key()));
         const auto number = whole_number(entry.value());
-        if (!number) return unread(value, "\"" + entry.key() + "\" must be a whole number");
+        if (!number)
+            return unread(value,
+                          Message(QT_TRANSLATE_NOOP("tagforge::Error", "\"%1\" must be a whole number"), entry.key()));
         *known->second = *number;
     }
-    if (!value.contains("count")) return unread(value, "a running number needs \"count\"");
+    if (!value.contains("count"))
+        return unread(value, Message(QT_TRANSLATE_NOOP("tagforge::Error", "a running number needs \"count\"")));
     try {
         check_serial_numbers(serial);
     } catch (const InvalidValueError& error) {
-        return unread(value, error.what());
+        return unread(value, error.message());
     }
     return serial;
 }
@@ -69,19 +76,20 @@ DataSetting read_serial(const ordered_json& value) {
 }  // namespace
 
 DataSetting read_data_setting(const ordered_json& value) {
-    if (!value.is_object()) return unread(value, "it must be an object");
+    if (!value.is_object()) return unread(value, Message(QT_TRANSLATE_NOOP("tagforge::Error", "it must be an object")));
     const auto kind = value.find("kind");
-    if (kind == value.end() || !kind->is_string()) return unread(value, "it needs a \"kind\" text");
+    if (kind == value.end() || !kind->is_string())
+        return unread(value, Message(QT_TRANSLATE_NOOP("tagforge::Error", "it needs a \"kind\" text")));
     const auto& name = kind->get_ref<const std::string&>();
     if (name == "serial") return read_serial(value);
-    if (name != "csv") return unread(value, "unknown kind \"" + name + "\"");
+    if (name != "csv") return unread(value, Message(QT_TRANSLATE_NOOP("tagforge::Error", "unknown kind \"%1\""), name));
     for (const auto& entry : value.items()) {
         if (entry.key() != "kind" && entry.key() != "path")
-            return unread(value, "unknown key \"" + entry.key() + "\"");
+            return unread(value, Message(QT_TRANSLATE_NOOP("tagforge::Error", "unknown key \"%1\""), entry.key()));
     }
     const auto path = value.find("path");
     if (path == value.end() || !path->is_string() || path->get_ref<const std::string&>().empty())
-        return unread(value, "a CSV source needs a \"path\" text");
+        return unread(value, Message(QT_TRANSLATE_NOOP("tagforge::Error", "a CSV source needs a \"path\" text")));
     return CsvDataSetting{path->get<std::string>()};
 }
 
@@ -105,14 +113,16 @@ ordered_json data_setting_to_json(const DataSetting& setting) {
 
 void check_serial_numbers(const SerialNumbers& serial) {
     if (serial.count < 1 || static_cast<unsigned long long>(serial.count) > MAX_DATA_ROWS) {
-        throw InvalidValueError("the count of a running number must be from 1 to " + std::to_string(MAX_DATA_ROWS) +
-                                ", not " + std::to_string(serial.count));
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "the count of a running number must be from 1 to %1, not %2"),
+                    MAX_DATA_ROWS, serial.count));
     }
     long long span = 0, last = 0;
     if (__builtin_mul_overflow(serial.count - 1, serial.step, &span) ||
         __builtin_add_overflow(serial.start, span, &last)) {
-        throw InvalidValueError("the running number " + std::to_string(serial.start) + ":" + std::to_string(serial.step) +
-                                ":" + std::to_string(serial.count) + " runs beyond the largest number");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "the running number %1:%2:%3 runs beyond the largest number"),
+                    serial.start, serial.step, serial.count));
     }
 }
 
@@ -124,7 +134,9 @@ SerialNumbers parse_serial_numbers(std::string_view text) {
         const std::size_t colon = text.find(':', from);
         const bool last = i + 1 == parts.size();
         if ((colon == std::string_view::npos) != last)
-            throw InvalidValueError("expected START:STEP:COUNT (for example 1:1:100), not \"" + shown + "\"");
+            throw InvalidValueError(Message(
+                QT_TRANSLATE_NOOP("tagforge::Error", "expected START:STEP:COUNT (for example 1:1:100), not \"%1\""),
+                shown));
         parts[i] = text.substr(from, last ? std::string_view::npos : colon - from);
         from = colon + 1;
     }
@@ -134,12 +146,22 @@ SerialNumbers parse_serial_numbers(std::string_view text) {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const auto number = parse_whole(parts[i]);
         if (!number && is_digits_only(parts[i]))
-            throw InvalidValueError(std::string(fields[i].first) + " \"" + std::string(parts[i]) + "\" is too " +
-                                    (parts[i].starts_with('-') ? "small" : "large") +
-                                    " (expected START:STEP:COUNT, for example 1:1:100)");
+            throw InvalidValueError(
+                parts[i].starts_with('-')
+                    ? Message(
+                          QT_TRANSLATE_NOOP("tagforge::Error",
+                                            "%1 \"%2\" is too small (expected START:STEP:COUNT, for example 1:1:100)"),
+                          fields[i].first, parts[i])
+                    : Message(
+                          QT_TRANSLATE_NOOP("tagforge::Error",
+                                            "%1 \"%2\" is too large (expected START:STEP:COUNT, for example 1:1:100)"),
+                          fields[i].first, parts[i]));
         if (!number)
-            throw InvalidValueError(std::string(fields[i].first) + " \"" + std::string(parts[i]) +
-                                    "\" is not a whole number (expected START:STEP:COUNT, for example 1:1:100)");
+            throw InvalidValueError(Message(
+                QT_TRANSLATE_NOOP("tagforge::Error",
+                                  "%1 \"%2\" is not a whole number (expected START:STEP:COUNT, for example 1:1:100)"),
+                fields[i].first, parts[i]));
+
         *fields[i].second = *number;
     }
     check_serial_numbers(serial);

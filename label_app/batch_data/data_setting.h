@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "message.h"
+
 namespace tagforge {
 
 using ordered_json = nlohmann::ordered_json;
@@ -34,6 +36,8 @@ struct CsvDataSetting {
 struct UnreadDataSetting {
     ordered_json stored;
     std::string problem;  // why it was not understood
+    Message problem_message;  // the same, as the window shows it translated
+
     bool operator==(const UnreadDataSetting& other) const { return stored == other.stored; }
 };
 

@@ -27,7 +27,7 @@ DataSource DataSource::open(const DataSetting& setting, const std::string& desig
     if (const auto* csv = std::get_if<CsvDataSetting>(&setting))
         return from_table(read_csv_file(resolve_data_path(design_path, csv->path)));
     if (const auto* serial = std::get_if<SerialNumbers>(&setting)) return running_number(*serial);
-    throw InvalidValueError(std::get<UnreadDataSetting>(setting).problem);
+    throw InvalidValueError(std::get<UnreadDataSetting>(setting).problem_message);
 }
 
 std::span<const std::string> DataSource::values(std::size_t index) const {

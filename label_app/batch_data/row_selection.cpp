@@ -13,29 +13,32 @@
 namespace tagforge {
 namespace {
 
-constexpr const char* HOW = " (rows are written like 2-5,9: numbers from 1 and ranges, separated by commas)";
-
 std::string_view trim_spaces(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-[[noreturn]] void refuse(const std::string& why) { throw InvalidValueError(why + HOW); }
-
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+[[noreturn]] void refuse(Message why) {
+    throw InvalidValueError(
+        Message(QT_TRANSLATE_NOOP("tagforge::Error",
+                                  "%1 (rows are written like 2-5,9: numbers from 1 and ranges, separated by commas)"),
+                std::move(why)));
+}
 
 // A row number from 1; `entry` is the whole entry, for the message.
 std::size_t row_number(std::string_view digits, std::string_view entry) {
     digits = trim_spaces(digits);
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
-        refuse(quoted(entry) + " is not a row number or a range");
+        refuse(Message(QT_TRANSLATE_NOOP("tagforge::Error", "\"%1\" is not a row number or a range"), entry));
     std::size_t number = 0;
     for (char c : digits) {
         number = number * 10 + static_cast<std::size_t>(c - '0');
-        if (number > MAX_DATA_ROWS) refuse("row " + std::string(digits) + " is beyond any batch");
+        if (number > MAX_DATA_ROWS)
+            refuse(Message(QT_TRANSLATE_NOOP("tagforge::Error", "row %1 is beyond any batch"), digits));
     }
-    if (number == 0) refuse("rows are counted from 1, so " + quoted(entry) + " names no row");
+    if (number == 0)
+        refuse(Message(QT_TRANSLATE_NOOP("tagforge::Error", "rows are counted from 1, so \"%1\" names no row"), entry));
     return number;
 }
 
@@ -43,24 +46,25 @@ std::size_t row_number(std::string_view digits, std::string_view entry) {
 
 RowSelection RowSelection::parse(std::string_view text) {
     RowSelection selection;
-    if (trim_spaces(text).empty()) refuse("no rows given");
+    if (trim_spaces(text).empty()) refuse(Message(QT_TRANSLATE_NOOP("tagforge::Error", "no rows given")));
     std::size_t from = 0;
     for (;;) {
         const std::size_t comma = text.find(',', from);
         const std::string_view entry = trim_spaces(text.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
-        if (entry.empty()) refuse("an empty entry between commas in " + quoted(text));
+        if (entry.empty())
+            refuse(Message(QT_TRANSLATE_NOOP("tagforge::Error", "an empty entry between commas in \"%1\""), text));
         const std::size_t dash = entry.find('-');
         Range range;
         if (dash == std::string_view::npos) {
             range.first = range.last = row_number(entry, entry);
         } else {
-            if (dash == 0) refuse(quoted(entry) + " has no first row");
+            if (dash == 0) refuse(Message(QT_TRANSLATE_NOOP("tagforge::Error", "\"%1\" has no first row"), entry));
             range.first = row_number(entry.substr(0, dash), entry);
             const std::string_view rest = trim_spaces(entry.substr(dash + 1));
             range.last = rest.empty() ? 0 : row_number(rest, entry);
             if (range.last != 0 && range.last < range.first)
-                refuse(quoted(entry) + " runs backwards; write " + std::to_string(range.last) + "-" +
-                       std::to_string(range.first));
+                refuse(Message(QT_TRANSLATE_NOOP("tagforge::Error", "\"%1\" runs backwards; write %2-%3"), entry,
+                               range.last, range.first));
         }
         selection.ranges_.push_back(range);
         if (comma == std::string_view::npos) break;
@@ -86,8 +90,8 @@ std::vector<std::size_t> RowSelection::indices(std::size_t row_count) const {
         if (range.last == 0 && range.first == 1 && row_count == 0) continue;
         const std::size_t last = range.last == 0 ? row_count : range.last;
         if (range.first > row_count || last > row_count) {
-            throw InvalidValueError("row " + std::to_string(std::max(range.first, last)) +
-                                    " is beyond the last row (" + std::to_string(row_count) + ")");
+            throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "row %1 is beyond the last row (%2)"),
+                                            std::max(range.first, last), row_count));
         }
         std::size_t merged_first = range.first, merged_last = last;
         std::size_t next = range.first;  // the first row not yet looked at

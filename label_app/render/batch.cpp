@@ -27,7 +27,7 @@ std::vector<std::string> unfilled_fields(const Design& design) {
 
 BatchRenderer::BatchRenderer(Design design, std::shared_ptr<const DataSource> data)
     : design_(std::move(design)), data_(std::move(data)) {
-    if (!data_) throw InvalidValueError("A batch needs data");
+    if (!data_) throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "A batch needs data")));
     std::unordered_set<std::string> seen;
     templates_.reserve(design_.items.size());
     for (const Item& item : design_.items) {
@@ -50,8 +50,8 @@ BatchRenderer::BatchRenderer(Design design, std::shared_ptr<const DataSource> da
 
 Design BatchRenderer::design_for_row(std::size_t index, const LabelTime& time) const {
     if (index >= data_->row_count()) {
-        throw InvalidValueError("Row " + std::to_string(index + 1) + " is beyond the last row (" +
-                                std::to_string(data_->row_count()) + ")");
+        throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Row %1 is beyond the last row (%2)"),
+                                        index + 1, data_->row_count()));
     }
     Design filled = design_;
     const auto values = data_->values(index);

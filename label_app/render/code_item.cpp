@@ -35,7 +35,9 @@ ordered_json read_ecc(const ordered_json& value) {
         const auto& level = value.get_ref<const std::string&>();
         if (level.size() == 1 && QR_ECC_LEVELS.find(level[0]) != std::string_view::npos) return value;
     }
-    throw InvalidValueError("\"ecc\" must be \"L\", \"M\", \"Q\" or \"H\", not " + shown_value(value));
+    throw InvalidValueError(
+        Message(QT_TRANSLATE_NOOP("tagforge::Error", "\"ecc\" must be \"L\", \"M\", \"Q\" or \"H\", not %1"),
+                shown_value(value)));
 }
 
 constexpr std::array<KeyChoice, 4> ECC_LEVELS{{{"L", "L (7 %)"}, {"M", "M (15 %)"}, {"Q", "Q (25 %)"}, {"H", "H (30 %)"}}};

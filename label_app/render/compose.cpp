@@ -106,7 +106,8 @@ RenderResult render_auto_length(const Design& design, int height, RenderContext&
     if (strip_begin < strip_end) {
         const std::int64_t strip_width = strip_end - strip_begin;
         if (strip_width * height > Image::max_pixels())
-            throw InvalidValueError("The content of this label is too long to render");
+            throw InvalidValueError(
+                Message(QT_TRANSLATE_NOOP("tagforge::Error", "The content of this label is too long to render")));
         context.charge_work(strip_width * height, "Label strip of " + size_text(strip_width, height));
         strip = Image::grey(static_cast<int>(strip_width), height, 255);
         for (const Placed& one : placed) _paste_sprite(strip, *one.sprite, one.x0 - strip_begin, one.y0);
@@ -142,7 +143,8 @@ RenderResult render_auto_length(const Design& design, int height, RenderContext&
         shift = start - (strip_begin + first_ink);
     }
     if (static_cast<std::int64_t>(length) * height > Image::max_pixels())
-        throw InvalidValueError("Label of " + std::to_string(design.width_mm) + " mm width is too large to render");
+        throw InvalidValueError(Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "Label of %1 mm width is too large to render"), design.width_mm));
 
     result.image = Image::grey(length, height, 255);
     result.layout_shift = saturate(shift);
@@ -190,16 +192,21 @@ RenderResult Design::render(RenderContext& context) const {
     if (auto_length) {
         // The stored length is only the last one measured; the content decides.
         if (height < 1)
-            throw InvalidValueError("Label of " + std::to_string(width_mm) +
-                                    " mm width cannot be rendered: the width must be at least 1 mm");
+            throw InvalidValueError(
+                Message(QT_TRANSLATE_NOOP("tagforge::Error",
+                                          "Label of %1 mm width cannot be rendered: the width must be at least 1 mm"),
+                        width_mm));
         return render_auto_length(*this, height, context);
     }
-    const std::string name = std::to_string(width_mm) + " x " + std::to_string(length_mm) + " mm";
     if (width < 1 || height < 1) {
-        throw InvalidValueError("Label of " + name + " cannot be rendered: width and length must be at least 1 mm");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error",
+                                      "Label of %1 x %2 mm cannot be rendered: width and length must be at least 1 mm"),
+                    width_mm, length_mm));
     }
     if (static_cast<std::int64_t>(width) * height > Image::max_pixels()) {
-        throw InvalidValueError("Label of " + name + " is too large to render");
+        throw InvalidValueError(Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "Label of %1 x %2 mm is too large to render"), width_mm, length_mm));
     }
 
     RenderResult result{Image::grey(width, height, 255), {}, {}, {}};

@@ -100,31 +100,43 @@ std::string make_data_uri(std::string_view media_type, std::string_view bytes) {
 
 std::string picture_bytes_of_data_uri(std::string_view uri) {
     uri = trimmed(uri);
-    if (uri.empty()) throw InvalidValueError("No picture: the item's text is empty");
+    if (uri.empty())
+        throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "No picture: the item's text is empty")));
     if (uri.size() < 5 || !equals_ignoring_case(uri.substr(0, 5), "data:"))
-        throw InvalidValueError("The picture must be a data URI (data:image/png;base64,... or data:image/jpeg;base64,...)");
+        throw InvalidValueError(Message(QT_TRANSLATE_NOOP(
+            "tagforge::Error",
+            "The picture must be a data URI (data:image/png;base64,... or data:image/jpeg;base64,...)")));
     const std::size_t comma = uri.find(',');
-    if (comma == std::string_view::npos) throw InvalidValueError("The picture's data URI has no data");
+    if (comma == std::string_view::npos)
+        throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "The picture's data URI has no data")));
     const std::string_view header = uri.substr(5, comma - 5);
     const std::string_view media_type = header.substr(0, header.find(';'));
     const std::size_t last_semicolon = header.rfind(';');
     if (last_semicolon == std::string_view::npos || !equals_ignoring_case(header.substr(last_semicolon + 1), "base64"))
-        throw InvalidValueError("The picture's data URI is not base64-encoded");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "The picture's data URI is not base64-encoded")));
     if (!equals_ignoring_case(media_type, "image/png") && !equals_ignoring_case(media_type, "image/jpeg") &&
         !equals_ignoring_case(media_type, "image/jpg"))
-        throw InvalidValueError("Pictures of type \"" + std::string(media_type.substr(0, 40)) +
-                                "\" are not supported (PNG or JPEG only)");
+        throw InvalidValueError(Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "Pictures of type \"%1\" are not supported (PNG or JPEG only)"),
+            media_type.substr(0, 40)));
     const std::string_view payload = uri.substr(comma + 1);
     // Four base64 characters per three bytes; white space only makes the estimate larger.
     if (payload.size() / 4 * 3 > MAX_PICTURE_BYTES + 3 * 1024)
-        throw InvalidValueError("The picture is too large (more than " + std::to_string(MAX_PICTURE_BYTES / (1024 * 1024)) +
-                                " MB)");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "The picture is too large (more than %1 MB)"),
+                    MAX_PICTURE_BYTES / (1024 * 1024)));
     std::optional<std::string> bytes = base64_decode(payload);
-    if (!bytes) throw InvalidValueError("The picture's data URI holds invalid base64 text");
+    if (!bytes)
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "The picture's data URI holds invalid base64 text")));
     if (bytes->size() > MAX_PICTURE_BYTES)
-        throw InvalidValueError("The picture is too large (more than " + std::to_string(MAX_PICTURE_BYTES / (1024 * 1024)) +
-                                " MB)");
-    if (bytes->empty()) throw InvalidValueError("The picture's data URI holds no bytes");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "The picture is too large (more than %1 MB)"),
+                    MAX_PICTURE_BYTES / (1024 * 1024)));
+    if (bytes->empty())
+        throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "The picture's data URI holds no bytes")));
+
     return std::move(*bytes);
 }
 

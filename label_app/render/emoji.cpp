@@ -100,8 +100,9 @@ void check_cluster_length(std::string_view cluster) {
     if (cluster.size() > 4 * MAX_EMOJI_CLUSTER_CODE_POINTS || code_points > MAX_EMOJI_CLUSTER_CODE_POINTS) {
         std::size_t counted = 0;
         for (std::size_t pos = 0; pos < cluster.size(); ++counted) decode_utf8(cluster, pos);
-        throw InvalidValueError("Emoji text of " + std::to_string(counted) + " characters is too long to render (at most " +
-                                std::to_string(MAX_EMOJI_CLUSTER_CODE_POINTS) + ")");
+        throw InvalidValueError(Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "Emoji text of %1 characters is too long to render (at most %2)"),
+            counted, MAX_EMOJI_CLUSTER_CODE_POINTS));
     }
 }
 
@@ -149,7 +150,9 @@ ColourLayout lay_out_colour(FontFace& font, const std::vector<ShapedGlyph>& shap
         layout.bottom = std::max<std::int64_t>(layout.bottom, std::int64_t{g.y} + g.rows);
     }
     if (layout.width() * layout.height() > Image::max_pixels()) {
-        throw InvalidValueError("Emoji of " + std::to_string(layout.placements.size()) + " glyphs is too large to render");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Emoji of %1 glyphs is too large to render"),
+                    layout.placements.size()));
     }
     return layout;
 }
@@ -194,7 +197,8 @@ int scaled_width(int width, int tile_height, int height) {
     const double scale = static_cast<double>(height) / tile_height;
     const double exact = std::nearbyint(width * scale);
     if (exact * height > static_cast<double>(Image::max_pixels())) {
-        throw InvalidValueError("Emoji of " + std::to_string(height) + " px is too large to render");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Emoji of %1 px is too large to render"), height));
     }
     return std::max(1, static_cast<int>(exact));
 }
@@ -230,7 +234,8 @@ TextTileLayout lay_out_in_text(std::string_view cluster, int height, bool bold, 
     for (const ShapedGlyph& g : layout.shaped) advance += g.x_advance;
     layout.width = std::max<std::int64_t>(1, round_26_6_half_even(advance));
     if (layout.width > Image::max_pixels() / height) {
-        throw InvalidValueError("Emoji of " + std::to_string(height) + " px is too large to render");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Emoji of %1 px is too large to render"), height));
     }
     return layout;
 }
@@ -249,8 +254,9 @@ Image grey_tile_in_text(std::string_view cluster, int height, bool bold, RenderC
 
 void check_emoji_height(int height) {
     if (height < 1 || height > MAX_EMOJI_HEIGHT) {
-        throw InvalidValueError("Emoji height " + std::to_string(height) + " px is out of range (1 to " +
-                                std::to_string(MAX_EMOJI_HEIGHT) + ")");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Emoji height %1 px is out of range (1 to %2)"), height,
+                    MAX_EMOJI_HEIGHT));
     }
 }
 
@@ -363,7 +369,10 @@ int emoji_tile_width(std::string_view cluster, int height, bool fallback_bold, R
 }
 
 Image emoji_thumbnail(std::string_view cluster, int px, RenderContext& context) {
-    if (px < 1) throw InvalidValueError("Thumbnail size " + std::to_string(px) + " px is out of range");
+    if (px < 1)
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Thumbnail size %1 px is out of range"), px));
+
     Image tile = _emoji_rgba(cluster, context);
     const int width = tile.width();
     const int height = tile.height();

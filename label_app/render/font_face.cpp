@@ -28,7 +28,8 @@ std::mutex& face_lifecycle_lock() {
 FT_Library freetype() {
     static FT_Library library = [] {
         FT_Library lib = nullptr;
-        if (FT_Init_FreeType(&lib) != 0) throw IOError("Cannot initialise the FreeType library");
+        if (FT_Init_FreeType(&lib) != 0)
+            throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot initialise the FreeType library")));
         return lib;
     }();
     return library;
@@ -43,7 +44,8 @@ FT_Face open_face(const std::string& path, int index = 0) {
     FT_Face face = nullptr;
     const std::lock_guard lock(face_lifecycle_lock());
     const FT_Error error = FT_New_Face(freetype(), path.c_str(), index, &face);
-    if (error != 0) throw IOError("Cannot open font " + path + ": " + ft_reason(error));
+    if (error != 0)
+        throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot open font %1: %2"), path, ft_reason(error)));
     return face;
 }
 
@@ -92,7 +94,8 @@ std::unique_ptr<FontFace> FontFace::open_scalable(const std::string& path, int p
     const FT_Error error = FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixel_size));
     if (error != 0) {
         close_face(face);
-        throw IOError("Cannot size font " + path + " at " + std::to_string(pixel_size) + " px: " + ft_reason(error));
+        throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot size font %1 at %2 px: %3"), path,
+                              pixel_size, ft_reason(error)));
     }
     // HarfBuzz reads the size set above; it takes its own reference to the face.
     hb_font_t* font = hb_ft_font_create_referenced(face);
@@ -110,7 +113,8 @@ std::unique_ptr<FontFace> FontFace::open_strike(const std::string& path, int ppe
     const FT_Error error = strike < 0 ? FT_Err_Invalid_Pixel_Size : FT_Select_Size(face, strike);
     if (error != 0) {
         close_face(face);
-        throw IOError("Cannot open font " + path + " at " + std::to_string(ppem) + " px: " + ft_reason(error));
+        throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot open font %1 at %2 px: %3"), path, ppem,
+                              ft_reason(error)));
     }
     hb_font_t* font = hb_ft_font_create_referenced(face);
     return std::unique_ptr<FontFace>(new FontFace(face, font));

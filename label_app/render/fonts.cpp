@@ -62,7 +62,8 @@ std::string _find_font(const std::string& name, const std::vector<std::string>& 
     for (const auto& dir : system_dirs) {
         if (holds_font(dir)) return dir + "/" + name;
     }
-    throw FileNotFoundError("Font " + name + " not found (looked in assets/fonts and system dirs)");
+    throw FileNotFoundError(Message(
+        QT_TRANSLATE_NOOP("tagforge::Error", "Font %1 not found (looked in assets/fonts and system dirs)"), name));
 }
 
 void locate_fonts(const std::vector<std::string>& system_dirs) {

@@ -78,7 +78,9 @@ const ordered_json& ItemKind::defaults() const {
 ordered_json ItemKind::read_key(const std::string& key_name, const ordered_json& value) const {
     const KeySpec* spec = key(key_name);
     if (spec == nullptr)
-        throw InvalidValueError("\"" + key_name + "\" is not a key of \"" + std::string(name) + "\" items");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "\"%1\" is not a key of \"%2\" items"), key_name, name));
+
     return spec->read_value(value);
 }
 

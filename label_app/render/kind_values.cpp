@@ -6,12 +6,6 @@
 
 namespace tagforge {
 
-namespace {
-
-std::string quoted(const std::string& key) { return "\"" + key + "\""; }
-
-}  // namespace
-
 std::string shown_value(const nlohmann::ordered_json& value) {
     if (value.is_array()) return "an array";
     if (value.is_object()) return "an object";
@@ -29,8 +23,9 @@ int whole_key_value(const std::string& key, const nlohmann::ordered_json& value,
             if (number >= low && number <= high) return static_cast<int>(number);
         }
     }
-    throw InvalidValueError(quoted(key) + " must be a whole number from " + std::to_string(low) + " to " +
-                            std::to_string(high) + ", not " + shown_value(value));
+    throw InvalidValueError(
+        Message(QT_TRANSLATE_NOOP("tagforge::Error", "\"%1\" must be a whole number from %2 to %3, not %4"), key, low,
+                high, shown_value(value)));
 }
 
 double fraction_key_value(const std::string& key, const nlohmann::ordered_json& value, double low, double high) {
@@ -42,8 +37,9 @@ double fraction_key_value(const std::string& key, const nlohmann::ordered_json& 
         std::string text = nlohmann::ordered_json(bound).dump();
         return text;
     };
-    throw InvalidValueError(quoted(key) + " must be a number from " + shown(low) + " to " + shown(high) + ", not " +
-                            shown_value(value));
+    throw InvalidValueError(
+        Message(QT_TRANSLATE_NOOP("tagforge::Error", "\"%1\" must be a number from %2 to %3, not %4"), key, shown(low),
+                shown(high), shown_value(value)));
 }
 
 std::string text_key_value(const std::string& key, const nlohmann::ordered_json& value) {
@@ -51,13 +47,15 @@ std::string text_key_value(const std::string& key, const nlohmann::ordered_json&
         const auto& text = value.get_ref<const std::string&>();
         if (!text.empty() && text.size() <= MAX_KEY_TEXT_BYTES) return text;
     }
-    throw InvalidValueError(quoted(key) + " must be a text of 1 to " + std::to_string(MAX_KEY_TEXT_BYTES) +
-                            " bytes, not " + shown_value(value));
+    throw InvalidValueError(
+        Message(QT_TRANSLATE_NOOP("tagforge::Error", "\"%1\" must be a text of 1 to %2 bytes, not %3"), key,
+                MAX_KEY_TEXT_BYTES, shown_value(value)));
 }
 
 bool bool_key_value(const std::string& key, const nlohmann::ordered_json& value) {
     if (value.is_boolean()) return value.get<bool>();
-    throw InvalidValueError(quoted(key) + " must be true or false, not " + shown_value(value));
+    throw InvalidValueError(
+        Message(QT_TRANSLATE_NOOP("tagforge::Error", "\"%1\" must be true or false, not %2"), key, shown_value(value)));
 }
 
 std::string choice_key_value(const std::string& key, const nlohmann::ordered_json& value,
@@ -67,7 +65,8 @@ std::string choice_key_value(const std::string& key, const nlohmann::ordered_jso
         if (value.is_string() && value.get_ref<const std::string&>() == choice.value) return std::string(choice.value);
         list += (list.empty() ? "\"" : ", \"") + std::string(choice.value) + "\"";
     }
-    throw InvalidValueError(quoted(key) + " must be one of " + list + ", not " + shown_value(value));
+    throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "\"%1\" must be one of %2, not %3"), key, list,
+                                    shown_value(value)));
 }
 
 }  // namespace tagforge

@@ -22,8 +22,11 @@ std::string placeholder_text(const std::vector<std::string>& placeholders) {
 LabelDots finish(RenderResult rendered, DotsFor use) {
     if (use == DotsFor::output && !rendered.problems.empty()) throw PlaceholderError(std::move(rendered.problems));
     if (use == DotsFor::output && rendered.length_capped)
-        throw InvalidValueError("The content needs a label longer than " + std::to_string(MAX_AUTO_LENGTH_MM) +
-                                " mm, the longest automatic length");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error",
+                                      "The content needs a label longer than %1 mm, the longest automatic length"),
+                    MAX_AUTO_LENGTH_MM));
+
     LabelDots label;
     label.layout_shift = rendered.layout_shift;
     label.length_capped = rendered.length_capped;

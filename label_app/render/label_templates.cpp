@@ -37,8 +37,8 @@ bool is_dir(const fs::path& path) {
 }
 
 std::string checked_name(std::string_view name) {
-    const std::string problem = template_name_problem(name);
-    if (!problem.empty()) throw InvalidValueError(problem);
+    Message problem = template_name_problem_message(name);
+    if (!problem.english().empty()) throw InvalidValueError(std::move(problem));
     return std::string(trimmed(name));
 }
 
@@ -113,25 +113,34 @@ Design read_template(const LabelTemplate& label_template) {
     return design;
 }
 
-std::string template_name_problem(std::string_view name) {
+Message template_name_problem_message(std::string_view name) {
     name = trimmed(name);
-    if (name.empty()) return "A template needs a name";
+    if (name.empty()) return Message(QT_TRANSLATE_NOOP("tagforge::Error", "A template needs a name"));
     if (name.size() > MAX_TEMPLATE_NAME)
-        return "A template name may have at most " + std::to_string(MAX_TEMPLATE_NAME) + " characters";
-    if (name.starts_with('.')) return "A template name cannot start with \".\"";
+        return Message(QT_TRANSLATE_NOOP("tagforge::Error", "A template name may have at most %1 characters"),
+                       MAX_TEMPLATE_NAME);
+    if (name.starts_with('.'))
+        return Message(QT_TRANSLATE_NOOP("tagforge::Error", "A template name cannot start with \".\""));
     for (char c : name) {
-        if (c == '/' || c == '\\') return "A template name cannot hold \"/\" or \"\\\"";
-        if (static_cast<unsigned char>(c) < 0x20) return "A template name cannot hold a line break or a control character";
+        if (c == '/' || c == '\\')
+            return Message(QT_TRANSLATE_NOOP("tagforge::Error", "A template name cannot hold \"/\" or \"\\\""));
+        if (static_cast<unsigned char>(c) < 0x20)
+            return Message(QT_TRANSLATE_NOOP("tagforge::Error",
+                                             "A template name cannot hold a line break or a control character"));
     }
     return {};
 }
+
+std::string template_name_problem(std::string_view name) { return template_name_problem_message(name).english(); }
 
 LabelTemplate save_user_template(const Design& design, std::string_view name) {
     const std::string checked = checked_name(name);
     const fs::path path = user_template_path(checked);
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
-    if (error) throw IOError("Cannot make the folder " + path.parent_path().string() + ": " + error.message());
+    if (error)
+        throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot make the folder %1: %2"),
+                              path.parent_path().string(), error.message()));
     write_text_atomically(path.string(), json_text(design.to_dict()));
     Design applied = design;
     apply_preset_size(applied);
@@ -148,16 +157,21 @@ LabelTemplate rename_user_template(const LabelTemplate& label_template, std::str
     std::error_code error;
     // Only a change of case may land on the file itself.
     if (fs::exists(target, error) && !fs::equivalent(target, label_template.path, error))
-        throw InvalidValueError("A template called \"" + checked + "\" exists already");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "A template called \"%1\" exists already"), checked));
     fs::rename(label_template.path, target, error);
-    if (error) throw IOError("Cannot rename " + label_template.path + ": " + error.message());
+    if (error)
+        throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot rename %1: %2"), label_template.path,
+                              error.message()));
     return renamed;
 }
 
 void delete_user_template(const LabelTemplate& label_template) {
     std::error_code error;
     if (!fs::remove(label_template.path, error) || error)
-        throw IOError("Cannot delete " + label_template.path + (error ? ": " + error.message() : std::string()));
+        throw IOError(error ? Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot delete %1: %2"), label_template.path,
+                                      error.message())
+                            : Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot delete %1"), label_template.path));
 }
 
 }  // namespace tagforge

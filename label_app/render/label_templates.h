@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "message.h"
 #include "model.h"
 
 namespace tagforge {
@@ -46,6 +47,9 @@ Design read_template(const LabelTemplate& label_template);
 // Why `name` cannot name a template file (empty, a "/", a leading ".", too long), or empty
 // when it can. Blanks around it are not part of it.
 std::string template_name_problem(std::string_view name);
+// The same, as a sentence the window translates; an empty plain message when it can.
+Message template_name_problem_message(std::string_view name);
+
 // Writes `design` as the user's template `name` (replacing one of that name) by writing a
 // new file and renaming it over the old; returns it. InvalidValueError for a name that
 // cannot be one, IOError when it cannot be written.

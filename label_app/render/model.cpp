@@ -193,7 +193,8 @@ std::optional<int> whole_of(const ordered_json& value, WholeRule rule) {
 // The width and length rule; anything without a whole number refuses the design.
 int read_size(const ordered_json& value, std::string_view key) {
     if (const auto whole = whole_of(value, WholeRule::sizes)) return *whole;
-    throw InvalidValueError(json_quoted(key) + " must be a whole number, not " + describe(value));
+    throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "%1 must be a whole number, not %2"),
+                                    json_quoted(key), describe(value)));
 }
 
 // The forgiving rule for whole-number item fields stored in another kind.
@@ -270,8 +271,8 @@ private:
 
     void guard_nesting(std::string_view key, const ordered_json& value) const {
         if (nested_deeper_than(value, MAX_STORED_NESTING))
-            throw InvalidValueError("Item " + std::to_string(number_) + ": " + json_quoted(key) +
-                                    " is nested too deeply");
+            throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Item %1: %2 is nested too deeply"),
+                                            number_, json_quoted(key)));
     }
 
     void keep(std::string_view key, ordered_json coerced, const ordered_json& stored) {
@@ -298,14 +299,14 @@ void read_common_fields(ItemReader& reader, Item& item) {
 // An item of a kind with own keys: the six common keys read as for text items, then the
 // kind's own keys, each checked by the kind; no other key is allowed.
 Item read_kind_item(const ordered_json& value, std::size_t number, const ItemKind& kind) {
-    const std::string where = "Item " + std::to_string(number);
     const ordered_json& defaults = kind.defaults();
     for (const auto& entry : value.items()) {
         const bool common =
             std::find(COMMON_ITEM_KEYS.begin(), COMMON_ITEM_KEYS.end(), entry.key()) != COMMON_ITEM_KEYS.end();
         if (!common && !defaults.contains(entry.key()))
-            throw InvalidValueError(where + ": unknown key " + json_quoted(entry.key()) + " for a " +
-                                    json_quoted(kind.name) + " item");
+            throw InvalidValueError(
+                Message(QT_TRANSLATE_NOOP("tagforge::Error", "Item %1: unknown key %2 for a %3 item"), number,
+                        json_quoted(entry.key()), json_quoted(kind.name)));
     }
     Item item;
     ItemReader reader(value, number, item);
@@ -319,22 +320,24 @@ Item read_kind_item(const ordered_json& value, std::size_t number, const ItemKin
         try {
             item.options[key] = kind.read_key(key, *stored);
         } catch (const InvalidValueError& error) {
-            throw InvalidValueError(where + ": " + error.what());
+            throw InvalidValueError(
+                Message(QT_TRANSLATE_NOOP("tagforge::Error", "Item %1: %2"), number, error.message()));
         }
     }
     return item;
 }
 
 Item read_item(const ordered_json& value, std::size_t number) {
-    const std::string where = "Item " + std::to_string(number);
     if (!value.is_object())
-        throw InvalidValueError(where + " must be an object, not " + describe(value));
+        throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Item %1 must be an object, not %2"),
+                                        number, describe(value)));
     if (const auto kind_value = value.find("kind"); kind_value != value.end() && kind_value->is_string()) {
         if (const ItemKind* kind = find_item_kind(kind_value->get_ref<const std::string&>());
             kind != nullptr && !kind->keys_are_fields) {
             for (std::string_view key : REQUIRED_ITEM_KEYS) {
                 if (!value.contains(std::string(key)))
-                    throw InvalidValueError(where + ": missing key " + json_quoted(key));
+                    throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Item %1: missing key %2"),
+                                                    number, json_quoted(key)));
             }
             return read_kind_item(value, number, *kind);
         }
@@ -347,11 +350,13 @@ Item read_item(const ordered_json& value, std::size_t number) {
         if (std::find(ITEM_KEYS.begin(), ITEM_KEYS.end(), entry.key()) != ITEM_KEYS.end()) continue;
         const KeySpec* spec = known != nullptr ? known->key(entry.key()) : nullptr;
         if (spec == nullptr || spec->in_item_fields)
-            throw InvalidValueError(where + ": unknown key " + json_quoted(entry.key()));
+            throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Item %1: unknown key %2"), number,
+                                            json_quoted(entry.key())));
     }
     for (std::string_view key : REQUIRED_ITEM_KEYS) {
         if (!value.contains(std::string(key)))
-            throw InvalidValueError(where + ": missing key " + json_quoted(key));
+            throw InvalidValueError(
+                Message(QT_TRANSLATE_NOOP("tagforge::Error", "Item %1: missing key %2"), number, json_quoted(key)));
     }
 
     Item item;
@@ -367,7 +372,8 @@ Item read_item(const ordered_json& value, std::size_t number) {
         try {
             item.set_option(std::string(spec.key), spec.read_value(*stored));
         } catch (const InvalidValueError& error) {
-            throw InvalidValueError(where + ": " + error.what());
+            throw InvalidValueError(
+                Message(QT_TRANSLATE_NOOP("tagforge::Error", "Item %1: %2"), number, error.message()));
         }
     }
     return item;
@@ -419,19 +425,21 @@ double read_auto_number(const ordered_json& object, const char* key, double fall
     if (found == object.end()) return fallback;
     if (!found->is_number() || std::isnan(found->get<double>()) || found->get<double>() < low ||
         found->get<double>() > high) {
-        std::string range = std::to_string(static_cast<int>(low)) + " to " + std::to_string(static_cast<int>(high));
-        throw InvalidValueError(std::string("\"auto_length\": ") + json_quoted(key) + " must be a number from " +
-                                range + ", not " + describe(*found));
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "\"auto_length\": %1 must be a number from %2 to %3, not %4"),
+                    json_quoted(key), static_cast<int>(low), static_cast<int>(high), describe(*found)));
     }
     return found->get<double>();
 }
 
 AutoLength read_auto_length(const ordered_json& value) {
     if (!value.is_object())
-        throw InvalidValueError("\"auto_length\" must be an object, not " + describe(value));
+        throw InvalidValueError(Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "\"auto_length\" must be an object, not %1"), describe(value)));
     for (const auto& entry : value.items()) {
         if (entry.key() != "margin_mm" && entry.key() != "min_mm")
-            throw InvalidValueError("\"auto_length\": unknown key " + json_quoted(entry.key()));
+            throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "\"auto_length\": unknown key %1"),
+                                            json_quoted(entry.key())));
     }
     AutoLength automatic;
     automatic.margin_mm = read_auto_number(value, "margin_mm", automatic.margin_mm, MIN_AUTO_MARGIN_MM, MAX_AUTO_MARGIN_MM);
@@ -555,7 +563,8 @@ ordered_json Design::to_dict() const {
 
 Design Design::from_dict(const ordered_json& value) {
     if (!value.is_object())
-        throw InvalidValueError("A design must be a JSON object, not " + describe(value));
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "A design must be a JSON object, not %1"), describe(value)));
 
     Design design;
     if (const auto width = value.find("width_mm"); width != value.end())
@@ -569,17 +578,19 @@ Design Design::from_dict(const ordered_json& value) {
         design.preset = preset->get<std::string>();
     } else {
         if (nested_deeper_than(*preset, MAX_STORED_NESTING))
-            throw InvalidValueError("\"preset\" is nested too deeply");
+            throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "\"preset\" is nested too deeply")));
         design.preset = text_of(*preset);
         design.unusual.insert_or_assign("preset", Item::Unusual{ordered_json(design.preset), *preset});
     }
 
     if (const auto items = value.find("items"); items != value.end()) {
         if (!items->is_array())
-            throw InvalidValueError("\"items\" must be an array, not " + describe(*items));
+            throw InvalidValueError(
+                Message(QT_TRANSLATE_NOOP("tagforge::Error", "\"items\" must be an array, not %1"), describe(*items)));
         if (items->size() > MAX_DESIGN_ITEMS)
-            throw InvalidValueError("The design has " + std::to_string(items->size()) + " items; at most " +
-                                    std::to_string(MAX_DESIGN_ITEMS) + " are allowed");
+            throw InvalidValueError(
+                Message(QT_TRANSLATE_NOOP("tagforge::Error", "The design has %1 items; at most %2 are allowed"),
+                        items->size(), MAX_DESIGN_ITEMS));
         design.items.reserve(items->size());
         std::size_t number = 0;
         for (const auto& element : *items) design.items.push_back(read_item(element, ++number));
@@ -599,7 +610,8 @@ Design design_from_text(const std::string& text) {
     try {
         parsed = parse_json_limited(text);
     } catch (const nlohmann::json::exception& error) {
-        throw InvalidValueError("Not a JSON file: " + describe_parse_failure(error.what()));
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Not a JSON file: %1"), describe_parse_failure(error.what())));
     }
     return Design::from_dict(parsed);
 }

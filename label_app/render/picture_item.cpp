@@ -93,9 +93,9 @@ const std::array<std::uint8_t, 256>& paper_tone_lut() {
     return lut;
 }
 
-std::string too_wide(long long width, int height) {
-    return "The picture would be " + std::to_string(width) + " px wide at " + std::to_string(height) +
-           " px high (at most " + std::to_string(MAX_PICTURE_SIDE) + ")";
+Message too_wide(long long width, int height) {
+    return Message(QT_TRANSLATE_NOOP("tagforge::Error", "The picture would be %1 px wide at %2 px high (at most %3)"),
+                   width, height, MAX_PICTURE_SIDE);
 }
 
 // Reads the picture's file bytes and header size into `source` the first time they are needed.
@@ -156,7 +156,7 @@ KindSprite draw_picture(const Item& item, RenderContext& context) {
             read_source(item.text, source);
             if (!source.problem.empty()) return {nullptr, source.problem};
             const long long width = width_at(item.size, source.width, source.height);
-            if (width > MAX_PICTURE_SIDE) return {nullptr, too_wide(width, item.size)};
+            if (width > MAX_PICTURE_SIDE) return {nullptr, too_wide(width, item.size).english()};
             const auto [decoded_width, decoded_height] =
                 decoded_picture_size(source.bytes, source.width, source.height, item.size);
             // A refusal for work passes through: it belongs to this render, not to the picture.
@@ -198,8 +198,9 @@ std::string embed_grey(Image grey, int max_width, int max_height) {
 
 void check_bounds(int max_width, int max_height) {
     if (max_width < 1 || max_height < 1)
-        throw InvalidValueError("A picture cannot be fitted into " + std::to_string(max_width) + " x " +
-                                std::to_string(max_height) + " pixels");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "A picture cannot be fitted into %1 x %2 pixels"), max_width,
+                    max_height));
 }
 
 Item new_picture(const Design& design, const std::string& data_uri) { return picture_item(data_uri, design); }
@@ -223,8 +224,8 @@ const ItemKind IMAGE_KIND{
 
 Image scaled_picture(const std::string& data_uri, int height) {
     if (height < 1 || height > MAX_PICTURE_SIDE)
-        throw InvalidValueError("Picture size " + std::to_string(height) + " px is outside 1.." +
-                                std::to_string(MAX_PICTURE_SIDE));
+        throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Picture size %1 px is outside 1..%2"),
+                                        height, MAX_PICTURE_SIDE));
     const std::string bytes = picture_bytes_of_data_uri(data_uri);
     const DecodedPicture decoded = decode_picture(bytes, height);
     const long long width = width_at(height, decoded.width, decoded.height);
@@ -235,8 +236,9 @@ Image scaled_picture(const std::string& data_uri, int height) {
 std::string embed_picture(std::string_view bytes, int max_width, int max_height) {
     check_bounds(max_width, max_height);
     if (bytes.size() > MAX_PICTURE_BYTES)
-        throw InvalidValueError("The picture is too large (more than " + std::to_string(MAX_PICTURE_BYTES / (1024 * 1024)) +
-                                " MB)");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "The picture is too large (more than %1 MB)"),
+                    MAX_PICTURE_BYTES / (1024 * 1024)));
     // Decoding all of it also proves the picture is whole before it goes into a design. A
     // JPEG may come out reduced, never below max_height rows, which a fitted picture needs.
     DecodedPicture decoded = decode_picture(bytes, max_height);
@@ -247,22 +249,26 @@ std::string embed_picture(std::string_view bytes, int max_width, int max_height)
 
 std::string embed_picture_file(const std::string& path, int max_width, int max_height) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileNotFoundError("Cannot read " + path);
+    if (!in) throw FileNotFoundError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot read %1"), path));
     in.seekg(0, std::ios::end);
     const std::streamoff length = in.tellg();
-    if (length < 0) throw IOError("Cannot read " + path);
+    if (length < 0) throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot read %1"), path));
     if (static_cast<unsigned long long>(length) > MAX_PICTURE_BYTES)
-        throw InvalidValueError(path + " is too large for a picture (more than " +
-                                std::to_string(MAX_PICTURE_BYTES / (1024 * 1024)) + " MB)");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "%1 is too large for a picture (more than %2 MB)"), path,
+                    MAX_PICTURE_BYTES / (1024 * 1024)));
     in.seekg(0, std::ios::beg);
     std::string bytes(static_cast<std::size_t>(length), '\0');
-    if (!in.read(bytes.data(), length)) throw IOError("Cannot read " + path);
+    if (!in.read(bytes.data(), length))
+        throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Cannot read %1"), path));
     return embed_picture(bytes, max_width, max_height);
 }
 
 std::string embed_picture_image(const Image& image, int max_width, int max_height) {
     check_bounds(max_width, max_height);
-    if (image.empty()) throw InvalidValueError("The picture has no pixels");
+    if (image.empty())
+        throw InvalidValueError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "The picture has no pixels")));
+
     Image grey = image.format() == Image::Format::RGBA ? to_grey(flatten_on_white(image)) : to_grey(image);
     return embed_grey(std::move(grey), max_width, max_height);
 }

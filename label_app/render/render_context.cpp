@@ -31,7 +31,9 @@ RenderContext& RenderContext::for_this_thread() {
 std::shared_ptr<FontFace> RenderContext::text_font(bool bold, int size) {
     const auto path = TEXT_FONTS.find(bold ? "bold" : "regular");
     if (path == TEXT_FONTS.end() || path->second.empty()) {
-        throw IOError(std::string("The ") + (bold ? "bold" : "regular") + " text font has not been located");
+        throw IOError(
+            bold ? Message(QT_TRANSLATE_NOOP("tagforge::Error", "The bold text font has not been located"))
+                 : Message(QT_TRANSLATE_NOOP("tagforge::Error", "The regular text font has not been located")));
     }
     return text_font(FontFile{path->second, 0, false}, size);
 }
@@ -47,7 +49,8 @@ std::shared_ptr<FontFace> RenderContext::text_font(const FontFile& file, int siz
 FontFace& RenderContext::emoji_font() {
     // A failed opening leaves nothing behind, so the next request tries again.
     if (!emoji_font_) {
-        if (EMOJI_FONT.empty()) throw IOError("The emoji font has not been located");
+        if (EMOJI_FONT.empty())
+            throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "The emoji font has not been located")));
         emoji_font_ = FontFace::open_strike(EMOJI_FONT, EMOJI_FONT_SIZE);
     }
     return *emoji_font_;
@@ -68,8 +71,9 @@ std::size_t RenderContext::cache_bytes() const noexcept {
 void RenderContext::require_work(std::int64_t pixels, std::string_view what) {
     if (scope_depth_ == 0) work_done_ = 0;
     if (pixels > limits_.work_pixels - work_done_) {
-        throw InvalidValueError(std::string(what) + " would take the render beyond its limit of " +
-                                std::to_string(limits_.work_pixels) + " pixels");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "%1 would take the render beyond its limit of %2 pixels"),
+                    what, limits_.work_pixels));
     }
 }
 

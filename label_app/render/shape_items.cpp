@@ -42,8 +42,10 @@ struct ShapeValues {
 
 ShapeValues shape_values(const Item& item, const ItemKind& kind, int lowest_height) {
     if (item.size < lowest_height || item.size > MAX_SHAPE_SIDE)
-        throw InvalidValueError("Shape height (size) " + std::to_string(item.size) + " px is outside " +
-                                std::to_string(lowest_height) + ".." + std::to_string(MAX_SHAPE_SIDE));
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Shape height (size) %1 px is outside %2..%3"), item.size,
+                    lowest_height, MAX_SHAPE_SIDE));
+
     ShapeValues values;
     values.height = item.size;
     values.width = kind.read_key("width", item.option("width")).get<int>();

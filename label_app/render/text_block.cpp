@@ -19,8 +19,8 @@ namespace {
 
 void check_text_size(int size) {
     if (size < 1 || size > MAX_TEXT_SIZE) {
-        throw InvalidValueError("Text size " + std::to_string(size) + " px is out of range (1 to " +
-                                std::to_string(MAX_TEXT_SIZE) + ")");
+        throw InvalidValueError(Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "Text size %1 px is out of range (1 to %2)"), size, MAX_TEXT_SIZE));
     }
 }
 
@@ -204,7 +204,9 @@ FontFile text_font_file(const TextStyle& style, bool& missing) {
     }
     const auto path = TEXT_FONTS.find(style.bold ? "bold" : "regular");
     if (path == TEXT_FONTS.end() || path->second.empty()) {
-        throw IOError(std::string("The ") + (style.bold ? "bold" : "regular") + " text font has not been located");
+        throw IOError(
+            style.bold ? Message(QT_TRANSLATE_NOOP("tagforge::Error", "The bold text font has not been located"))
+                       : Message(QT_TRANSLATE_NOOP("tagforge::Error", "The regular text font has not been located")));
     }
     return FontFile{path->second, 0, style.italic};
 }
@@ -429,8 +431,9 @@ SetTextBlock set_text_block(std::string_view text, int size, const TextStyle& st
     const RenderContext::WorkScope scope(context);
     check_text_size(size);
     if (text.size() > MAX_TEXT_BLOCK_BYTES) {
-        throw InvalidValueError("Text of " + std::to_string(text.size()) + " bytes is too long to render (at most " +
-                                std::to_string(MAX_TEXT_BLOCK_BYTES) + ")");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Text of %1 bytes is too long to render (at most %2)"),
+                    text.size(), MAX_TEXT_BLOCK_BYTES));
     }
     SetTextBlock result;
     const FontFile file = text_font_file(style, result.font_missing);
@@ -457,7 +460,9 @@ SetTextBlock set_text_block(std::string_view text, int size, const TextStyle& st
         const std::int64_t least_height = static_cast<std::int64_t>(attempt.pitch) *
                                           static_cast<std::int64_t>(text_lines.size());
         if (least_height > Image::max_pixels())
-            throw InvalidValueError(describe_block(1, least_height) + " is too large to render");
+            throw InvalidValueError(
+                Message(QT_TRANSLATE_NOOP("tagforge::Error", "Text block of %1 x %2 pixels is too large to render"), 1,
+                        least_height));
         context.require_work(least_height, describe_block(1, least_height));
         attempt.layout = lay_out(text_lines, *attempt.font, attempt.emoji_height, style.bold, box_w, context);
         attempt.content_height =
@@ -484,7 +489,9 @@ SetTextBlock set_text_block(std::string_view text, int size, const TextStyle& st
     const std::int64_t image_width = block_width + 2 * padding;
     const std::int64_t image_height = block_height + 2 * padding;
     if (image_width > Image::max_pixels() || image_width * image_height > Image::max_pixels()) {
-        throw InvalidValueError(describe_block(image_width, image_height) + " is too large to render");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Text block of %1 x %2 pixels is too large to render"),
+                    image_width, image_height));
     }
     context.require_work(set.layout.tile_pixels + image_width * image_height,
                          describe_block(image_width, image_height) + (set.layout.tile_pixels > 0 ? " with its emoji" : ""));

@@ -43,7 +43,9 @@ std::uint64_t expected_total(const std::optional<std::string>& header) {
     std::uint64_t total = 0;
     for (const char c : *header) {
         if (c < '0' || c > '9' || total > (std::numeric_limits<std::uint64_t>::max() - 9) / 10)
-            throw IOError("The download's Content-Length \"" + *header + "\" is not a whole number");
+            throw IOError(Message(
+                QT_TRANSLATE_NOOP("tagforge::Error", "The download's Content-Length \"%1\" is not a whole number"),
+                *header));
         total = total * 10 + static_cast<std::uint64_t>(c - '0');
     }
     return total;
@@ -70,8 +72,9 @@ void download(const std::string& url, const std::string& dest, const DownloadPro
     chunk.reserve(DOWNLOAD_CHUNK_BYTES);
 
     const auto too_large = [&] {
-        return IOError("The download from " + url + " is larger than the " + size_text(limits.max_bytes) +
-                       " an update may have");
+        return IOError(Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "The download from %1 is larger than the %2 an update may have"), url,
+            size_text(limits.max_bytes)));
     };
     // The total is read once the final response's body starts: refused at once when announced
     // beyond the cap, so nothing of such a file is written.
@@ -125,11 +128,15 @@ std::string download_progress_text(std::string_view version, std::uint64_t writt
 std::string update_destination() {
     std::error_code error;
     std::filesystem::path temp = std::filesystem::temp_directory_path(error);
-    if (error) throw IOError("The temporary directory is unknown: " + error.message());
+    if (error)
+        throw IOError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "The temporary directory is unknown: %1"), error.message()));
     // mkdtemp makes the directory with mode 0700 under a name nobody could have prepared.
     std::string pattern = (temp / (std::string(PRIVATE_DIR_PREFIX) + "XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr)
-        throw IOError("Could not create a private directory in " + temp.string() + ": " + errno_text(errno));
+        throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not create a private directory in %1: %2"),
+                              temp.string(), errno_text(errno)));
+
     return (std::filesystem::path(pattern) / (std::string(UPDATE_ASSET) + ".new")).string();
 }
 

@@ -58,7 +58,8 @@ void copy_contents(int from, int to, const std::string& from_path, const std::st
         const ssize_t got = ::read(from, buffer.data(), buffer.size());
         if (got < 0) {
             if (errno == EINTR) continue;
-            throw IOError("Could not read " + from_path + ": " + errno_text(errno));
+            throw IOError(
+                Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not read %1: %2"), from_path, errno_text(errno)));
         }
         if (got == 0) return;
         write_all(to, std::string_view(buffer.data(), static_cast<std::size_t>(got)), to_path);
@@ -88,7 +89,8 @@ void start_script(const std::string& script) {
     PROCESS_INFORMATION process{};
     constexpr DWORD flags = 0x208;  // DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, flags, nullptr, nullptr, &startup, &process))
-        throw IOError("Could not start " + script + ": error " + std::to_string(GetLastError()));
+        throw IOError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not start %1: error %2"), script, GetLastError()));
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
 }
@@ -118,7 +120,9 @@ void start_script(const std::string& script) {
     const int error = posix_spawn(&child, shell.c_str(), &actions, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) throw IOError("Could not start /bin/sh " + script + ": " + errno_text(error));
+    if (error != 0)
+        throw IOError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not start /bin/sh %1: %2"), script, errno_text(error)));
 }
 
 #endif
@@ -176,7 +180,8 @@ std::string running_executable_path() {
 #ifdef _WIN32
     std::wstring path(32768, L'\0');
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) throw IOError("Could not find the running program's path");
+    if (length == 0)
+        throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not find the running program's path")));
     path.resize(length);
     return std::filesystem::path(path).string();
 #else
@@ -187,7 +192,9 @@ std::string running_executable_path() {
 std::string _executable_path_from_link(const std::string& proc_exe_link) {
     std::error_code error;
     const std::string path = std::filesystem::read_symlink(proc_exe_link, error).string();
-    if (error) throw IOError("Could not find the running program's path: " + error.message());
+    if (error)
+        throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not find the running program's path: %1"),
+                              error.message()));
     constexpr std::string_view DELETED = " (deleted)";
     if (!path.ends_with(DELETED)) return path;
     // The link itself still reaches the running file; a file of that name that is the same
@@ -197,33 +204,45 @@ std::string _executable_path_from_link(const std::string& proc_exe_link) {
     if (::stat(proc_exe_link.c_str(), &running) == 0 && ::stat(path.c_str(), &named) == 0 &&
         running.st_dev == named.st_dev && running.st_ino == named.st_ino)
         return path;
-    throw IOError("The program's file " + path.substr(0, path.size() - DELETED.size()) +
-                  " has been removed or replaced since the program started; start it again to update it");
+    throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error",
+                                            "The program's file %1 has been removed or replaced since the program "
+                                            "started; start it again to update it"),
+                          path.substr(0, path.size() - DELETED.size())));
 }
 
 std::string stage_beside_executable(const std::string& new_file, const std::string& exe) {
     const int source_fd = ::open(new_file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (source_fd < 0) {
-        if (errno == ENOENT) throw IOError("The verified update " + new_file + " has vanished");
-        throw IOError("Could not read " + new_file + ": " + errno_text(errno));
+        if (errno == ENOENT)
+            throw IOError(
+                Message(QT_TRANSLATE_NOOP("tagforge::Error", "The verified update %1 has vanished"), new_file));
+        throw IOError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not read %1: %2"), new_file, errno_text(errno)));
     }
     UniqueFd source(source_fd);
     struct stat info {};
     if (::fstat(source.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        throw IOError("The verified update " + new_file + " is not a regular file");
+        throw IOError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "The verified update %1 is not a regular file"), new_file));
 
     const std::filesystem::path exe_path(exe);
     std::string staged =
         (exe_path.parent_path() / ("." + exe_path.filename().string() + ".new-XXXXXX")).string();
     const int staged_fd = ::mkostemp(staged.data(), O_CLOEXEC);
-    if (staged_fd < 0) throw IOError("Could not create a file beside " + exe + ": " + errno_text(errno));
+    if (staged_fd < 0)
+        throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not create a file beside %1: %2"), exe,
+                              errno_text(errno)));
     UniqueFd target(staged_fd);
     try {
         copy_contents(source.get(), target.get(), new_file, staged);
         // On disk before the script renames it over the program.
-        if (::fsync(target.get()) != 0) throw IOError("Could not write " + staged + ": " + errno_text(errno));
+        if (::fsync(target.get()) != 0)
+            throw IOError(
+                Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not write %1: %2"), staged, errno_text(errno)));
         if (::fchmod(target.get(), 0755) != 0)
-            throw IOError("Could not make " + staged + " executable: " + errno_text(errno));
+            throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not make %1 executable: %2"), staged,
+                                  errno_text(errno)));
+
         target.close_checked(staged);
     } catch (...) {
         ::unlink(staged.c_str());
@@ -243,7 +262,7 @@ void swap_executable_and_restart(const std::string& new_file) {
         pid = static_cast<long long>(::getpid());
 #endif
     } catch (const std::exception& e) {
-        throw HandOverError(new_file, e.what());
+        throw HandOverError(new_file, message_of(e));
     }
     swap_executable_and_restart(new_file, exe, pid);
 }
@@ -256,20 +275,22 @@ void swap_executable_and_restart(const std::string& new_file, const std::string&
     try {
         staged = stage_beside_executable(new_file, exe);
     } catch (const std::exception& e) {
-        throw HandOverError(new_file, e.what());
+        throw HandOverError(new_file, message_of(e));
     }
     try {
         if (platform == ScriptPlatform::windows) {
             write_script(script, batch_update_script(pid, staged, exe, log));
         } else {
             write_script(script, shell_update_script(pid, staged, exe, script, log));
-            if (::chmod(script.c_str(), 0755) != 0) throw IOError("Could not make " + script + " executable: " + errno_text(errno));
+            if (::chmod(script.c_str(), 0755) != 0)
+                throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not make %1 executable: %2"), script,
+                                      errno_text(errno)));
         }
         start_script(script);
     } catch (const std::exception& e) {
         ::unlink(script.c_str());
         ::unlink(staged.c_str());
-        throw HandOverError(new_file, e.what());
+        throw HandOverError(new_file, message_of(e));
     }
     // The script owns the staged copy now; the download has served its purpose.
     discard_download(new_file);

@@ -48,6 +48,8 @@ std::string batch_update_script(long long pid, std::string_view new_file, std::s
 class HandOverError : public IOError {
 public:
     HandOverError(std::string new_file, const std::string& reason) : IOError(reason), new_file_(std::move(new_file)) {}
+    HandOverError(std::string new_file, Message reason) : IOError(std::move(reason)), new_file_(std::move(new_file)) {}
+
     const std::string& new_file() const { return new_file_; }
     // "Downloaded to {dest} but could not replace the program:\n{reason}"
     std::string box_message() const {

@@ -70,7 +70,8 @@ bool starts_with_https(const std::string& url) {
 void http_get(const HttpGet& request) {
     init_curl_once();
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl) throw IOError("Could not start a request for " + request.url);
+    if (!curl)
+        throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not start a request for %1"), request.url));
 
     static const std::string user_agent = "Tagforge/" + std::string(APP_VERSION);
     Transfer transfer{&request, nullptr};
@@ -104,11 +105,13 @@ void http_get(const HttpGet& request) {
     const CURLcode result = curl_easy_perform(h);
     if (transfer.failure) std::rethrow_exception(transfer.failure);
     if (result != CURLE_OK) {
-        std::string reason = error_text[0] != '\0' ? error_text : curl_easy_strerror(result);
+        Message reason = Message::plain(error_text[0] != '\0' ? error_text : curl_easy_strerror(result));
         if (result == CURLE_OPERATION_TIMEDOUT && request.deadline_ms > 0 &&
             std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(request.deadline_ms))
-            reason = "it did not finish within " + duration_text(request.deadline_ms);
-        throw IOError("Request for " + request.url + " failed: " + reason);
+            reason = Message(QT_TRANSLATE_NOOP("tagforge::Error", "it did not finish within %1"),
+                             duration_text(request.deadline_ms));
+        throw IOError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Request for %1 failed: %2"), request.url, std::move(reason)));
     }
 }
 
@@ -120,7 +123,9 @@ std::string http_get_text(const std::string& url, std::size_t max_bytes, long ti
     request.deadline_ms = deadline_ms;
     request.on_data = [&](std::string_view data) {
         if (data.size() > max_bytes - body.size())
-            throw IOError("The answer from " + url + " is larger than " + std::to_string(max_bytes) + " bytes");
+            throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "The answer from %1 is larger than %2 bytes"),
+                                  url, max_bytes));
+
         body.append(data);
     };
     http_get(request);

@@ -32,7 +32,8 @@ std::string home_directory() {
     if (getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
         found->pw_dir[0] == '/')
         return found->pw_dir;
-    throw IOError("The home directory is unknown, so the program's fonts cannot be unpacked");
+    throw IOError(Message(QT_TRANSLATE_NOOP(
+        "tagforge::Error", "The home directory is unknown, so the program's fonts cannot be unpacked")));
 }
 
 bool has_size(const fs::path& path, std::size_t size) {
@@ -46,13 +47,15 @@ bool has_size(const fs::path& path, std::size_t size) {
 void unpack_files(const std::vector<EmbeddedFile>& files, const std::string& dir) {
     std::error_code error;
     fs::create_directories(dir, error);
-    if (error) throw IOError("Could not create " + dir + ": " + error.message());
+    if (error)
+        throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not create %1: %2"), dir, error.message()));
     for (const EmbeddedFile& file : files) {
         const fs::path target = fs::path(dir) / file.name;
         if (has_size(target, file.bytes.size())) continue;
         write_file_atomically(target.string(), [&](std::FILE* stream) {
             if (!file.bytes.empty() && std::fwrite(file.bytes.data(), 1, file.bytes.size(), stream) != file.bytes.size())
-                throw IOError("Could not write " + target.string());
+                throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not write %1"), target.string()));
+
         });
     }
 }

@@ -32,7 +32,7 @@ int UniqueFd::release() {
 void UniqueFd::close_checked(const std::string& path) {
     const int fd = release();
     if (fd >= 0 && ::close(fd) != 0 && errno != EINTR)
-        throw IOError("Could not write " + path + ": " + errno_text(errno));
+        throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not write %1: %2"), path, errno_text(errno)));
 }
 
 std::string errno_text(int error) {
@@ -43,12 +43,15 @@ std::string errno_text(int error) {
 
 void remove_existing(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        throw IOError("Could not remove " + path + ": " + errno_text(errno));
+        throw IOError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not remove %1: %2"), path, errno_text(errno)));
 }
 
 UniqueFd create_exclusive(const std::string& path, unsigned mode) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode));
-    if (fd < 0) throw IOError("Could not create " + path + ": " + errno_text(errno));
+    if (fd < 0)
+        throw IOError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not create %1: %2"), path, errno_text(errno)));
     return UniqueFd(fd);
 }
 
@@ -57,7 +60,8 @@ void write_all(int fd, std::string_view data, const std::string& path) {
         const ssize_t written = ::write(fd, data.data(), data.size());
         if (written < 0) {
             if (errno == EINTR) continue;
-            throw IOError("Could not write " + path + ": " + errno_text(errno));
+            throw IOError(
+                Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not write %1: %2"), path, errno_text(errno)));
         }
         data.remove_prefix(static_cast<std::size_t>(written));
     }

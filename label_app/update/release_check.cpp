@@ -19,21 +19,23 @@ constexpr long CHECK_TIMEOUT_S = 8;
 
 using nlohmann::json;
 
-[[noreturn]] void bad_answer(const std::string& what) {
-    throw InvalidValueError("The release service gave an unexpected answer: " + what);
+[[noreturn]] void bad_answer(Message what) {
+    throw InvalidValueError(Message(
+        QT_TRANSLATE_NOOP("tagforge::Error", "The release service gave an unexpected answer: %1"), std::move(what)));
 }
 
 std::string text_field(const json& object, const char* key) {
     const auto it = object.find(key);
     if (it == object.end()) return {};
-    if (!it->is_string()) bad_answer(std::string("\"") + key + "\" is not text");
+    if (!it->is_string()) bad_answer(Message(QT_TRANSLATE_NOOP("tagforge::Error", "\"%1\" is not text"), key));
     return it->get<std::string>();
 }
 
 std::optional<std::string> asset_address(const json& asset, std::size_t index) {
     const auto url = asset.find("browser_download_url");
     if (url == asset.end() || !url->is_string())
-        bad_answer("asset " + std::to_string(index) + " has no \"browser_download_url\" text");
+        bad_answer(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "asset %1 has no \"browser_download_url\" text"), index));
     return url->get<std::string>();
 }
 
@@ -44,12 +46,13 @@ std::optional<ReleaseInfo> _parse_latest_release(std::string_view body) {
     try {
         answer = parse_json_limited<json>(body);
     } catch (const json::exception&) {
-        bad_answer("it is not JSON");
+        bad_answer(Message(QT_TRANSLATE_NOOP("tagforge::Error", "it is not JSON")));
     } catch (const InvalidValueError&) {
         // The only refusal besides malformed text: too deep a nesting.
-        bad_answer("it is nested too deeply (more than " + std::to_string(MAX_JSON_NESTING) + " levels)");
+        bad_answer(Message(QT_TRANSLATE_NOOP("tagforge::Error", "it is nested too deeply (more than %1 levels)"),
+                           MAX_JSON_NESTING));
     }
-    if (!answer.is_object()) bad_answer("it is not a JSON object");
+    if (!answer.is_object()) bad_answer(Message(QT_TRANSLATE_NOOP("tagforge::Error", "it is not a JSON object")));
 
     std::string version = text_field(answer, "tag_name");
     // Only lower-case "v" prefixes go: "vv1.2" is 1.2, "V1.2" stays as it is.
@@ -63,15 +66,17 @@ std::optional<ReleaseInfo> _parse_latest_release(std::string_view body) {
     const auto assets_it = answer.find("assets");
     if (assets_it == answer.end()) return release;
     const json& assets = *assets_it;
-    if (!assets.is_array()) bad_answer("\"assets\" is not an array");
+    if (!assets.is_array()) bad_answer(Message(QT_TRANSLATE_NOOP("tagforge::Error", "\"assets\" is not an array")));
     for (const json& asset : assets)
-        if (!asset.is_object()) bad_answer("\"assets\" is not an array of objects");
+        if (!asset.is_object())
+            bad_answer(Message(QT_TRANSLATE_NOOP("tagforge::Error", "\"assets\" is not an array of objects")));
 
     // The asset: the first entry named exactly UPDATE_ASSET; entries after it are not examined.
     for (std::size_t i = 0; i < assets.size(); ++i) {
         const auto name = assets[i].find("name");
         if (name == assets[i].end() || !name->is_string())
-            bad_answer("asset " + std::to_string(i) + " has no \"name\" text");
+            bad_answer(Message(QT_TRANSLATE_NOOP("tagforge::Error", "asset %1 has no \"name\" text"), i));
+
         if (name->get_ref<const std::string&>() == UPDATE_ASSET) {
             release.asset_url = asset_address(assets[i], i);
             break;

@@ -33,20 +33,25 @@ void check_release_comment(std::string_view comment, std::string_view version, s
         if (field.starts_with("version:")) {
             const std::string_view named = without_v(field.substr(8));
             if (named != wanted)
-                throw InvalidValueError("the signature is for version " + std::string(named) + ", not for " +
-                                        std::string(wanted));
+                throw InvalidValueError(
+                    Message(QT_TRANSLATE_NOOP("tagforge::Error", "the signature is for version %1, not for %2"), named,
+                            wanted));
             named_version = true;
         } else if (field.starts_with("file:")) {
             const std::string_view named = field.substr(5);
             if (named != asset)
-                throw InvalidValueError("the signature is for the file " + std::string(named) + ", not for " +
-                                        std::string(asset));
+                throw InvalidValueError(
+                    Message(QT_TRANSLATE_NOOP("tagforge::Error", "the signature is for the file %1, not for %2"), named,
+                            asset));
             named_file = true;
         }
     }
     if (!named_version || !named_file)
-        throw InvalidValueError("the signature's trusted comment does not name the release (it must contain "
-                                "\"version:" + std::string(wanted) + " file:" + std::string(asset) + "\")");
+        throw InvalidValueError(Message(
+            QT_TRANSLATE_NOOP(
+                "tagforge::Error",
+                "the signature's trusted comment does not name the release (it must contain \"version:%1 file:%2\")"),
+            wanted, asset));
 }
 
 }  // namespace tagforge

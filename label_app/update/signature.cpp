@@ -43,13 +43,15 @@ std::vector<std::string_view> split_lines(std::string_view text) {
     return lines;
 }
 
-[[noreturn]] void malformed(const std::string& what) {
-    throw InvalidValueError("the signature file is malformed (" + what + ")");
+[[noreturn]] void malformed(Message what) {
+    throw InvalidValueError(
+        Message(QT_TRANSLATE_NOOP("tagforge::Error", "the signature file is malformed (%1)"), std::move(what)));
 }
 
 UniqueFd open_for_reading(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) throw IOError("Could not read " + path + ": " + errno_text(errno));
+    if (fd < 0)
+        throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not read %1: %2"), path, errno_text(errno)));
     return UniqueFd(fd);
 }
 
@@ -62,7 +64,8 @@ void read_file(const std::string& path, Consume&& consume) {
         const ssize_t got = ::read(file.get(), buffer.data(), buffer.size());
         if (got < 0) {
             if (errno == EINTR) continue;
-            throw IOError("Could not read " + path + ": " + errno_text(errno));
+            throw IOError(
+                Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not read %1: %2"), path, errno_text(errno)));
         }
         if (got == 0) return;
         consume(buffer.data(), static_cast<std::size_t>(got));
@@ -79,7 +82,8 @@ MinisignPublicKey parse_minisign_public_key(std::string_view text) {
         if (!candidate.empty() && !candidate.starts_with("untrusted comment:")) line = candidate;
     const auto bytes = from_base64(line);
     if (bytes.size() != 42 || bytes[0] != 'E' || bytes[1] != 'd')
-        throw InvalidValueError("the update public key is not a minisign Ed25519 public key");
+        throw InvalidValueError(Message(
+            QT_TRANSLATE_NOOP("tagforge::Error", "the update public key is not a minisign Ed25519 public key")));
     MinisignPublicKey key;
     std::copy(bytes.begin() + 2, bytes.begin() + 10, key.key_id.begin());
     std::copy(bytes.begin() + 10, bytes.end(), key.key.begin());
@@ -88,30 +92,35 @@ MinisignPublicKey parse_minisign_public_key(std::string_view text) {
 
 MinisignSignature parse_minisign_signature(std::string_view text) {
     const auto lines = split_lines(text);
-    if (lines.size() < 4) malformed("it has fewer than four lines");
+    if (lines.size() < 4) malformed(Message(QT_TRANSLATE_NOOP("tagforge::Error", "it has fewer than four lines")));
     for (std::size_t i = 4; i < lines.size(); ++i)
-        if (!lines[i].empty()) malformed("it has more than four lines");
-    if (!lines[0].starts_with("untrusted comment:")) malformed("no untrusted comment line");
+        if (!lines[i].empty()) malformed(Message(QT_TRANSLATE_NOOP("tagforge::Error", "it has more than four lines")));
+    if (!lines[0].starts_with("untrusted comment:"))
+        malformed(Message(QT_TRANSLATE_NOOP("tagforge::Error", "no untrusted comment line")));
 
     MinisignSignature signature;
     const auto first = from_base64(lines[1]);
-    if (first.size() != 74) malformed("the signature line has the wrong length");
+    if (first.size() != 74)
+        malformed(Message(QT_TRANSLATE_NOOP("tagforge::Error", "the signature line has the wrong length")));
     if (first[0] == 'E' && first[1] == 'd') {
         signature.prehashed = false;
     } else if (first[0] == 'E' && first[1] == 'D') {
         signature.prehashed = true;
     } else {
-        malformed("unknown signature algorithm");
+        malformed(Message(QT_TRANSLATE_NOOP("tagforge::Error", "unknown signature algorithm")));
     }
     std::copy(first.begin() + 2, first.begin() + 10, signature.key_id.begin());
     std::copy(first.begin() + 10, first.end(), signature.signature.begin());
 
     constexpr std::string_view trusted_prefix = "trusted comment: ";
-    if (!lines[2].starts_with(trusted_prefix)) malformed("no trusted comment line");
+    if (!lines[2].starts_with(trusted_prefix))
+        malformed(Message(QT_TRANSLATE_NOOP("tagforge::Error", "no trusted comment line")));
     signature.trusted_comment = std::string(lines[2].substr(trusted_prefix.size()));
 
     const auto global = from_base64(lines[3]);
-    if (global.size() != 64) malformed("the trusted comment's signature has the wrong length");
+    if (global.size() != 64)
+        malformed(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "the trusted comment's signature has the wrong length")));
     std::copy(global.begin(), global.end(), signature.global_signature.begin());
     return signature;
 }
@@ -133,8 +142,9 @@ MinisignSignature verify_minisign(const std::string& path, std::string_view sign
     const MinisignPublicKey key = parse_minisign_public_key(public_key);
     const MinisignSignature signature = parse_minisign_signature(signature_text);
     if (signature.key_id != key.key_id)
-        throw InvalidValueError("the signature was made by another key (key " + key_id_text(signature.key_id) +
-                                ", expected " + key_id_text(key.key_id) + ")");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "the signature was made by another key (key %1, expected %2)"),
+                    key_id_text(signature.key_id), key_id_text(key.key_id)));
 
     bool valid = false;
     if (signature.prehashed) {
@@ -148,20 +158,26 @@ MinisignSignature verify_minisign(const std::string& path, std::string_view sign
         std::vector<std::uint8_t> contents;
         read_file(path, [&](const std::uint8_t* data, std::size_t size) {
             if (size > MAX_LEGACY_SIGNED_BYTES - contents.size())
-                throw InvalidValueError("the file is too large for the legacy signature form; it must be signed "
-                                        "prehashed (minisign's default)");
+                throw InvalidValueError(
+                    Message(QT_TRANSLATE_NOOP("tagforge::Error",
+                                              "the file is too large for the legacy signature form; it must be signed "
+                                              "prehashed (minisign's default)")));
             contents.insert(contents.end(), data, data + size);
         });
         valid = crypto_sign_verify_detached(signature.signature.data(), contents.data(), contents.size(),
                                             key.key.data()) == 0;
     }
-    if (!valid) throw InvalidValueError("the signature does not match the downloaded file");
+    if (!valid)
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "the signature does not match the downloaded file")));
 
     std::vector<std::uint8_t> signed_comment(signature.signature.begin(), signature.signature.end());
     signed_comment.insert(signed_comment.end(), signature.trusted_comment.begin(), signature.trusted_comment.end());
     if (crypto_sign_verify_detached(signature.global_signature.data(), signed_comment.data(), signed_comment.size(),
                                     key.key.data()) != 0)
-        throw InvalidValueError("the signature's trusted comment does not match");
+        throw InvalidValueError(
+            Message(QT_TRANSLATE_NOOP("tagforge::Error", "the signature's trusted comment does not match")));
+
     return signature;
 }
 

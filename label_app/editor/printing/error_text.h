@@ -11,12 +11,13 @@ struct ErrorText {
     std::string message;
 };
 
-// The title is the error's kind name ("Printer error" for PrinterError); an empty text shows
-// as the kind name followed by "()".
+// The title is the error's kind name ("Printer error" for PrinterError) and the message its
+// sentence, both translated for the window (context "tagforge::Error"); an empty text shows as
+// the kind name followed by "()".
 ErrorText describe_error(std::exception_ptr error);
 
 // As describe_error, with a second line of advice under the message when there is one that
-// a person can act on.
+// a person can act on (translated in context "tagforge::Advice").
 ErrorText describe_error_with_advice(std::exception_ptr error);
 
 }  // namespace tagforge
