@@ -1635,6 +1635,17 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
 </context>
 <context>
+    <name>tagforge::UiLanguage</name>
+    <message>
+        <source>Language &quot;%1&quot; is not known; the system&apos;s language is used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language setting is not a text; the system&apos;s language is used</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tagforge::UpdateBar</name>
     <message>
         <source>Update now</source>

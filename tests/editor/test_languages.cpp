@@ -121,7 +121,8 @@ TsFile read_ts(const QString& path) {
         } else if (name == QLatin1String("name")) {
             context = xml.readElementText().toStdString();
         } else if (name == QLatin1String("message")) {
-            message = Message{context, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")};
+            message = Message{context, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"), false,
+                              false, {}};
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText().toStdString();
         } else if (name == QLatin1String("translation")) {
@@ -271,9 +272,11 @@ TEST_F(EditorTest, GermanNumbersHaveADecimalComma) {
     auto* spacing = qobject_cast<QDoubleSpinBox*>(app.properties().kind_controls()->control("line_spacing"));
     ASSERT_NE(spacing, nullptr);
     EXPECT_EQ(spacing->text(), QStringLiteral("1,00"));
-    spacing->lineEdit()->selectAll();
-    QTest::keyClicks(spacing->lineEdit(), QStringLiteral("1,5"));
-    QTest::keyClick(spacing->lineEdit(), Qt::Key_Return);
+    QLineEdit* spacing_line = spacing->findChild<QLineEdit*>();
+    ASSERT_NE(spacing_line, nullptr);
+    spacing_line->selectAll();
+    QTest::keyClicks(spacing_line, QStringLiteral("1,5"));
+    QTest::keyClick(spacing_line, Qt::Key_Return);
     ASSERT_FALSE(app.document().design().items.empty());
     EXPECT_EQ(app.document().design().items[0].options.value("line_spacing", 0.0), 1.5);
 
@@ -281,8 +284,10 @@ TEST_F(EditorTest, GermanNumbersHaveADecimalComma) {
     app.actions().printer_settings->trigger();
     PrinterSettingsDialog* settings = app.printing().printer_settings();
     ASSERT_NE(settings, nullptr);
-    settings->across_spin()->lineEdit()->selectAll();
-    QTest::keyClicks(settings->across_spin()->lineEdit(), QStringLiteral("1,25"));
+    QLineEdit* across_line = settings->across_spin()->findChild<QLineEdit*>();
+    ASSERT_NE(across_line, nullptr);
+    across_line->selectAll();
+    QTest::keyClicks(across_line, QStringLiteral("1,25"));
     settings->across_spin()->interpretText();
     EXPECT_DOUBLE_EQ(settings->across_spin()->value(), 1.25);
     EXPECT_TRUE(settings->across_spin()->text().startsWith(QStringLiteral("1,250")));
@@ -403,7 +408,7 @@ QStringList cut_texts(QWidget& window) {
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty() || label->wordWrap()) continue;
         if (label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) continue;
-        if (qobject_cast<StatusLine*>(label) != nullptr) continue;  // elides by design
+        if (dynamic_cast<StatusLine*>(label) != nullptr) continue;  // elides by design
         if (label->width() < label->sizeHint().width()) cut << label->text();
     }
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
@@ -439,7 +444,7 @@ TEST_F(EditorTest, GermanWindowShots) {
         app.show();
         app.resize(app.minimumSize());
         flush_render();
-        save_shot(app, (std::string("german_least_size_") + theme).c_str());
+        save_shot(app, (std::string("german_least_size_") + theme + ".png").c_str());
         app_.reset();
     }
 }

@@ -26,9 +26,12 @@ LanguageSetting language_setting(const ordered_json& settings) {
     if (found->is_string()) {
         const std::string code = found->get<std::string>();
         if (code.empty() || is_ui_language(code)) return {code, std::nullopt};
-        return {{}, "Language \"" + code + "\" is not known; the system's language is used"};
+        return {{}, QCoreApplication::translate("tagforge::UiLanguage", "Language \"%1\" is not known; the system's language is used")
+                        .arg(QString::fromStdString(code))
+                        .toStdString()};
     }
-    return {{}, "Language setting is not a text; the system's language is used"};
+    return {{}, QCoreApplication::translate("tagforge::UiLanguage", "Language setting is not a text; the system's language is used")
+                    .toStdString()};
 }
 
 QLocale locale_for_language(const std::string& code) {
