@@ -14,7 +14,9 @@
 #include "fonts.h"
 #include "label_app.h"
 #include "packaged_resources.h"
+#include "settings_file.h"
 #include "start_up.h"
+#include "ui_language.h"
 
 namespace {
 
@@ -59,6 +61,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The language is chosen before any widget is made; the window itself reports a stored
+    // language it does not know.
+    const tagforge::UiTranslation translation(
+        tagforge::language_setting(tagforge::peek_settings_file(tagforge::settings_path())).code);
     tagforge::LabelApp window;
     window.show();
     if (!request.design_file.empty()) {

@@ -8,6 +8,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libfreetype-dev libharfbuzz-dev libfontconfig-dev libpng-dev libturbojpeg0-dev libzint-dev
   libcurl4-openssl-dev nlohmann-json3-dev libsodium-dev libbluetooth-dev
   libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev

@@ -16,6 +16,7 @@
 #include "errors.h"
 #include "kind_values.h"
 #include "text_block.h"
+#include "translatable.h"
 
 namespace tagforge {
 namespace {
@@ -40,7 +41,7 @@ ordered_json read_ecc(const ordered_json& value) {
                 shown_value(value)));
 }
 
-constexpr std::array<KeyChoice, 4> ECC_LEVELS{{{"L", "L (7 %)"}, {"M", "M (15 %)"}, {"Q", "Q (25 %)"}, {"H", "H (30 %)"}}};
+constexpr std::array<KeyChoice, 4> ECC_LEVELS{{{"L", QT_TRANSLATE_NOOP("tagforge::ItemKind", "L (7 %)")}, {"M", QT_TRANSLATE_NOOP("tagforge::ItemKind", "M (15 %)")}, {"Q", QT_TRANSLATE_NOOP("tagforge::ItemKind", "Q (25 %)")}, {"H", QT_TRANSLATE_NOOP("tagforge::ItemKind", "H (30 %)")}}};
 
 std::span<const KeyChoice> symbology_choices() {
     static const std::vector<KeyChoice> choices = [] {
@@ -54,16 +55,16 @@ std::span<const KeyChoice> symbology_choices() {
 constexpr std::array<KeySpec, 1> QR_KEYS{{
     {.key = "ecc", .type = KeyType::choice, .choice_default = "M",
      .choices = [] { return std::span<const KeyChoice>(ECC_LEVELS); }, .control = KeyControl::choice,
-     .label = "Error correction", .step = "Change Error Correction", .read = read_ecc},
+     .label = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Error correction"), .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Error Correction"), .read = read_ecc},
 }};
 
 constexpr std::array<KeySpec, 3> BARCODE_KEYS{{
     {.key = "symbology", .type = KeyType::choice, .choice_default = "code128", .choices = symbology_choices,
-     .control = KeyControl::choice, .label = "Symbology", .step = "Change Symbology"},
+     .control = KeyControl::choice, .label = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Symbology"), .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Symbology")},
     {.key = "module", .type = KeyType::whole, .low = 1, .high = MAX_CODE_MODULE, .whole_default = 2,
-     .control = KeyControl::spin, .label = "Module", .step = "Change Module Width"},
+     .control = KeyControl::spin, .label = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Module"), .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Module Width")},
     {.key = "show_text", .type = KeyType::flag, .flag_default = true, .control = KeyControl::check,
-     .label = "Human-readable text", .step = "Change Human-Readable Text"},
+     .label = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Human-readable text"), .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Human-Readable Text")},
 }};
 
 // What an item asks to be drawn, encoded once; the pixel geometry follows from it and from
@@ -259,10 +260,10 @@ KindNote note_of_code(const Item& item, int tape_width_px) {
 }
 
 constexpr std::array<AddEntry, 1> QR_ADDS{{
-    {.id = "qr", .text = "+ QR", .step = "Add QR Code", .make = new_code<QR_KIND>},
+    {.id = "qr", .text = QT_TRANSLATE_NOOP("tagforge::ItemKind", "+ QR"), .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Add QR Code"), .make = new_code<QR_KIND>},
 }};
 constexpr std::array<AddEntry, 1> BARCODE_ADDS{{
-    {.id = "barcode", .text = "+ Barcode", .step = "Add Barcode", .make = new_code<BARCODE_KIND>},
+    {.id = "barcode", .text = QT_TRANSLATE_NOOP("tagforge::ItemKind", "+ Barcode"), .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Add Barcode"), .make = new_code<BARCODE_KIND>},
 }};
 
 }  // namespace
@@ -272,7 +273,7 @@ const ItemKind QR_KIND{
     .keys = QR_KEYS,
     .takes_fields = true,
     .text = ItemText::edited,
-    .text_step = "Edit Data",
+    .text_step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Edit Data"),
     .sample = "https://example.com",
     .adds = QR_ADDS,
     .draw = draw_code,
@@ -285,7 +286,7 @@ const ItemKind BARCODE_KIND{
     .keys = BARCODE_KEYS,
     .takes_fields = true,
     .text = ItemText::edited,
-    .text_step = "Edit Data",
+    .text_step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Edit Data"),
     .sample = "12345678",
     .adds = BARCODE_ADDS,
     .draw = draw_code,

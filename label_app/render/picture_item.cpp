@@ -16,24 +16,25 @@
 #include "kind_values.h"
 #include "picture_codec.h"
 #include "render_context.h"
+#include "translatable.h"
 
 namespace tagforge {
 
 namespace {
 
-constexpr std::array<KeyChoice, 3> DITHERINGS{{{"floyd-steinberg", "Floyd\u2013Steinberg (photos)"},
-                                                {"threshold", "Threshold (logos)"},
-                                                {"ordered", "Ordered (halftone)"}}};
+constexpr std::array<KeyChoice, 3> DITHERINGS{{{"floyd-steinberg", QT_TRANSLATE_NOOP("tagforge::ItemKind", "Floyd\u2013Steinberg (photos)")},
+                                                {"threshold", QT_TRANSLATE_NOOP("tagforge::ItemKind", "Threshold (logos)")},
+                                                {"ordered", QT_TRANSLATE_NOOP("tagforge::ItemKind", "Ordered (halftone)")}}};
 
 constexpr std::array<KeySpec, 3> PICTURE_KEYS{{
     {.key = "dither", .type = KeyType::choice, .choice_default = "floyd-steinberg",
      .choices = [] { return std::span<const KeyChoice>(DITHERINGS); }, .control = KeyControl::choice,
-     .label = "Dithering", .step = "Change Dithering"},
+     .label = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Dithering"), .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Dithering")},
     {.key = "threshold", .type = KeyType::whole, .low = 0, .high = 255, .whole_default = 128,
-     .control = KeyControl::slider, .label = "Threshold", .step = "Change Threshold", .used_when_key = "dither",
+     .control = KeyControl::slider, .label = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Threshold"), .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Threshold"), .used_when_key = "dither",
      .used_when_value = "threshold"},
-    {.key = "invert", .type = KeyType::flag, .flag_default = false, .control = KeyControl::check, .label = "Invert",
-     .step = "Change Invert"},
+    {.key = "invert", .type = KeyType::flag, .flag_default = false, .control = KeyControl::check, .label = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Invert"),
+     .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Invert")},
 }};
 
 // The width that keeps the aspect ratio at `height` rows, rounded, at least 1.
@@ -207,10 +208,10 @@ Item new_picture(const Design& design, const std::string& data_uri) { return pic
 
 // A picture comes from a file the user picks, or from the clipboard.
 constexpr std::array<AddEntry, 2> PICTURE_ADDS{{
-    {.id = "picture", .text = "+ Picture\u2026", .source = AddSource::picture_file, .step = "Add Picture",
+    {.id = "picture", .text = QT_TRANSLATE_NOOP("tagforge::ItemKind", "+ Picture\u2026"), .source = AddSource::picture_file, .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Add Picture"),
      .make = new_picture},
-    {.id = "paste_picture", .text = "Paste Picture", .standard = StandardKeys::paste, .place = AddPlace::window_shortcut,
-     .source = AddSource::clipboard_picture, .step = "Paste Picture", .make = new_picture},
+    {.id = "paste_picture", .text = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Paste Picture"), .standard = StandardKeys::paste, .place = AddPlace::window_shortcut,
+     .source = AddSource::clipboard_picture, .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Paste Picture"), .make = new_picture},
 }};
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "errors.h"
 #include "kind_values.h"
+#include "translatable.h"
 
 namespace tagforge {
 
@@ -16,15 +17,15 @@ constexpr std::uint8_t INK = 0;
 
 constexpr KeySpec width_key(int lowest) {
     return {.key = "width", .type = KeyType::whole, .low = lowest, .high = MAX_SHAPE_SIDE, .whole_default = 80,
-            .control = KeyControl::spin, .label = "Width", .step = "Change Width"};
+            .control = KeyControl::spin, .label = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Width"), .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Width")};
 }
 constexpr KeySpec STROKE_KEY{.key = "stroke", .type = KeyType::whole, .low = 1, .high = MAX_SHAPE_SIDE,
-                             .whole_default = 2, .control = KeyControl::spin, .label = "Stroke", .step = "Change Stroke"};
+                             .whole_default = 2, .control = KeyControl::spin, .label = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Stroke"), .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Stroke")};
 constexpr KeySpec FILL_KEY{.key = "fill", .type = KeyType::flag, .flag_default = false, .control = KeyControl::check,
-                           .label = "Fill", .step = "Change Fill"};
+                           .label = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Fill"), .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Fill")};
 constexpr KeySpec RADIUS_KEY{.key = "radius", .type = KeyType::whole, .low = 0, .high = MAX_SHAPE_SIDE,
-                             .whole_default = 0, .control = KeyControl::spin, .label = "Corner radius",
-                             .step = "Change Corner Radius"};
+                             .whole_default = 0, .control = KeyControl::spin, .label = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Corner radius"),
+                             .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Corner Radius")};
 
 // A line may have no width (it stands upright); a box or an ellipse may not.
 constexpr std::array<KeySpec, 2> LINE_KEYS{width_key(0), STROKE_KEY};
@@ -143,17 +144,17 @@ Item new_frame(const Design& design, const std::string&) { return frame_item(des
 
 // The "+ Shape" menu: the shapes, then apart from them the frame.
 constexpr std::array<AddEntry, 1> LINE_ADDS{{
-    {.id = "line", .text = "Line", .place = AddPlace::shape_menu, .step = "Add Shape", .make = new_shape<ShapeChoice::Line>},
+    {.id = "line", .text = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Line"), .place = AddPlace::shape_menu, .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Add Shape"), .make = new_shape<ShapeChoice::Line>},
 }};
 constexpr std::array<AddEntry, 3> BOX_ADDS{{
-    {.id = "box", .text = "Box", .place = AddPlace::shape_menu, .step = "Add Shape", .make = new_shape<ShapeChoice::Box>},
-    {.id = "rounded_box", .text = "Rounded Box", .place = AddPlace::shape_menu, .step = "Add Shape",
+    {.id = "box", .text = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Box"), .place = AddPlace::shape_menu, .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Add Shape"), .make = new_shape<ShapeChoice::Box>},
+    {.id = "rounded_box", .text = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Rounded Box"), .place = AddPlace::shape_menu, .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Add Shape"),
      .make = new_shape<ShapeChoice::RoundedBox>},
-    {.id = "frame", .text = "Frame", .tip = "Add a box around the whole label", .place = AddPlace::shape_menu,
-     .group = 1, .step = "Add Frame", .make = new_frame},
+    {.id = "frame", .text = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Frame"), .tip = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Add a box around the whole label"), .place = AddPlace::shape_menu,
+     .group = 1, .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Add Frame"), .make = new_frame},
 }};
 constexpr std::array<AddEntry, 1> ELLIPSE_ADDS{{
-    {.id = "ellipse", .text = "Ellipse", .place = AddPlace::shape_menu, .step = "Add Shape",
+    {.id = "ellipse", .text = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Ellipse"), .place = AddPlace::shape_menu, .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Add Shape"),
      .make = new_shape<ShapeChoice::Ellipse>},
 }};
 

@@ -9,21 +9,22 @@
 #include "emoji.h"
 #include "errors.h"
 #include "text_block.h"
+#include "translatable.h"
 
 namespace tagforge {
 namespace {
 
-constexpr std::array<KeyChoice, 3> ALIGNMENTS{{{"left", "Left"}, {"center", "Center"}, {"right", "Right"}}};
+constexpr std::array<KeyChoice, 3> ALIGNMENTS{{{"left", QT_TRANSLATE_NOOP("tagforge::ItemKind", "Left")}, {"center", QT_TRANSLATE_NOOP("tagforge::ItemKind", "Center")}, {"right", QT_TRANSLATE_NOOP("tagforge::ItemKind", "Right")}}};
 
 constexpr KeySpec bold_key(bool editable) {
     return {.key = "bold", .type = KeyType::flag, .flag_default = true, .control = KeyControl::check,
-            .label = "Bold", .step = "Change Style", .editable = editable, .in_item_fields = true};
+            .label = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Bold"), .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Style"), .editable = editable, .in_item_fields = true};
 }
 
 constexpr KeySpec align_key(bool editable) {
     return {.key = "align", .type = KeyType::choice, .choice_default = "center",
             .choices = [] { return std::span<const KeyChoice>(ALIGNMENTS); }, .control = KeyControl::radio,
-            .step = "Change Style", .editable = editable, .in_item_fields = true};
+            .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Style"), .editable = editable, .in_item_fields = true};
 }
 
 // The keys text items gained after bold and align: written only when not at their default.
@@ -42,17 +43,17 @@ constexpr std::array<KeySpec, 11> TEXT_KEYS{
     bold_key(true),
     align_key(true),
     KeySpec{.key = "font", .type = KeyType::text, .choice_default = DEFAULT_FONT_FAMILY, .control = KeyControl::font,
-            .label = "Font", .step = "Change Font", .omitted_at_default = true},
-    later_flag("italic", "Italic", "Change Style"),
-    later_flag("underline", "Underline", "Change Style"),
-    later_whole("box_w", 0, MAX_TEXT_BOX_SIDE, 0, "Box width", "Change Box"),
-    later_whole("box_h", 0, MAX_TEXT_BOX_SIDE, 0, "Box height", "Change Box"),
-    later_flag("fit", "Shrink to fit", "Change Box"),
-    later_whole("min_size", 1, MAX_TEXT_SIZE, 6, "Min size", "Change Size"),
+            .label = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Font"), .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Font"), .omitted_at_default = true},
+    later_flag("italic", QT_TRANSLATE_NOOP("tagforge::ItemKind", "Italic"), QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Style")),
+    later_flag("underline", QT_TRANSLATE_NOOP("tagforge::ItemKind", "Underline"), QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Style")),
+    later_whole("box_w", 0, MAX_TEXT_BOX_SIDE, 0, QT_TRANSLATE_NOOP("tagforge::ItemKind", "Box width"), QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Box")),
+    later_whole("box_h", 0, MAX_TEXT_BOX_SIDE, 0, QT_TRANSLATE_NOOP("tagforge::ItemKind", "Box height"), QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Box")),
+    later_flag("fit", QT_TRANSLATE_NOOP("tagforge::ItemKind", "Shrink to fit"), QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Box")),
+    later_whole("min_size", 1, MAX_TEXT_SIZE, 6, QT_TRANSLATE_NOOP("tagforge::ItemKind", "Min size"), QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Size")),
     KeySpec{.key = "line_spacing", .type = KeyType::fraction, .fraction_low = 0.8, .fraction_high = 3.0,
-            .fraction_default = 1.0, .fraction_step = 0.1, .control = KeyControl::fraction, .label = "Line spacing",
-            .step = "Change Spacing", .omitted_at_default = true},
-    later_flag("invert", "Invert", "Change Style"),
+            .fraction_default = 1.0, .fraction_step = 0.1, .control = KeyControl::fraction, .label = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Line spacing"),
+            .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Spacing"), .omitted_at_default = true},
+    later_flag("invert", QT_TRANSLATE_NOOP("tagforge::ItemKind", "Invert"), QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Style")),
 };
 // Kept in the file as a text item keeps them, but not drawn with.
 constexpr std::array<KeySpec, 2> UNUSED_STYLE_KEYS{bold_key(false), align_key(false)};
@@ -85,10 +86,10 @@ Item emoji_item(const Design& design, const std::string& emoji) {
 }
 
 constexpr std::array<AddEntry, 1> TEXT_ADDS{{
-    {.id = "text", .text = "+ Text", .place = AddPlace::first_button, .step = "Add Text", .make = text_item},
+    {.id = "text", .text = QT_TRANSLATE_NOOP("tagforge::ItemKind", "+ Text"), .place = AddPlace::first_button, .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Add Text"), .make = text_item},
 }};
 constexpr std::array<AddEntry, 1> EMOJI_ADDS{{
-    {.id = "emoji", .place = AddPlace::picker, .step = "Add Emoji", .make = emoji_item},
+    {.id = "emoji", .place = AddPlace::picker, .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Add Emoji"), .make = emoji_item},
 }};
 
 KindSprite draw_text(const Item& item, RenderContext& context) {
@@ -178,7 +179,7 @@ const ItemKind TEXT_KIND{
     .keys_are_fields = true,
     .takes_fields = true,
     .text = ItemText::edited,
-    .text_step = "Edit Text",
+    .text_step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Edit Text"),
     .sample = "Text",
     .least_drawn_size = 8,
     .greatest_drawn_size = MAX_TEXT_SIZE,

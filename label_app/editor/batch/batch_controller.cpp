@@ -4,6 +4,7 @@
 #include "batch_controller.h"
 
 #include <algorithm>
+#include <climits>
 #include <atomic>
 #include <exception>
 #include <filesystem>
@@ -52,7 +53,7 @@ private:
 
 namespace {
 
-const QString PNG_FILTER = QStringLiteral("PNG image (*.png)");
+QString png_filter() { return BatchController::tr("PNG image (*.png)"); }
 // Rows between two progress reports while rows are being prepared.
 constexpr std::size_t PROGRESS_EVERY = 100;
 
@@ -64,7 +65,7 @@ bool has_batch_data(const Design& design) {
 }
 
 QString rows_word(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(count);
+    return BatchController::tr("%n row(s)", nullptr, static_cast<int>(std::min<std::size_t>(count, INT_MAX)));
 }
 
 // True when `count` PNG files may be written: up to a thousand without asking, more only when
@@ -72,21 +73,21 @@ QString rows_word(std::size_t count) {
 bool may_write_pngs(QWidget* parent, std::size_t count) {
     constexpr std::size_t MAX_FILES_UNASKED = 1000;
     return count <= MAX_FILES_UNASKED ||
-           dialogs().ask_yes_no(parent, QStringLiteral("Save PNG"),
-                                QStringLiteral("This writes %1 PNG files, one per row. Write them all?").arg(count));
+           dialogs().ask_yes_no(parent, BatchController::tr("Save PNG"),
+                                BatchController::tr("This writes %1 PNG files, one per row. Write them all?").arg(count));
 }
 
 QString labels_word(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 label") : QStringLiteral("%1 labels").arg(count);
+    return BatchController::tr("%n label(s)", nullptr, static_cast<int>(std::min<std::size_t>(count, INT_MAX)));
 }
 
 // What the pane's first line says about the attached source.
 QString source_summary(const std::optional<DataSetting>& setting) {
-    if (!setting) return QStringLiteral("No data attached");
+    if (!setting) return BatchController::tr("No data attached");
     if (const auto* csv = std::get_if<CsvDataSetting>(&*setting)) return QFileInfo(qtext(csv->path)).fileName();
     if (const auto* serial = std::get_if<SerialNumbers>(&*setting))
-        return QStringLiteral("Running number from %1, step %2").arg(serial->start).arg(serial->step);
-    return QStringLiteral("Data of a kind this version does not read");
+        return BatchController::tr("Running number from %1, step %2").arg(serial->start).arg(serial->step);
+    return BatchController::tr("Data of a kind this version does not read");
 }
 
 }  // namespace
@@ -124,9 +125,9 @@ void BatchController::follow_data(bool tell) {
                 data_source_ = std::move(source);
             } catch (const std::exception& error) {
                 // The key stays as it is: saving writes it back, and the file may come back.
-                data_problem_ = QStringLiteral("Data not loaded: %1").arg(QString::fromUtf8(error.what()));
+                data_problem_ = BatchController::tr("Data not loaded: %1").arg(QString::fromUtf8(error.what()));
                 emit status_changed(data_problem_);
-                if (tell) dialogs().show_warning(window_, QStringLiteral("Data not loaded"), QString::fromUtf8(error.what()));
+                if (tell) dialogs().show_warning(window_, BatchController::tr("Data not loaded"), QString::fromUtf8(error.what()));
             }
         }
         if (!data_source_ || preview_row_ >= data_source_->row_count()) preview_row_ = 0;
@@ -159,7 +160,7 @@ void BatchController::show_data_pane() {
         data_pane_ = new DataPane(window_);
         connect(data_pane_, &DataPane::attach_csv_requested, this, [this] {
             const QString path = dialogs().open_file(
-                window_, {QStringLiteral("Attach CSV data"), QStringLiteral("CSV data (*.csv *.tsv *.txt);;All files (*)"),
+                window_, {BatchController::tr("Attach CSV data"), BatchController::tr("CSV data (*.csv *.tsv *.txt);;All files (*)"),
                        QString(), QString(), QString()});
             if (!path.isEmpty()) attach_csv(path);
         });
@@ -181,7 +182,7 @@ void BatchController::attach_csv(const QString& path) {
         const CsvTable table = read_csv_file(path.toStdString());
         if (table.rows.empty()) throw InvalidValueError(path.toStdString() + " has a header but no rows");
     } catch (const std::exception& error) {
-        dialogs().show_error(window_, QStringLiteral("Cannot attach data"), QString::fromUtf8(error.what()));
+        dialogs().show_error(window_, BatchController::tr("Cannot attach data"), QString::fromUtf8(error.what()));
         return;
     }
     // Relative to the design file once there is one; design_to_save makes it so on saving.
@@ -195,28 +196,28 @@ void BatchController::attach_csv(const QString& path) {
         loaded_data_.reset();
         follow_data();
     } else {
-        document_.set_data(setting, QStringLiteral("Attach Data"));
+        document_.set_data(setting, BatchController::tr("Attach Data"));
     }
-    if (data_source_) emit status_changed(QStringLiteral("Attached %1 (%2)").arg(QFileInfo(path).fileName(), rows_word(data_source_->row_count())));
+    if (data_source_) emit status_changed(BatchController::tr("Attached %1 (%2)").arg(QFileInfo(path).fileName(), rows_word(data_source_->row_count())));
 }
 
 void BatchController::attach_serial(const SerialNumbers& serial) {
     try {
         check_serial_numbers(serial);
     } catch (const std::exception& error) {
-        dialogs().show_error(window_, QStringLiteral("Cannot attach data"), QString::fromUtf8(error.what()));
+        dialogs().show_error(window_, BatchController::tr("Cannot attach data"), QString::fromUtf8(error.what()));
         return;
     }
     // A CSV file's rows are not brought back by typing three numbers: asked first.
     if (design().data && std::holds_alternative<CsvDataSetting>(*design().data) &&
-        !dialogs().ask_yes_no(window_, QStringLiteral("Attach running number"),
-                              QStringLiteral("Replace the CSV data \"%1\" with a running number?").arg(source_summary(design().data)))) {
+        !dialogs().ask_yes_no(window_, BatchController::tr("Attach running number"),
+                              BatchController::tr("Replace the CSV data \"%1\" with a running number?").arg(source_summary(design().data)))) {
         return;
     }
-    document_.set_data(serial, QStringLiteral("Attach Running Number"));
+    document_.set_data(serial, BatchController::tr("Attach Running Number"));
 }
 
-void BatchController::detach_data() { document_.set_data(std::nullopt, QStringLiteral("Detach Data")); }
+void BatchController::detach_data() { document_.set_data(std::nullopt, BatchController::tr("Detach Data")); }
 
 Design BatchController::design_to_save(const QString& path) const {
     Design saved = design();
@@ -267,7 +268,7 @@ LabelDots BatchController::canvas_label(DotsFor use, const LabelTime& time) cons
 QString BatchController::row_text() const {
     const std::optional<std::size_t> row = preview_row();
     if (!row) return {};
-    return QStringLiteral(" \u00b7 row %1 of %2").arg(*row + 1).arg(data_source_->row_count());
+    return BatchController::tr(" \u00b7 row %1 of %2").arg(*row + 1).arg(data_source_->row_count());
 }
 
 // ---- Rendering rows off the UI thread
@@ -277,7 +278,7 @@ void BatchController::render_rows(std::vector<std::size_t> rows, const QString& 
     if (preparing_rows() || !data_source_) return;
     auto renderer = std::make_shared<const BatchRenderer>(design(), data_source_);
     const LabelTime time = label_time_now();  // one instant for every row of the job
-    const QString preparing = QStringLiteral("Preparing %1\u2026").arg(labels_word(rows.size()));
+    const QString preparing = BatchController::tr("Preparing %1\u2026").arg(labels_word(rows.size()));
     emit status_changed(preparing);
     // The worker reports through this guard alone: it never touches the controller.
     const QPointer<BatchController> guard = self_;
@@ -310,7 +311,7 @@ void BatchController::render_rows(std::vector<std::size_t> rows, const QString& 
             const std::size_t row = rows[done_rows];
             // A long batch shows how far it has come.
             if (done_rows > 0 && done_rows % PROGRESS_EVERY == 0)
-                report([text = QStringLiteral("%1 %2/%3").arg(preparing).arg(done_rows).arg(rows.size())](
+                report([text = BatchController::tr("%1 %2/%3").arg(preparing).arg(done_rows).arg(rows.size())](
                            BatchController& controller) { emit controller.status_changed(text); });
             try {
                 labels.push_back(row_label_dots(*renderer, row, DotsFor::output, context, time).dots);
@@ -340,13 +341,13 @@ bool BatchController::print_rows_if_data() {
     if (!has_batch_data(design())) return false;
     if (preparing_rows()) return true;
     if (!data_source_) {
-        dialogs().show_error(window_, QStringLiteral("Cannot print"), data_problem_);
+        dialogs().show_error(window_, BatchController::tr("Cannot print"), data_problem_);
         return true;
     }
     const std::size_t count = data_source_->row_count();
-    const int choice = dialogs().choose(window_, QStringLiteral("Print"),
-                                        QStringLiteral("Print which labels? The data has %1.").arg(rows_word(count)),
-                                        {QStringLiteral("This row"), QStringLiteral("All rows"), QStringLiteral("Rows\u2026")});
+    const int choice = dialogs().choose(window_, BatchController::tr("Print"),
+                                        BatchController::tr("Print which labels? The data has %1.").arg(rows_word(count)),
+                                        {BatchController::tr("This row"), BatchController::tr("All rows"), BatchController::tr("Rows\u2026")});
     std::vector<std::size_t> rows;
     if (choice == 0) {
         rows = {*preview_row()};
@@ -354,13 +355,13 @@ bool BatchController::print_rows_if_data() {
         rows = RowSelection::all().indices(count);
     } else if (choice == 2) {
         const std::optional<QString> typed = dialogs().ask_text(
-            window_, QStringLiteral("Print rows"), QStringLiteral("Rows to print, like 2-5,9 (1 to %1):").arg(count), QString());
+            window_, BatchController::tr("Print rows"), BatchController::tr("Rows to print, like 2-5,9 (1 to %1):").arg(count), QString());
         if (!typed) return true;
         try {
             rows = RowSelection::parse(typed->toStdString()).indices(count);
         } catch (const std::exception& error) {
-            dialogs().show_error(window_, QStringLiteral("Cannot print"),
-                                 QStringLiteral("Rows: %1").arg(QString::fromUtf8(error.what())));
+            dialogs().show_error(window_, BatchController::tr("Cannot print"),
+                                 BatchController::tr("Rows: %1").arg(QString::fromUtf8(error.what())));
             return true;
         }
     } else {
@@ -375,7 +376,7 @@ void BatchController::print_rows(std::vector<std::size_t> rows) {
     auto labels = std::make_shared<std::vector<Image>>();
     labels->reserve(rows.size());
     render_rows(
-        rows, QStringLiteral("Cannot print"), [labels](std::size_t, Image label) { labels->push_back(std::move(label)); },
+        rows, BatchController::tr("Cannot print"), [labels](std::size_t, Image label) { labels->push_back(std::move(label)); },
         [guard = self_, labels, rows] {
             if (guard) emit guard->print_ready(*labels, rows);
         });
@@ -387,13 +388,13 @@ bool BatchController::save_pngs_if_data(const QString& folder, const QString& na
     if (!has_batch_data(design())) return false;
     if (preparing_rows()) return true;
     if (!data_source_) {
-        dialogs().show_error(window_, QStringLiteral("Cannot save"), data_problem_);
+        dialogs().show_error(window_, BatchController::tr("Cannot save"), data_problem_);
         return true;
     }
     const std::size_t count = data_source_->row_count();
-    const int choice = dialogs().choose(window_, QStringLiteral("Save PNG"),
-                                        QStringLiteral("Save one PNG per row? The data has %1.").arg(rows_word(count)),
-                                        {QStringLiteral("This row"), QStringLiteral("All rows")});
+    const int choice = dialogs().choose(window_, BatchController::tr("Save PNG"),
+                                        BatchController::tr("Save one PNG per row? The data has %1.").arg(rows_word(count)),
+                                        {BatchController::tr("This row"), BatchController::tr("All rows")});
     if (choice != 0 && choice != 1) return true;
     if (choice == 1 && !may_write_pngs(window_, count)) return true;
     // The previewed row alone is drawn at once: one that cannot be written is refused before
@@ -404,13 +405,13 @@ bool BatchController::save_pngs_if_data(const QString& folder, const QString& na
         try {
             label = canvas_label(DotsFor::output, label_time_now()).dots;
         } catch (const std::exception& error) {
-            dialogs().show_error(window_, QStringLiteral("Cannot save"),
-                                 QStringLiteral("Row %1: %2").arg(row + 1).arg(QString::fromUtf8(error.what())));
+            dialogs().show_error(window_, BatchController::tr("Cannot save"),
+                                 BatchController::tr("Row %1: %2").arg(row + 1).arg(QString::fromUtf8(error.what())));
             return true;
         }
     }
     const QString path = dialogs().save_file(
-        window_, {choice == 0 ? QStringLiteral("Save label as PNG") : QStringLiteral("Save labels as PNGs"), PNG_FILTER,
+        window_, {choice == 0 ? BatchController::tr("Save label as PNG") : BatchController::tr("Save labels as PNGs"), png_filter(),
                   QStringLiteral("png"), name, folder});
     if (path.isEmpty()) return true;
     if (choice == 1) {
@@ -421,11 +422,11 @@ bool BatchController::save_pngs_if_data(const QString& folder, const QString& na
         write_png_1bit(label, path.toStdString());
     } catch (const std::exception& error) {
         const QString reason = QString::fromUtf8(error.what());
-        dialogs().show_error(window_, QStringLiteral("Cannot save"),
+        dialogs().show_error(window_, BatchController::tr("Cannot save"),
                              reason.contains(path) ? reason : path + QLatin1Char('\n') + reason);
         return true;
     }
-    emit status_changed(QStringLiteral("Saved %1").arg(QFileInfo(path).fileName()));
+    emit status_changed(BatchController::tr("Saved %1").arg(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -437,7 +438,7 @@ void BatchController::save_row_pngs(const QString& path, std::vector<std::size_t
     const QString last = QFileInfo(qtext(row_file_path(base, rows.back() + 1, row_count))).fileName();
     const std::size_t count = rows.size();
     render_rows(
-        std::move(rows), QStringLiteral("Cannot save"),
+        std::move(rows), BatchController::tr("Cannot save"),
         [base, row_count](std::size_t row, Image label) {
             // Each file is written whole or not at all, as Save PNG… writes one; a link at a
             // numbered name is refused, not followed.
@@ -445,8 +446,8 @@ void BatchController::save_row_pngs(const QString& path, std::vector<std::size_t
         },
         [guard = self_, first, last, count] {
             if (!guard) return;
-            emit guard->status_changed(count == 1 ? QStringLiteral("Saved %1").arg(first)
-                                                  : QStringLiteral("Saved %1 PNGs: %2 \u2026 %3").arg(count).arg(first, last));
+            emit guard->status_changed(count == 1 ? BatchController::tr("Saved %1").arg(first)
+                                                  : BatchController::tr("Saved %1 PNGs: %2 \u2026 %3").arg(count).arg(first, last));
         });
 }
 

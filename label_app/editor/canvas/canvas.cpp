@@ -37,7 +37,7 @@ LabelCanvas::LabelCanvas(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);  // the rulers mark the pointer
-    setAccessibleName(QStringLiteral("Label canvas"));
+    setAccessibleName(tr("Label canvas"));
 }
 
 void LabelCanvas::show_label(const QImage& picture, std::vector<Box> boxes) {
@@ -478,7 +478,7 @@ bool CanvasStage::event(QEvent* event) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const int label_left = canvas_ != nullptr ? canvas_->x() : 0;
         if (help->pos().x() < label_left && help->pos().x() >= label_left - MARK_MARGIN) {
-            QToolTip::showText(help->globalPos(), QStringLiteral("Feed direction: the label leaves the printer left edge first"), this);
+            QToolTip::showText(help->globalPos(), tr("Feed direction: the label leaves the printer left edge first"), this);
         } else {
             QToolTip::hideText();
         }
@@ -559,13 +559,13 @@ void CanvasStage::paintEvent(QPaintEvent* event) {
     painter.setFont(font);
     painter.setPen(mark_);
     const QRectF caption(label.left() - MARK_MARGIN, std::max(0.0, arrow.p1().y() - 22), MARK_MARGIN, 16);
-    painter.drawText(caption, Qt::AlignCenter, QString::fromLatin1(FEED_CAPTION));
+    painter.drawText(caption, Qt::AlignCenter, tr(FEED_CAPTION));
 }
 
 CanvasRuler::CanvasRuler(Qt::Orientation orientation, QWidget* parent) : QWidget(parent), orientation_(orientation) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(orientation == Qt::Horizontal ? QStringLiteral("Horizontal ruler, millimetres")
-                                                    : QStringLiteral("Vertical ruler, millimetres"));
+    setAccessibleName(orientation == Qt::Horizontal ? tr("Horizontal ruler, millimetres")
+                                                    : tr("Vertical ruler, millimetres"));
 }
 
 void CanvasRuler::set_colors(const QColor& background, const QColor& ink, const QColor& mark) {

@@ -244,7 +244,7 @@ public:
     // Backdrop left of the label (room for the feed mark) and on the other three sides.
     static constexpr int MARK_MARGIN = 40;
     static constexpr int MARGIN = 8;
-    static constexpr const char* FEED_CAPTION = "feed";
+    static constexpr const char* FEED_CAPTION = QT_TR_NOOP("feed");
 
     explicit CanvasStage(QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "canvas_view.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include "item_kinds.h"
 #include "label_dots.h"
 #include "batch.h"
+#include "locale_numbers.h"
 #include "locale_time.h"
 #include "models.h"
 #include "status_lines.h"
@@ -44,8 +46,8 @@ QImage to_qimage(const Image& grey) {
 }
 
 // "1 item", "3 items".
-QString count_of(std::size_t count, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+QString items_count(std::size_t count) {
+    return CanvasView::tr("%n item(s)", nullptr, static_cast<int>(std::min<std::size_t>(count, INT_MAX)));
 }
 
 // "{w} x {h} px ({length} x {width} mm) · {count} items", " · 3 selected" for more than one,
@@ -57,23 +59,23 @@ QString count_of(std::size_t count, const char* one, const char* many) {
 QString size_line(int w, int h, int length_mm, int width_mm, const LabelReach& reach, std::size_t selected,
                   const tapelink::PrinterModel* model, const QString& row, const Image& dots, bool automatic,
                   bool on_gaps) {
-    const QString length = automatic ? QString::number(w / static_cast<double>(PX_PER_MM), 'f', 1).remove(QRegularExpression(QStringLiteral("\\.0$")))
+    const QString length = automatic ? decimal_text(w / static_cast<double>(PX_PER_MM), w % PX_PER_MM == 0 ? 0 : 1)
                                      : QString::number(length_mm);
-    QString line = QStringLiteral("%1 x %2 px (%3 x %4 mm%5) \u00b7 %6")
+    QString line = CanvasView::tr("%1 x %2 px (%3 x %4 mm%5) \u00b7 %6")
                        .arg(w)
                        .arg(h)
                        .arg(length)
                        .arg(width_mm)
-                       .arg(automatic ? QStringLiteral(", auto") : QString())
-                       .arg(count_of(reach.items, "item", "items"));
-    if (selected > 1) line += QStringLiteral(" \u00b7 %1 selected").arg(selected);
+                       .arg(automatic ? CanvasView::tr(", auto") : QString())
+                       .arg(items_count(reach.items));
+    if (selected > 1) line += CanvasView::tr(" \u00b7 %1 selected").arg(selected);
     line += row;
-    if (reach.outside > 0) line += QStringLiteral("  \u26a0 %1 outside the label").arg(count_of(reach.outside, "item", "items"));
+    if (reach.outside > 0) line += CanvasView::tr("  \u26a0 %1 outside the label").arg(items_count(reach.outside));
     if (reach.clipped > 0)
-        line += QStringLiteral("  \u26a0 %1 clipped at the label's edge").arg(count_of(reach.clipped, "item", "items"));
+        line += CanvasView::tr("  \u26a0 %1 clipped at the label's edge").arg(items_count(reach.clipped));
     QString warning = too_wide_warning(model, dots);
     if (automatic && on_gaps)
-        warning += QStringLiteral("  \u26a0 die-cut labels have a fixed length: choose Continuous media");
+        warning += CanvasView::tr("  \u26a0 die-cut labels have a fixed length: choose Continuous media");
     return line + warning;
 }
 
@@ -103,7 +105,7 @@ CanvasView::CanvasView(const LabelDocument& document, StringField& status, ZoomA
     connect(&minute_timer_, &QTimer::timeout, this, &CanvasView::schedule_render);
 
     hint_label_ = new QLabel(
-        QStringLiteral("Drag items to move \u00b7 arrow keys nudge (Shift = 10 px) \u00b7 Delete removes"));
+        CanvasView::tr("Drag items to move \u00b7 arrow keys nudge (Shift = 10 px) \u00b7 Delete removes"));
     set_text_tone(hint_label_, Tone::Secondary);
     hint_label_->setContentsMargins(0, 10, 0, 4);
 
@@ -114,7 +116,7 @@ CanvasView::CanvasView(const LabelDocument& document, StringField& status, ZoomA
         if (!zoom_choice_) fit();
     });
     connect(holder_, &CanvasHolder::zoom_wheel, this, &CanvasView::zoom_by_wheel);
-    holder_->setAccessibleName(QStringLiteral("Label canvas area"));
+    holder_->setAccessibleName(CanvasView::tr("Label canvas area"));
     if (actions_.show_grid != nullptr) {
         connect(actions_.show_grid, &QAction::toggled, this,
                 [this](bool shown) { canvas_->set_grid(grid_mm_ * PX_PER_MM, shown); });
@@ -140,21 +142,21 @@ void CanvasView::build_size_row(const ZoomActions& actions) {
 
     zoom_out_btn_ = action_button(actions.zoom_out, QStringLiteral("\u2212"), ButtonLook::Outlined, Tone::Secondary);
     zoom_box_ = new QComboBox;
-    zoom_box_->addItem(QStringLiteral("Fit"));
+    zoom_box_->addItem(CanvasView::tr("Fit"));
     for (double factor : ZOOM_STEPS) {
-        zoom_box_->addItem(factor < 1 ? QStringLiteral("%1 %").arg(factor * 100) : QStringLiteral("%1\u00d7").arg(factor), factor);
+        zoom_box_->addItem(factor < 1 ? tr("%1 %").arg(decimal_text(factor * 100)) : tr("%1\u00d7").arg(decimal_text(factor)), factor);
     }
-    zoom_box_->setAccessibleName(QStringLiteral("Zoom"));
+    zoom_box_->setAccessibleName(CanvasView::tr("Zoom"));
     zoom_in_btn_ = action_button(actions.zoom_in, QStringLiteral("+"), ButtonLook::Outlined, Tone::Secondary);
     for (QPushButton* button : {zoom_out_btn_, zoom_in_btn_}) set_width_chars(button, 2, 8);
-    zoom_out_btn_->setAccessibleName(QStringLiteral("Zoom out"));
-    zoom_in_btn_->setAccessibleName(QStringLiteral("Zoom in"));
+    zoom_out_btn_->setAccessibleName(CanvasView::tr("Zoom out"));
+    zoom_in_btn_->setAccessibleName(CanvasView::tr("Zoom in"));
 
     // The grid: shown or not, and its spacing.
     grid_btn_ = new QToolButton;
-    grid_btn_->setText(QStringLiteral("Grid"));
+    grid_btn_->setText(CanvasView::tr("Grid"));
     grid_btn_->setPopupMode(QToolButton::InstantPopup);
-    grid_btn_->setAccessibleName(QStringLiteral("Grid"));
+    grid_btn_->setAccessibleName(CanvasView::tr("Grid"));
     auto* grid_menu = new QMenu(grid_btn_);
     if (actions.show_grid != nullptr) {
         grid_menu->addAction(actions.show_grid);
@@ -164,7 +166,7 @@ void CanvasView::build_size_row(const ZoomActions& actions) {
     }
     auto* spacings = new QActionGroup(grid_menu);
     for (int mm : GRID_SPACINGS_MM) {
-        QAction* spacing = grid_menu->addAction(QStringLiteral("%1 mm").arg(mm));
+        QAction* spacing = grid_menu->addAction(CanvasView::tr("%1 mm").arg(mm));
         spacing->setCheckable(true);
         spacing->setChecked(mm == grid_mm_);
         spacings->addAction(spacing);
@@ -247,19 +249,19 @@ QString CanvasView::selection_description() const {
     const std::optional<std::size_t> index = document_.primary_index();
     const Item* item = document_.primary_item();
     const std::size_t count = document_.design().items.size();
-    if (!index || item == nullptr) return QStringLiteral("No item selected; %1 items. Tab selects the first.").arg(count);
-    const auto mm = [](double px) { return QString::number(px / PX_PER_MM, 'f', 1); };
-    QString text = QStringLiteral("%1 item %2 of %3").arg(QString::fromStdString(item->kind)).arg(*index + 1).arg(count);
+    if (!index || item == nullptr) return CanvasView::tr("No item selected; %1 items. Tab selects the first.").arg(count);
+    const auto mm = [](double px) { return decimal_text(px / PX_PER_MM, 1); };
+    QString text = CanvasView::tr("%1 item %2 of %3").arg(QString::fromStdString(item->kind)).arg(*index + 1).arg(count);
     if (!item->text.empty() && kind_of(item->kind).text != ItemText::unused)
-        text += QStringLiteral(" “%1”").arg(QString::fromStdString(item->text).left(40));
-    text += QStringLiteral(", centre at %1, %2 mm").arg(mm(item->x), mm(item->y));
+        text += CanvasView::tr(" “%1”").arg(QString::fromStdString(item->text).left(40));
+    text += CanvasView::tr(", centre at %1, %2 mm").arg(mm(item->x), mm(item->y));
     const std::vector<Box>& boxes = canvas_->boxes();
     if (*index < boxes.size()) {
         const Box& box = boxes[*index];
-        text += QStringLiteral(", %1 by %2 mm").arg(mm(box.x1 - box.x0), mm(box.y1 - box.y0));
+        text += CanvasView::tr(", %1 by %2 mm").arg(mm(box.x1 - box.x0), mm(box.y1 - box.y0));
     }
     if (const std::size_t selected = document_.selection().ids.size(); selected > 1)
-        text += QStringLiteral("; %1 items selected").arg(selected);
+        text += CanvasView::tr("; %1 items selected").arg(selected);
     return text;
 }
 
@@ -295,7 +297,7 @@ void CanvasView::render_now() {
         status_.set(QLatin1String(RENDER_WARNING_PREFIX) + QString::fromStdString(label.warnings.front()));
     } else if (status_.get().startsWith(QLatin1String(RENDER_ERROR_PREFIX)) ||
                status_.get().startsWith(QLatin1String(RENDER_WARNING_PREFIX))) {
-        status_.set(QStringLiteral("Ready"));
+        status_.set(CanvasView::tr("Ready"));
     }
     const Design& design = document_.design();
     const bool resized = !rendered_ || rendered_->w != label.dots.width() || rendered_->h != label.dots.height();
@@ -418,8 +420,8 @@ void CanvasView::zoom_keeping_selection(std::optional<double> factor) {
 void CanvasView::show_zoom() {
     const double zoom = this->zoom();
     zoom_box_->setCurrentIndex(zoom_choice_ ? zoom_box_->findData(*zoom_choice_) : 0);
-    zoom_box_->setToolTip(QStringLiteral("Zoom, now %1 % (Ctrl+wheel; %2 / %3; %4 fits the label)")
-                              .arg(zoom * 100)
+    zoom_box_->setToolTip(CanvasView::tr("Zoom, now %1 % (Ctrl+wheel; %2 / %3; %4 fits the label)")
+                              .arg(decimal_text(zoom * 100))
                               .arg(actions_.zoom_in->shortcut().toString(QKeySequence::NativeText),
                                    actions_.zoom_out->shortcut().toString(QKeySequence::NativeText),
                                    actions_.zoom_fit->shortcut().toString(QKeySequence::NativeText)));

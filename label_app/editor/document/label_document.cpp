@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include <QCoreApplication>
+
 #include "shape_items.h"
 
 namespace tagforge {
@@ -172,7 +174,7 @@ public:
         Item after;
     };
     Resize(LabelDocument& document, Size before, Size after, std::vector<Refit> frames, bool mergeable, unsigned serial)
-        : Command(document, QStringLiteral("Resize Label"), document.selection_), before_(std::move(before)),
+        : Command(document, QCoreApplication::translate("tagforge::LabelDocument", "Resize Label"), document.selection_), before_(std::move(before)),
           after_(std::move(after)), frames_(std::move(frames)), mergeable_(mergeable), serial_(serial) {}
 
     int id() const override { return mergeable_ ? RESIZE_ID : -1; }
@@ -419,8 +421,11 @@ void LabelDocument::restack(Stacking how) {
             break;
     }
     if (order == ids_) return;
-    static const char* const names[] = {"Bring to Front", "Send to Back", "Bring Forward", "Send Backward"};
-    push(new Restack(*this, QString::fromUtf8(names[static_cast<int>(how)]), ids_, std::move(order)));
+    const QString names[] = {QCoreApplication::translate("tagforge::LabelDocument", "Bring to Front"),
+                             QCoreApplication::translate("tagforge::LabelDocument", "Send to Back"),
+                             QCoreApplication::translate("tagforge::LabelDocument", "Bring Forward"),
+                             QCoreApplication::translate("tagforge::LabelDocument", "Send Backward")};
+    push(new Restack(*this, names[static_cast<int>(how)], ids_, std::move(order)));
 }
 
 void LabelDocument::resize(int width_mm, int length_mm, const std::string& preset, bool mergeable) {

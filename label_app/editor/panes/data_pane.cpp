@@ -74,7 +74,7 @@ QSpinBox* number_box(int minimum, int maximum, int value) {
 }  // namespace
 
 DataPane::DataPane(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Data"));
+    setWindowTitle(tr("Data"));
     setModal(false);
     setSizeGripEnabled(true);
     resize(560, 420);
@@ -92,14 +92,14 @@ DataPane::DataPane(QWidget* parent) : QDialog(parent) {
     layout->addWidget(notes_);
 
     auto* buttons = new QHBoxLayout;
-    attach_csv_ = new QPushButton(QStringLiteral("Attach CSV\u2026"));
-    detach_ = new QPushButton(QStringLiteral("Detach"));
+    attach_csv_ = new QPushButton(tr("Attach CSV\u2026"));
+    detach_ = new QPushButton(tr("Detach"));
     buttons->addWidget(attach_csv_);
     buttons->addWidget(detach_);
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
-    auto* serial = new QGroupBox(QStringLiteral("Running number"));
+    auto* serial = new QGroupBox(tr("Running number"));
     auto* serial_row = new QHBoxLayout(serial);
     constexpr int big = std::numeric_limits<int>::max();
     start_ = number_box(-big, big, 1);
@@ -109,10 +109,10 @@ DataPane::DataPane(QWidget* parent) : QDialog(parent) {
         serial_row->addWidget(new QLabel(text));
         serial_row->addWidget(box, 1);
     };
-    labelled(QStringLiteral("Start"), start_);
-    labelled(QStringLiteral("Step"), step_);
-    labelled(QStringLiteral("Count"), count_);
-    attach_serial_ = new QPushButton(QStringLiteral("Use"));
+    labelled(tr("Start"), start_);
+    labelled(tr("Step"), step_);
+    labelled(tr("Count"), count_);
+    attach_serial_ = new QPushButton(tr("Use"));
     serial_row->addWidget(attach_serial_);
     layout->addWidget(serial);
 
@@ -136,7 +136,7 @@ DataPane::DataPane(QWidget* parent) : QDialog(parent) {
             [this](const QModelIndex& current) {
                 if (!showing_ && current.isValid()) emit row_chosen(static_cast<std::size_t>(current.row()));
             });
-    show_source(nullptr, QStringLiteral("No data attached"), {}, false);
+    show_source(nullptr, tr("No data attached"), {}, false);
 }
 
 void DataPane::show_source(std::shared_ptr<const DataSource> source, const QString& summary, const QStringList& notes,

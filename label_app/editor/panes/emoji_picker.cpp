@@ -41,14 +41,14 @@ public:
 }  // namespace
 
 EmojiPicker::EmojiPicker(EmojiDb emoji_db, QWidget* parent)
-    : QGroupBox(QStringLiteral("Emoji \u2014 click to add"), parent), emoji_db_(std::move(emoji_db)) {
+    : QGroupBox(tr("Emoji \u2014 click to add"), parent), emoji_db_(std::move(emoji_db)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(0);
 
     auto* search_row = new QHBoxLayout;
     search_row->setSpacing(4);
-    search_row->addWidget(new QLabel(QStringLiteral("Search")));
+    search_row->addWidget(new QLabel(tr("Search")));
     search_entry_ = new QLineEdit;
     set_width_chars(search_entry_, 24);
     search_.bind(search_entry_);
@@ -176,7 +176,7 @@ void EmojiPicker::_search_changed() {
     std::vector<PickerEntry> hits = search_emoji(emoji_db_, query);
     const auto count = hits.size();
     _fill_emoji_tab(search_tab_, std::move(hits));
-    nb_->setTabText(page, QStringLiteral("%1 %2").arg(SEARCH_LABEL).arg(count));
+    nb_->setTabText(page, tr("%1 %2").arg(SEARCH_LABEL).arg(count));
     nb_->setTabVisible(page, true);
     nb_->setCurrentIndex(page);
 }

@@ -23,14 +23,16 @@ struct Column {
     const char* heading;
     int width;
 };
-constexpr Column COLUMNS[] = {{"Via", 90}, {"Address", 170}, {"Name", 320}};
+constexpr Column COLUMNS[] = {{QT_TRANSLATE_NOOP("tagforge::PrinterChooser", "Via"), 90},
+                              {QT_TRANSLATE_NOOP("tagforge::PrinterChooser", "Address"), 170},
+                              {QT_TRANSLATE_NOOP("tagforge::PrinterChooser", "Name"), 320}};
 
 }  // namespace
 
 PrinterChooser::PrinterChooser(QWidget* owner, const std::vector<DeviceRecord>& devices, const QColor& printer_colour,
                                ChooseHandler on_choose)
     : QDialog(owner), devices_(devices), on_choose_(std::move(on_choose)) {
-    setWindowTitle(QStringLiteral("Select printer"));
+    setWindowTitle(tr("Select printer"));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
@@ -38,7 +40,7 @@ PrinterChooser::PrinterChooser(QWidget* owner, const std::vector<DeviceRecord>& 
     // The dialog keeps the size of its contents in both directions.
     column->setSizeConstraint(QLayout::SetFixedSize);
 
-    column->addWidget(new QLabel(QStringLiteral("Serial ports and paired Bluetooth devices:")), 0, Qt::AlignLeft);
+    column->addWidget(new QLabel(tr("Serial ports and paired Bluetooth devices:")), 0, Qt::AlignLeft);
 
     list_ = new QTreeWidget;
     list_->setRootIsDecorated(false);
@@ -48,7 +50,7 @@ PrinterChooser::PrinterChooser(QWidget* owner, const std::vector<DeviceRecord>& 
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setColumnCount(static_cast<int>(std::size(COLUMNS)));
     QStringList headings;
-    for (const Column& c : COLUMNS) headings << QString::fromUtf8(c.heading);
+    for (const Column& c : COLUMNS) headings << tr(c.heading);
     list_->setHeaderLabels(headings);
     list_->header()->setStretchLastSection(false);
     list_->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -82,12 +84,12 @@ PrinterChooser::PrinterChooser(QWidget* owner, const std::vector<DeviceRecord>& 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(0);
     buttons->addStretch(1);
-    cancel_btn_ = new QPushButton(QStringLiteral("Cancel"));
+    cancel_btn_ = new QPushButton(tr("Cancel"));
     set_button_look(cancel_btn_, ButtonLook::Link, Tone::Primary);
     cancel_btn_->setAutoDefault(false);
     buttons->addWidget(cancel_btn_);
     buttons->addSpacing(6);
-    use_btn_ = new QPushButton(QStringLiteral("Use selected"));
+    use_btn_ = new QPushButton(tr("Use selected"));
     set_button_look(use_btn_, ButtonLook::Filled, Tone::Primary);
     use_btn_->setDefault(true);
     buttons->addWidget(use_btn_);

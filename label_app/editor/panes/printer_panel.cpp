@@ -31,9 +31,9 @@ struct StatusCaption {
     int column;  // of the caption; the value sits to its right
 };
 constexpr StatusCaption STATUS_CAPTIONS[] = {
-    {StatusValue::Battery, "Battery", 0, 0},       {StatusValue::LabelType, "Label type", 0, 2},
-    {StatusValue::LabelsLeft, "Labels left", 1, 0}, {StatusValue::SerialNumber, "Serial", 1, 2},
-    {StatusValue::Software, "Software", 2, 0},     {StatusValue::Hardware, "Hardware", 2, 2},
+    {StatusValue::Battery, QT_TRANSLATE_NOOP("tagforge::PrinterPanel", "Battery"), 0, 0},       {StatusValue::LabelType, QT_TRANSLATE_NOOP("tagforge::PrinterPanel", "Label type"), 0, 2},
+    {StatusValue::LabelsLeft, QT_TRANSLATE_NOOP("tagforge::PrinterPanel", "Labels left"), 1, 0}, {StatusValue::SerialNumber, QT_TRANSLATE_NOOP("tagforge::PrinterPanel", "Serial"), 1, 2},
+    {StatusValue::Software, QT_TRANSLATE_NOOP("tagforge::PrinterPanel", "Software"), 2, 0},     {StatusValue::Hardware, QT_TRANSLATE_NOOP("tagforge::PrinterPanel", "Hardware"), 2, 2},
 };
 
 QString number_or_dash(const std::optional<int>& value) { return value ? QString::number(*value) : NOT_REPORTED; }
@@ -50,7 +50,7 @@ std::array<QString, STATUS_VALUE_COUNT> status_texts(const tapelink::PrinterStat
     at(StatusValue::LabelType) = number_or_dash(status.label_type);
     at(StatusValue::LabelsLeft) = number_or_dash(status.labels_remaining);
     if (status.labels_remaining && status.labels_total)
-        at(StatusValue::LabelsLeft) = QStringLiteral("%1 of %2").arg(*status.labels_remaining).arg(*status.labels_total);
+        at(StatusValue::LabelsLeft) = PrinterPanel::tr("%1 of %2").arg(*status.labels_remaining).arg(*status.labels_total);
     at(StatusValue::SerialNumber) = text_or_dash(status.serial_number);
     at(StatusValue::Software) = text_or_dash(status.software_version);
     at(StatusValue::Hardware) = text_or_dash(status.hardware_version);
@@ -60,18 +60,18 @@ std::array<QString, STATUS_VALUE_COUNT> status_texts(const tapelink::PrinterStat
 // The label being printed over the whole job (every copy of every label) and how far the
 // job has come: "Label 5/30 · 14%" (the bar puts in the percentage).
 QString progress_text(const tapelink::PrintProgress& progress) {
-    return QStringLiteral("Label %1/%2 \u00b7 ").arg(progress.label()).arg(progress.labels()) + QStringLiteral("%p%");
+    return PrinterPanel::tr("Label %1/%2 \u00b7 ").arg(progress.label()).arg(progress.labels()) + QStringLiteral("%p%");
 }
 
 PrinterPanel::PrinterPanel(const QString& model, const QString& conn, const QString& addr, int density, QWidget* parent)
-    : QGroupBox(QStringLiteral("Printer"), parent), model_(model), conn_(conn), addr_(addr),
-      density_(density, QStringLiteral("Density")) {
+    : QGroupBox(tr("Printer"), parent), model_(model), conn_(conn), addr_(addr),
+      density_(density, tr("Density")) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(4);
 
-    grid->addWidget(new QLabel(QStringLiteral("Model")), 0, 0, Qt::AlignLeft);
+    grid->addWidget(new QLabel(tr("Model")), 0, 0, Qt::AlignLeft);
     model_combo_ = new QComboBox;
     for (const tapelink::PrinterModel& printer : tapelink::MODELS) model_combo_->addItem(QString::fromStdString(printer.name));
     model_combo_->setMinimumContentsLength(6);
@@ -79,7 +79,7 @@ PrinterPanel::PrinterPanel(const QString& model, const QString& conn, const QStr
     model_.bind(model_combo_);
     grid->addWidget(model_combo_, 0, 1, Qt::AlignLeft);
 
-    auto* via_label = new QLabel(QStringLiteral("Via"));
+    auto* via_label = new QLabel(tr("Via"));
     via_label->setContentsMargins(8, 0, 0, 0);
     grid->addWidget(via_label, 0, 2, Qt::AlignLeft);
     conn_combo_ = new QComboBox;
@@ -89,21 +89,21 @@ PrinterPanel::PrinterPanel(const QString& model, const QString& conn, const QStr
     conn_.bind(conn_combo_);
     grid->addWidget(conn_combo_, 0, 3, Qt::AlignLeft);
 
-    grid->addWidget(new QLabel(QStringLiteral("Address")), 1, 0, Qt::AlignLeft);
+    grid->addWidget(new QLabel(tr("Address")), 1, 0, Qt::AlignLeft);
     addr_entry_ = new QLineEdit;
     set_width_chars(addr_entry_, 16, 8);
     addr_.bind(addr_entry_);
     grid->addWidget(addr_entry_, 1, 1, 1, 2);
-    find_btn_ = new QPushButton(QStringLiteral("Find\u2026"));
+    find_btn_ = new QPushButton(tr("Find\u2026"));
     set_button_look(find_btn_, ButtonLook::Outlined, Tone::Secondary);
     connect(find_btn_, &QPushButton::clicked, this, &PrinterPanel::find_requested);
     grid->addWidget(find_btn_, 1, 3, Qt::AlignRight);
 
-    grid->addWidget(new QLabel(QStringLiteral("Density")), 2, 0, Qt::AlignLeft);
+    grid->addWidget(new QLabel(tr("Density")), 2, 0, Qt::AlignLeft);
     density_spin_ = new SpinBox(1, 5, 1, 4);
     density_.bind(density_spin_);
     grid->addWidget(density_spin_, 2, 1, Qt::AlignLeft);
-    auto* copies_label = new QLabel(QStringLiteral("Copies"));
+    auto* copies_label = new QLabel(tr("Copies"));
     copies_label->setContentsMargins(8, 0, 0, 0);
     grid->addWidget(copies_label, 2, 2, Qt::AlignLeft);
     copies_spin_ = new SpinBox(1, 20, 1, 4);
@@ -111,16 +111,16 @@ PrinterPanel::PrinterPanel(const QString& model, const QString& conn, const QStr
     grid->addWidget(copies_spin_, 2, 3, Qt::AlignLeft);
 
     // What the labels are on, sent as the print job's label type.
-    grid->addWidget(new QLabel(QStringLiteral("Media")), 3, 0, Qt::AlignLeft);
+    grid->addWidget(new QLabel(tr("Media")), 3, 0, Qt::AlignLeft);
     media_combo_ = new QComboBox;
-    media_combo_->addItem(QStringLiteral("Labels with gaps"), static_cast<int>(tapelink::Media::gaps));
-    media_combo_->addItem(QStringLiteral("Black marks"), static_cast<int>(tapelink::Media::marks));
-    media_combo_->addItem(QStringLiteral("Continuous"), static_cast<int>(tapelink::Media::continuous));
+    media_combo_->addItem(tr("Labels with gaps"), static_cast<int>(tapelink::Media::gaps));
+    media_combo_->addItem(tr("Black marks"), static_cast<int>(tapelink::Media::marks));
+    media_combo_->addItem(tr("Continuous"), static_cast<int>(tapelink::Media::continuous));
     connect(media_combo_, &QComboBox::currentIndexChanged, this, &PrinterPanel::media_changed);
     grid->addWidget(media_combo_, 3, 1, 1, 2, Qt::AlignLeft);
-    settings_btn_ = new QPushButton(QStringLiteral("Settings\u2026"));
+    settings_btn_ = new QPushButton(tr("Settings\u2026"));
     set_button_look(settings_btn_, ButtonLook::Outlined, Tone::Secondary);
-    settings_btn_->setToolTip(QStringLiteral("Printer settings: print offset and calibration label"));
+    settings_btn_->setToolTip(tr("Printer settings: print offset and calibration label"));
     connect(settings_btn_, &QPushButton::clicked, this, &PrinterPanel::settings_requested);
     grid->addWidget(settings_btn_, 3, 3, Qt::AlignRight);
 
@@ -136,7 +136,7 @@ PrinterPanel::PrinterPanel(const QString& model, const QString& conn, const QStr
     status_grid->setColumnStretch(1, 1);
     status_grid->setColumnStretch(3, 1);
     for (const StatusCaption& c : STATUS_CAPTIONS) {
-        auto* caption = new QLabel(QString::fromUtf8(c.caption));
+        auto* caption = new QLabel(tr(c.caption));
         set_text_tone(caption, Tone::Secondary);
         status_grid->addWidget(caption, c.row, c.column, Qt::AlignLeft);
         auto* value = new QLabel(NOT_REPORTED);
@@ -149,7 +149,7 @@ PrinterPanel::PrinterPanel(const QString& model, const QString& conn, const QStr
     QFont symbol_font = refresh_btn_->font();
     symbol_font.setPointSize(13);
     refresh_btn_->setFont(symbol_font);
-    refresh_btn_->setToolTip(QStringLiteral("Read the printer's status"));
+    refresh_btn_->setToolTip(tr("Read the printer's status"));
     connect(refresh_btn_, &QPushButton::clicked, this, &PrinterPanel::refresh_requested);
     status_grid->addWidget(refresh_btn_, 0, 4, Qt::AlignRight | Qt::AlignTop);
     grid->addLayout(status_grid, 5, 0, 1, 4);
@@ -164,9 +164,9 @@ PrinterPanel::PrinterPanel(const QString& model, const QString& conn, const QStr
     progress_bar_->setRange(0, 1);
     progress_bar_->setValue(0);
     job_layout->addWidget(progress_bar_, 1);
-    cancel_btn_ = new QPushButton(QStringLiteral("Cancel"));
+    cancel_btn_ = new QPushButton(tr("Cancel"));
     set_button_look(cancel_btn_, ButtonLook::Outlined, Tone::Danger);
-    cancel_btn_->setToolTip(QStringLiteral("Stop printing; the printer stays ready for the next label"));
+    cancel_btn_->setToolTip(tr("Stop printing; the printer stays ready for the next label"));
     connect(cancel_btn_, &QPushButton::clicked, this, &PrinterPanel::cancel_requested);
     job_layout->addWidget(cancel_btn_);
     grid->addWidget(job_row_, 6, 0, 1, 4);
@@ -191,11 +191,11 @@ void PrinterPanel::show_problems() {
     // A print lowers the density to the model's highest and prints at least one copy; text
     // that is not a number stops it with an error.
     const std::optional<int> density = density_.value();
-    const QString refused = QStringLiteral("Not a whole number \u2014 Print refuses it");
+    const QString refused = tr("Not a whole number \u2014 Print refuses it");
     if (!density) {
         density_spin_->set_problem(refused);
     } else if (*density < 1) {
-        density_spin_->set_problem(QStringLiteral("%1 is below 1 \u2014 the printer refuses it").arg(*density));
+        density_spin_->set_problem(tr("%1 is below 1 \u2014 the printer refuses it").arg(*density));
     } else {
         // An unknown model stops the print with its own error.
         const int used = printer_model_ ? printer_model_->density_for(*density) : *density;
@@ -251,7 +251,7 @@ void PrinterPanel::show_job_started() {
     job_running_ = true;
     progress_bar_->setRange(0, 1);
     progress_bar_->setValue(0);
-    progress_bar_->setFormat(QStringLiteral("Connecting\u2026"));
+    progress_bar_->setFormat(tr("Connecting\u2026"));
     cancel_btn_->setEnabled(true);
     job_row_->show();
     update_refresh_button();
@@ -267,7 +267,7 @@ void PrinterPanel::show_progress(const tapelink::PrintProgress& progress) {
 
 void PrinterPanel::show_cancelling() {
     cancel_btn_->setEnabled(false);
-    progress_bar_->setFormat(QStringLiteral("Cancelling\u2026"));
+    progress_bar_->setFormat(tr("Cancelling\u2026"));
 }
 
 void PrinterPanel::show_job_ended() {

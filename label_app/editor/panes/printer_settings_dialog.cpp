@@ -22,7 +22,7 @@ QDoubleSpinBox* offset_spin(const QString& tooltip) {
     spin->setRange(-limit, limit);
     spin->setSingleStep(MM_PER_DOT);
     spin->setDecimals(3);
-    spin->setSuffix(QStringLiteral(" mm"));
+    spin->setSuffix(PrinterSettingsDialog::tr(" mm"));
     spin->setToolTip(tooltip);
     return spin;
 }
@@ -32,25 +32,25 @@ int dots_of(const QDoubleSpinBox* spin) { return static_cast<int>(std::lround(sp
 }  // namespace
 
 PrinterSettingsDialog::PrinterSettingsDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Printer settings"));
+    setWindowTitle(tr("Printer settings"));
     auto* layout = new QVBoxLayout(this);
     model_label_ = new QLabel;
     layout->addWidget(model_label_);
 
     auto* form = new QFormLayout;
-    across_spin_ = offset_spin(QStringLiteral("Positive moves the print towards the label's bottom edge"));
-    along_spin_ = offset_spin(QStringLiteral("Positive moves the print towards the label's end"));
-    form->addRow(QStringLiteral("Offset across"), across_spin_);
-    form->addRow(QStringLiteral("Offset along"), along_spin_);
+    across_spin_ = offset_spin(tr("Positive moves the print towards the label's bottom edge"));
+    along_spin_ = offset_spin(tr("Positive moves the print towards the label's end"));
+    form->addRow(tr("Offset across"), across_spin_);
+    form->addRow(tr("Offset along"), along_spin_);
     layout->addLayout(form);
 
-    auto* hint = new QLabel(QStringLiteral(
+    auto* hint = new QLabel(tr(
         "Print the calibration label, read how far its centre cross sits off the middle of the tape, "
         "and enter the opposite shift (one step is one dot, 0.125 mm)."));
     hint->setWordWrap(true);
     layout->addWidget(hint);
 
-    calibration_btn_ = new QPushButton(QStringLiteral("Print calibration label"));
+    calibration_btn_ = new QPushButton(tr("Print calibration label"));
     connect(calibration_btn_, &QPushButton::clicked, this, &PrinterSettingsDialog::calibration_requested);
     layout->addWidget(calibration_btn_);
 
@@ -72,7 +72,7 @@ PrinterSettingsDialog::PrinterSettingsDialog(QWidget* parent) : QDialog(parent) 
 
 void PrinterSettingsDialog::show_model(const QString& model_name, const tapelink::PrintOffset& offset) {
     const ScopedFlag guard(showing_);
-    model_label_->setText(QStringLiteral("Print offset of the %1").arg(model_name));
+    model_label_->setText(tr("Print offset of the %1").arg(model_name));
     across_spin_->setValue(offset.across * MM_PER_DOT);
     along_spin_->setValue(offset.along * MM_PER_DOT);
 }

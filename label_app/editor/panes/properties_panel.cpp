@@ -62,10 +62,10 @@ QString step_name(const Item& before, const Item& after) {
     const bool sized = before.size != after.size;
     const bool bolded = before.bold != after.bold;
     const bool aligned = before.align != after.align;
-    if (moved + turned + sized + (bolded || aligned) > 1) return QStringLiteral("Change Item");
-    if (moved) return QStringLiteral("Move");
-    if (turned) return QStringLiteral("Rotate");
-    if (sized) return QStringLiteral("Change Size");
+    if (moved + turned + sized + (bolded || aligned) > 1) return PropertiesPanel::tr("Change Item");
+    if (moved) return PropertiesPanel::tr("Move");
+    if (turned) return PropertiesPanel::tr("Rotate");
+    if (sized) return PropertiesPanel::tr("Change Size");
     return declared_text(field_key(bolded ? "bold" : "align").step);
 }
 
@@ -86,7 +86,7 @@ void show_number(IntField& field, int value) {
 }  // namespace
 
 PropertiesPanel::PropertiesPanel(LabelDocument& document, QWidget* parent)
-    : QGroupBox(QStringLiteral("Selected item"), parent), document_(document) {
+    : QGroupBox(tr("Selected item"), parent), document_(document) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setSpacing(0);
@@ -117,10 +117,10 @@ PropertiesPanel::PropertiesPanel(LabelDocument& document, QWidget* parent)
     angle_spin_ = new SpinBox(-180, 359, 15, 5);
     x_spin_ = new SpinBox(-500, 2000, 1, 5);
     y_spin_ = new SpinBox(-500, 2000, 1, 5);
-    add_number(QStringLiteral("Size"), 0, 0, size_spin_, p_size_);
-    add_number(QStringLiteral("Angle"), 0, 2, angle_spin_, p_angle_);
-    add_number(QStringLiteral("X"), 1, 0, x_spin_, p_x_);
-    add_number(QStringLiteral("Y"), 1, 2, y_spin_, p_y_);
+    add_number(tr("Size"), 0, 0, size_spin_, p_size_);
+    add_number(tr("Angle"), 0, 2, angle_spin_, p_angle_);
+    add_number(tr("X"), 1, 0, x_spin_, p_x_);
+    add_number(tr("Y"), 1, 2, y_spin_, p_y_);
 
     // Bold and the alignment: the keys text items keep in their own fields.
     auto* style_row = new QHBoxLayout;

@@ -33,11 +33,11 @@ bool shows(const IntField& field, int value) {
 }  // namespace
 
 SizeBox::SizeBox(LabelDocument& document, QWidget* parent)
-    : QGroupBox(QStringLiteral("Label size"), parent), document_(document),
-      preset_(document.design().auto_length ? QString::fromUtf8(AUTO_PRESET) : QString::fromStdString(document.design().preset)), width_mm_(document.design().width_mm, QStringLiteral("Width")),
-      length_mm_(document.design().length_mm, QStringLiteral("Length")),
-      margin_mm_(rounded_mm(document.design().auto_length.value_or(AutoLength{}).margin_mm), QStringLiteral("Margin")),
-      min_mm_(rounded_mm(document.design().auto_length.value_or(AutoLength{}).min_mm), QStringLiteral("Minimum length")) {
+    : QGroupBox(tr("Label size"), parent), document_(document),
+      preset_(document.design().auto_length ? QString::fromUtf8(AUTO_PRESET) : QString::fromStdString(document.design().preset)), width_mm_(document.design().width_mm, tr("Width")),
+      length_mm_(document.design().length_mm, tr("Length")),
+      margin_mm_(rounded_mm(document.design().auto_length.value_or(AutoLength{}).margin_mm), tr("Margin")),
+      min_mm_(rounded_mm(document.design().auto_length.value_or(AutoLength{}).min_mm), tr("Minimum length")) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setHorizontalSpacing(0);
@@ -59,8 +59,8 @@ SizeBox::SizeBox(LabelDocument& document, QWidget* parent)
         grid->addWidget(spin, 0, column + 1);
         return spin;
     };
-    width_spin_ = add_size(QStringLiteral("W mm"), 8, 2, new SpinBox(6, 60, 1, 4), width_mm_);
-    length_spin_ = add_size(QStringLiteral("L mm"), 6, 4, new SpinBox(10, 200, 1, 4), length_mm_);
+    width_spin_ = add_size(tr("W mm"), 8, 2, new SpinBox(6, 60, 1, 4), width_mm_);
+    length_spin_ = add_size(tr("L mm"), 6, 4, new SpinBox(10, 200, 1, 4), length_mm_);
     grid->setColumnStretch(6, 1);
 
     // Automatic length: the margin at each end and the shortest label.
@@ -68,16 +68,16 @@ SizeBox::SizeBox(LabelDocument& document, QWidget* parent)
     auto* auto_layout = new QHBoxLayout(auto_row_);
     auto_layout->setContentsMargins(0, 4, 0, 0);
     auto_layout->setSpacing(2);
-    auto_layout->addWidget(new QLabel(QStringLiteral("Margin mm")));
+    auto_layout->addWidget(new QLabel(tr("Margin mm")));
     margin_spin_ = new SpinBox(static_cast<int>(MIN_AUTO_MARGIN_MM), static_cast<int>(MAX_AUTO_MARGIN_MM), 1, 3);
-    margin_spin_->setToolTip(QStringLiteral("Blank tape before the first and after the last ink"));
+    margin_spin_->setToolTip(tr("Blank tape before the first and after the last ink"));
     margin_mm_.bind(margin_spin_);
     auto_layout->addWidget(margin_spin_);
-    auto* min_label = new QLabel(QStringLiteral("Min mm"));
+    auto* min_label = new QLabel(tr("Min mm"));
     min_label->setContentsMargins(6, 0, 0, 0);
     auto_layout->addWidget(min_label);
     min_spin_ = new SpinBox(static_cast<int>(MIN_AUTO_LENGTH_MM), MAX_AUTO_LENGTH_MM, 1, 4);
-    min_spin_->setToolTip(QStringLiteral("The shortest label, also the length of an empty one"));
+    min_spin_->setToolTip(tr("The shortest label, also the length of an empty one"));
     min_mm_.bind(min_spin_);
     auto_layout->addWidget(min_spin_);
     auto_layout->addStretch(1);
@@ -166,8 +166,8 @@ void SizeBox::send(bool mergeable) {
 
 void SizeBox::show_problems() {
     const Design& design = document_.design();
-    width_spin_->set_problem(used_value_problem(width_mm_.value(), design.width_mm, QStringLiteral(" mm")));
-    length_spin_->set_problem(used_value_problem(length_mm_.value(), design.length_mm, QStringLiteral(" mm")));
+    width_spin_->set_problem(used_value_problem(width_mm_.value(), design.width_mm, tr(" mm")));
+    length_spin_->set_problem(used_value_problem(length_mm_.value(), design.length_mm, tr(" mm")));
 }
 
 void SizeBox::show_file_values(int width_mm, int length_mm, const QString& preset) {

@@ -75,7 +75,7 @@ QIcon thumbnail(const QImage& label) {
 }
 
 QString size_text(int width_mm, int length_mm) {
-    return QStringLiteral("%1 \u00d7 %2 mm").arg(width_mm).arg(length_mm);
+    return TemplateGallery::tr("%1 \u00d7 %2 mm").arg(width_mm).arg(length_mm);
 }
 
 }  // namespace

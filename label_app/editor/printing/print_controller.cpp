@@ -31,13 +31,13 @@ QString qtext(const std::string& text) { return QString::fromStdString(text); }
 QString printing_text(const tapelink::PrintProgress& progress, const std::vector<std::size_t>& rows) {
     const auto page = static_cast<std::size_t>(progress.page - 1);
     if (page < rows.size()) {
-        const QString label = QStringLiteral("Printing row %1 (%2/%3)").arg(rows[page] + 1).arg(progress.page).arg(progress.pages);
+        const QString label = PrintController::tr("Printing row %1 (%2/%3)").arg(rows[page] + 1).arg(progress.page).arg(progress.pages);
         if (progress.copies <= 1) return label + QStringLiteral("\u2026");
-        return label + QStringLiteral(", copy %1/%2\u2026").arg(progress.copy).arg(progress.copies);
+        return label + PrintController::tr(", copy %1/%2\u2026").arg(progress.copy).arg(progress.copies);
     }
-    if (progress.pages <= 1) return QStringLiteral("Printing %1/%2\u2026").arg(progress.copy).arg(progress.copies);
-    if (progress.copies <= 1) return QStringLiteral("Printing %1/%2\u2026").arg(progress.page).arg(progress.pages);
-    return QStringLiteral("Printing %1/%2, copy %3/%4\u2026")
+    if (progress.pages <= 1) return PrintController::tr("Printing %1/%2\u2026").arg(progress.copy).arg(progress.copies);
+    if (progress.copies <= 1) return PrintController::tr("Printing %1/%2\u2026").arg(progress.page).arg(progress.pages);
+    return PrintController::tr("Printing %1/%2, copy %3/%4\u2026")
         .arg(progress.page)
         .arg(progress.pages)
         .arg(progress.copy)
@@ -71,7 +71,7 @@ void PrintController::print_design(const Design& design) {
         label = label_dots(design, DotsFor::output, label_time_now()).dots;
     } catch (const std::exception&) {
         // A label with placeholders is refused here, with each item's reason.
-        dialogs().show_error(window_, QStringLiteral("Cannot print"),
+        dialogs().show_error(window_, tr("Cannot print"),
                              qtext(describe_error_with_advice(std::current_exception()).message));
         return;
     }
@@ -99,7 +99,7 @@ void PrintController::print_labels(const std::vector<Image>& labels, std::vector
         batch.media = printer.media();
     } catch (const std::exception&) {
         // Invalid values and unreadable fields: no job starts and nothing else changes.
-        dialogs().show_error(window_, QStringLiteral("Cannot print"),
+        dialogs().show_error(window_, tr("Cannot print"),
                              qtext(describe_error_with_advice(std::current_exception()).message));
         return;
     }
@@ -113,8 +113,8 @@ void PrintController::print_calibration_label(int length_mm) {
     if (printing()) return;
     const tapelink::PrinterModel* model = panel_.printer_model() ? &*panel_.printer_model() : nullptr;
     if (model == nullptr) {
-        dialogs().show_error(window_, QStringLiteral("Cannot print"),
-                             QStringLiteral("Choose a printer model for the calibration label"));
+        dialogs().show_error(window_, tr("Cannot print"),
+                             tr("Choose a printer model for the calibration label"));
         return;
     }
     print_design(calibration_design(model->max_width_px / model->dots_per_mm, length_mm));
@@ -145,7 +145,7 @@ PrinterSettingsDialog* PrintController::printer_settings() const { return printe
 
 void PrintController::print_batch(tapelink::PrintBatch batch) {
     if (printing()) return;
-    emit status_changed(QStringLiteral("Connecting\u2026"));
+    emit status_changed(tr("Connecting\u2026"));
     // The window turns Print off until the job's outcome is in, and saves the settings.
     emit job_started();
     panel_.show_job_started();
@@ -156,7 +156,7 @@ void PrintController::cancel_print() {
     if (!printing()) return;
     link_->cancel();
     panel_.show_cancelling();
-    emit status_changed(QStringLiteral("Cancelling\u2026"));
+    emit status_changed(tr("Cancelling\u2026"));
 }
 
 void PrintController::disconnect_printer() {
@@ -172,16 +172,16 @@ void PrintController::finish_job(const tapelink::PrintResult& result) {
     const std::vector<std::size_t> rows = std::exchange(printing_rows_, {});
     // A job of more than one label that stopped early says how many of them printed.
     const QString count = result.labels_in_job > 1
-                              ? QStringLiteral("Printed %1 of %2").arg(result.labels_printed).arg(result.labels_in_job)
+                              ? tr("Printed %1 of %2").arg(result.labels_printed).arg(result.labels_in_job)
                               : QString();
     const bool ink_cut = std::exchange(printing_ink_cut_, false);
     switch (result.outcome) {
     case tapelink::PrintResult::Outcome::Printed:
-        emit status_changed(ink_cut ? QStringLiteral("Printed \u00b7 the print offset cut ink at the label's edge")
-                                : QStringLiteral("Printed"));
+        emit status_changed(ink_cut ? tr("Printed \u00b7 the print offset cut ink at the label's edge")
+                                : tr("Printed"));
         break;
     case tapelink::PrintResult::Outcome::Cancelled: {
-        QString text = QStringLiteral("Print cancelled");
+        QString text = tr("Print cancelled");
         if (!count.isEmpty()) text += QStringLiteral(" \u00b7 ") + count;
         if (!rows.empty())
             text += QStringLiteral(" \u00b7 ") + qtext(batch_stop_text(rows, result.labels_printed, printing_copies_, false));
@@ -189,7 +189,7 @@ void PrintController::finish_job(const tapelink::PrintResult& result) {
         break;
     }
     case tapelink::PrintResult::Outcome::Failed: {
-        emit status_changed(QStringLiteral("Print failed"));
+        emit status_changed(tr("Print failed"));
         const ErrorText text = describe_error_with_advice(result.error);
         QString message = qtext(text.message);
         if (!count.isEmpty()) message += QStringLiteral("\n\n") + count;
@@ -216,16 +216,16 @@ void PrintController::finish_job(const tapelink::PrintResult& result) {
 void PrintController::refresh_printer_status() {
     if (printing() || link_->reading_status()) return;
     panel_.set_reading_status(true);
-    emit status_changed(QStringLiteral("Reading the printer's status\u2026"));
+    emit status_changed(tr("Reading the printer's status\u2026"));
     link_->query_status([this](const tapelink::StatusResult& reading) {
         panel_.set_reading_status(link_->reading_status());
         if (reading.status) {
             panel_.show_status(*reading.status);
-            emit status_changed(QStringLiteral("Ready"));
+            emit status_changed(tr("Ready"));
             return;
         }
         panel_.clear_status();
-        emit status_changed(QStringLiteral("Printer status unavailable"));
+        emit status_changed(tr("Printer status unavailable"));
         const ErrorText text = describe_error_with_advice(reading.error);
         dialogs().show_error(window_, qtext(text.title), qtext(text.message));
     });

@@ -26,7 +26,7 @@ PrinterChooser* PrintController::printer_chooser() const { return printer_choose
 void PrintController::find_printer() {
     if (panel_.searching()) return;  // one search at a time
     panel_.set_searching(true);
-    emit status_changed(QStringLiteral("Searching for devices\u2026"));
+    emit status_changed(tr("Searching for devices\u2026"));
     try {
         // Detached: a search still running when the window closes must not hold the program.
         std::thread([sources = discovery_sources_, controller = self_] {
@@ -48,16 +48,16 @@ void PrintController::find_printer() {
 
 void PrintController::show_devices(std::vector<DeviceRecord> devices, std::exception_ptr failure) {
     panel_.set_searching(false);
-    emit status_changed(QStringLiteral("Ready"));
+    emit status_changed(tr("Ready"));
     if (failure) {
         const ErrorText text = describe_error(failure);
-        dialogs().show_warning(window_, QStringLiteral("Find printer"),
-                               QStringLiteral("Could not list the devices: %1").arg(QString::fromStdString(text.message)));
+        dialogs().show_warning(window_, tr("Find printer"),
+                               tr("Could not list the devices: %1").arg(QString::fromStdString(text.message)));
         return;
     }
     if (devices.empty()) {
-        dialogs().show_info(window_, QStringLiteral("Find printer"),
-                            QStringLiteral("No serial ports or paired Bluetooth devices found.\n\n"
+        dialogs().show_info(window_, tr("Find printer"),
+                            tr("No serial ports or paired Bluetooth devices found.\n\n"
                                            "Pair the printer in your OS Bluetooth settings first, or plug in USB."));
         return;
     }
@@ -71,7 +71,7 @@ void PrintController::show_devices(std::vector<DeviceRecord> devices, std::excep
         // "D110-A1B2" is a d110: the model follows, so the print fits the printer chosen.
         if (const auto model = tapelink::model_from_device_name(device.description))
             panel_.model().set(QString::fromStdString(model->name));
-        emit status_changed(QStringLiteral("Printer set to %1").arg(address));
+        emit status_changed(tr("Printer set to %1").arg(address));
     });
     printer_chooser_->setAttribute(Qt::WA_DeleteOnClose);
     // Modal over the whole program, without blocking here: the dialog lives until closed.

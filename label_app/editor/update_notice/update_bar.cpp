@@ -30,10 +30,10 @@ UpdateBar::UpdateBar(QWidget* parent) : QFrame(parent) {
         if (space > 0) row->addSpacing(space);
         return button;
     };
-    update_btn_ = add_button(QStringLiteral("Update now"), ButtonLook::Filled, &UpdateBar::update_clicked, 8);
-    update_notes_btn_ = add_button(QStringLiteral("Release notes"), ButtonLook::Outlined, &UpdateBar::notes_clicked, 8);
-    add_button(QStringLiteral("Later"), ButtonLook::Link, &UpdateBar::later_clicked, 0);
-    add_button(QStringLiteral("Skip this version"), ButtonLook::Link, &UpdateBar::skip_clicked, 0);
+    update_btn_ = add_button(tr("Update now"), ButtonLook::Filled, &UpdateBar::update_clicked, 8);
+    update_notes_btn_ = add_button(tr("Release notes"), ButtonLook::Outlined, &UpdateBar::notes_clicked, 8);
+    add_button(tr("Later"), ButtonLook::Link, &UpdateBar::later_clicked, 0);
+    add_button(tr("Skip this version"), ButtonLook::Link, &UpdateBar::skip_clicked, 0);
 }
 
 void UpdateBar::apply_colors(const ThemeColors& colors) {

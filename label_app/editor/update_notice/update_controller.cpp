@@ -68,7 +68,7 @@ UpdateController::UpdateController(UpdateBar& bar, QWidget* window) : bar_(bar),
 // ---- Release check
 
 void UpdateController::check_updates(bool manual) {
-    if (manual) emit status_changed(QStringLiteral("Checking for updates\u2026"));
+    if (manual) emit status_changed(tr("Checking for updates\u2026"));
     const QPointer<UpdateController> controller(this);
     try {
         // Detached: a check still running when the window closes must not hold the program.
@@ -93,15 +93,15 @@ void UpdateController::show_check_result(const std::optional<ReleaseInfo>& relea
                                          const std::optional<std::string>& failure) {
     if (failure) {
         if (manual) {
-            emit status_changed(QStringLiteral("Update check failed"));
-            dialogs().show_warning(window_, QStringLiteral("Updates"),
-                                   QStringLiteral("Could not reach the releases page:\n") + qtext(*failure));
+            emit status_changed(tr("Update check failed"));
+            dialogs().show_warning(window_, tr("Updates"),
+                                   tr("Could not reach the releases page:\n") + qtext(*failure));
         }
         emit check_finished();
         return;
     }
     if (!release) {
-        if (manual) emit status_changed(QStringLiteral("v%1 is the latest version").arg(qtext(APP_VERSION)));
+        if (manual) emit status_changed(tr("v%1 is the latest version").arg(qtext(APP_VERSION)));
         emit check_finished();
         return;
     }
@@ -113,11 +113,11 @@ void UpdateController::show_check_result(const std::optional<ReleaseInfo>& relea
     update_ = *release;
     // The version comes from the release service: shown as one line of plain text.
     const QString version = qtext(release_version_text(release->version));
-    emit status_changed(QStringLiteral("Update available: v%1").arg(version));
-    bar_.update_label()->setText(QStringLiteral("Version %1 is available (you have %2).").arg(version, qtext(APP_VERSION)));
+    emit status_changed(tr("Update available: v%1").arg(version));
+    bar_.update_label()->setText(tr("Version %1 is available (you have %2).").arg(version, qtext(APP_VERSION)));
     const bool installs = can_self_update(*release, frozen_);
     const bool has_page = is_openable_release_page(release->url);
-    bar_.update_btn()->setText(installs ? QStringLiteral("Update now") : QStringLiteral("Download"));
+    bar_.update_btn()->setText(installs ? tr("Update now") : tr("Download"));
     // Without a web page to open, "Download" and "Release notes" have nothing to do. ("Update
     // now" keeps its state: off while a download runs.)
     if (!installs) bar_.update_btn()->setEnabled(has_page);
@@ -181,8 +181,8 @@ void UpdateController::apply_update() {
 void UpdateController::finish_download(const std::string& dest, const std::optional<std::string>& failure) {
     bar_.update_btn()->setEnabled(true);
     if (failure) {
-        emit status_changed(QStringLiteral("Update failed"));
-        dialogs().show_error(window_, QStringLiteral("Update failed"), qtext(*failure));
+        emit status_changed(tr("Update failed"));
+        dialogs().show_error(window_, tr("Update failed"), qtext(*failure));
         return;
     }
 
@@ -195,11 +195,11 @@ void UpdateController::finish_download(const std::string& dest, const std::optio
             swap_executable_and_restart(dest);
         }
     } catch (const HandOverError& error) {
-        dialogs().show_error(window_, QStringLiteral("Update failed"), qtext(error.box_message()));
+        dialogs().show_error(window_, tr("Update failed"), qtext(error.box_message()));
         return;
     } catch (...) {
         const HandOverError error(dest, failure_text(std::current_exception()));
-        dialogs().show_error(window_, QStringLiteral("Update failed"), qtext(error.box_message()));
+        dialogs().show_error(window_, tr("Update failed"), qtext(error.box_message()));
         return;
     }
 

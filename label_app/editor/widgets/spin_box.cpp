@@ -119,10 +119,10 @@ void SpinBox::paintEvent(QPaintEvent* event) {
 }
 
 QString used_value_problem(std::optional<int> typed, int used, const QString& unit) {
-    if (!typed) return QStringLiteral("Not a number \u2014 %1%2 is used").arg(used).arg(unit);
+    if (!typed) return SpinBox::tr("Not a number \u2014 %1%2 is used").arg(used).arg(unit);
     if (*typed == used) return {};
-    const QString relation = *typed < used ? QStringLiteral("below") : QStringLiteral("above");
-    return QStringLiteral("%1 is %2 %3 \u2014 %3%4 is used").arg(*typed).arg(relation).arg(used).arg(unit);
+    const QString relation = *typed < used ? SpinBox::tr("below") : SpinBox::tr("above");
+    return SpinBox::tr("%1 is %2 %3 \u2014 %3%4 is used").arg(*typed).arg(relation).arg(used).arg(unit);
 }
 
 }  // namespace tagforge

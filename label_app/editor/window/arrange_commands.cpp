@@ -27,23 +27,23 @@ Box box_of(const Item& item) {
 
 void LabelApp::_make_arrange_actions() {
     EditorActions& a = actions_;
-    const auto make = [this](const char* text, const char* tip, std::function<void()> run) {
-        QAction* action = make_action(this, QString::fromUtf8(text), {}, std::move(run));
-        action->setToolTip(QString::fromUtf8(tip));
+    const auto make = [this](const QString& text, const QString& tip, std::function<void()> run) {
+        QAction* action = make_action(this, text, {}, std::move(run));
+        action->setToolTip(tip);
         action->setStatusTip(action->toolTip());
         return action;
     };
-    a.align_left = make("Align Left", "Line the selected items up on their leftmost edge", [this] { align(AlignTo::Left); });
-    a.align_h_centres = make("Align Centres Across", "Centre the selected items on one vertical line",
+    a.align_left = make(tr("Align Left"), tr("Line the selected items up on their leftmost edge"), [this] { align(AlignTo::Left); });
+    a.align_h_centres = make(tr("Align Centres Across"), tr("Centre the selected items on one vertical line"),
                              [this] { align(AlignTo::HCentre); });
-    a.align_right = make("Align Right", "Line the selected items up on their rightmost edge", [this] { align(AlignTo::Right); });
-    a.align_top = make("Align Top", "Line the selected items up on their topmost edge", [this] { align(AlignTo::Top); });
-    a.align_v_centres = make("Align Centres Down", "Centre the selected items on one horizontal line",
+    a.align_right = make(tr("Align Right"), tr("Line the selected items up on their rightmost edge"), [this] { align(AlignTo::Right); });
+    a.align_top = make(tr("Align Top"), tr("Line the selected items up on their topmost edge"), [this] { align(AlignTo::Top); });
+    a.align_v_centres = make(tr("Align Centres Down"), tr("Centre the selected items on one horizontal line"),
                              [this] { align(AlignTo::VCentre); });
-    a.align_bottom = make("Align Bottom", "Line the selected items up on their lowest edge", [this] { align(AlignTo::Bottom); });
-    a.distribute_h = make("Distribute Horizontally", "Equal gaps across between three or more items; the outermost stay",
+    a.align_bottom = make(tr("Align Bottom"), tr("Line the selected items up on their lowest edge"), [this] { align(AlignTo::Bottom); });
+    a.distribute_h = make(tr("Distribute Horizontally"), tr("Equal gaps across between three or more items; the outermost stay"),
                           [this] { distribute(true); });
-    a.distribute_v = make("Distribute Vertically", "Equal gaps down between three or more items; the outermost stay",
+    a.distribute_v = make(tr("Distribute Vertically"), tr("Equal gaps down between three or more items; the outermost stay"),
                           [this] { distribute(false); });
     a.align_and_distribute = {a.align_left, a.align_h_centres, a.align_right, nullptr, a.align_top, a.align_v_centres,
                               a.align_bottom, nullptr, a.distribute_h, a.distribute_v};
@@ -67,7 +67,7 @@ void LabelApp::align(AlignTo edge) {
     try {
         for (ItemId id : ids) boxes.push_back(box_of(*document_.item(id)));
     } catch (const std::exception& error) {
-        status_.set(QStringLiteral("Render error: %1").arg(QString::fromUtf8(error.what())));
+        status_.set(tr("Render error: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     Box all = boxes.front();
@@ -91,7 +91,7 @@ void LabelApp::align(AlignTo edge) {
         item.y = saturating_add(item.y, dy);
         after.emplace_back(ids[i], std::move(item));
     }
-    document_.change_items(std::move(after), QStringLiteral("Align"));
+    document_.change_items(std::move(after), tr("Align"));
 }
 
 void LabelApp::distribute(bool across) {
@@ -109,7 +109,7 @@ void LabelApp::distribute(bool across) {
                                     : Placed{id, box.y0, static_cast<long long>(box.y1) - box.y0});
         }
     } catch (const std::exception& error) {
-        status_.set(QStringLiteral("Render error: %1").arg(QString::fromUtf8(error.what())));
+        status_.set(tr("Render error: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     // In the order they stand; the first and the last stay, the others share the room left.
@@ -129,7 +129,7 @@ void LabelApp::distribute(bool across) {
         position = saturating_add(position, start - placed[i].start);
         after.emplace_back(placed[i].id, std::move(item));
     }
-    document_.change_items(std::move(after), QStringLiteral("Distribute"));
+    document_.change_items(std::move(after), tr("Distribute"));
 }
 
 void LabelApp::_canvas_resize(Handle handle, double dx, double dy, bool keep_aspect) {
@@ -143,7 +143,7 @@ void LabelApp::_canvas_resize(Handle handle, double dx, double dy, bool keep_asp
     }
     Item sized = resized_item(resize_start_->item, resize_start_->box, handle, dx, dy, keep_aspect);
     // One undo step for the drag: its changes merge until the release ends the step.
-    document_.change_items({{*primary, std::move(sized)}}, QStringLiteral("Resize"), QStringLiteral("resize"));
+    document_.change_items({{*primary, std::move(sized)}}, tr("Resize"), QStringLiteral("resize"));
 }
 
 }  // namespace tagforge

@@ -27,7 +27,7 @@ void LabelApp::_build_canvas(QGridLayout* column) {
                                    [this] { return row_text(); }, [this] { return printer_panel_->media(); }},
                                   this);
     canvas_view_->hint_label()->setText(
-        QStringLiteral("Drag items to move, their handles to size (Shift keeps the shape, Alt does not snap) \u00b7 "
+        tr("Drag items to move, their handles to size (Shift keeps the shape, Alt does not snap) \u00b7 "
                        "arrow keys nudge (Shift = 10 px) \u00b7 Tab steps through items \u00b7 Delete removes"));
     // The hint never widens the window: cut off where the window is narrow, whole in its tooltip.
     canvas_view_->hint_label()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -129,7 +129,7 @@ void LabelApp::_canvas_band(const std::vector<std::size_t>& indices) {
 
 void LabelApp::_canvas_move(int dx, int dy) {
     // One undo step for the gesture: its moves merge until the release ends the step.
-    _change_selected(QStringLiteral("Move"), QStringLiteral("drag"), [dx, dy](Item& item) {
+    _change_selected(tr("Move"), QStringLiteral("drag"), [dx, dy](Item& item) {
         item.x = saturating_add(item.x, dx);
         item.y = saturating_add(item.y, dy);
     });

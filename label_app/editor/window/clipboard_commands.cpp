@@ -37,7 +37,7 @@ void LabelApp::copy_selected() {
 void LabelApp::cut_selected() {
     if (document_.selection().ids.empty()) return;
     copy_selected();
-    document_.remove_items(document_.selection().ids, QStringLiteral("Cut"));
+    document_.remove_items(document_.selection().ids, tr("Cut"));
 }
 
 void LabelApp::paste() {
@@ -50,7 +50,7 @@ void LabelApp::paste() {
             if (design().items.size() + items.size() > MAX_DESIGN_ITEMS)
                 throw std::length_error("a design holds at most " + std::to_string(MAX_DESIGN_ITEMS) + " items");
         } catch (const std::exception& error) {
-            dialogs().show_error(this, QStringLiteral("Cannot paste"), QString::fromUtf8(error.what()));
+            dialogs().show_error(this, tr("Cannot paste"), QString::fromUtf8(error.what()));
             return;
         }
         if (items.empty()) return;
@@ -62,7 +62,7 @@ void LabelApp::paste() {
             item.x = saturating_add(item.x, offset);
             item.y = saturating_add(item.y, offset);
         }
-        document_.add_items(std::move(items), QStringLiteral("Paste"));
+        document_.add_items(std::move(items), tr("Paste"));
         return;
     }
     if (data->hasImage()) {
@@ -71,11 +71,11 @@ void LabelApp::paste() {
     }
     const QString text = data->text();
     if (text.trimmed().isEmpty()) {
-        status_.set(QStringLiteral("Nothing to paste: the clipboard holds no items, picture or text"));
+        status_.set(tr("Nothing to paste: the clipboard holds no items, picture or text"));
         return;
     }
     const AddEntry& entry = TEXT_KIND.adds.front();
-    document_.add_items({entry.make(design(), text.toStdString())}, QStringLiteral("Paste Text"));
+    document_.add_items({entry.make(design(), text.toStdString())}, tr("Paste Text"));
 }
 
 }  // namespace tagforge

@@ -80,7 +80,7 @@ void make_add_actions(LabelApp* app, EditorActions& a) {
                 // texts are pasted too. The text box and the spin boxes keep the paste keys
                 // for themselves while they have the focus.
                 keys.append(QKeySequence(QKeySequence::Paste));
-                action = make_action(app, QStringLiteral("Paste"), keys, [app] { app->paste(); });
+                action = make_action(app, LabelApp::tr("Paste"), keys, [app] { app->paste(); });
                 a.paste = action;
             } else {
                 action = make_action(app, declared_text(entry.text), keys, [app, kind, &entry] { app->add_item(*kind, entry); });
@@ -104,78 +104,78 @@ std::vector<QAction*> arrange_actions(const EditorActions& a) {
 void LabelApp::_make_actions() {
     using K = QKeySequence;
     EditorActions& a = actions_;
-    a.undo = make_action(this, QStringLiteral("Undo"), {K(QStringLiteral("Ctrl+Z"))}, [this] { undo(); });
-    a.redo = make_action(this, QStringLiteral("Redo"), {K(QStringLiteral("Ctrl+Shift+Z")), K(QStringLiteral("Ctrl+Y"))},
+    a.undo = make_action(this, tr("Undo"), {K(QStringLiteral("Ctrl+Z"))}, [this] { undo(); });
+    a.redo = make_action(this, tr("Redo"), {K(QStringLiteral("Ctrl+Shift+Z")), K(QStringLiteral("Ctrl+Y"))},
                          [this] { redo(); });
-    a.new_design = make_action(this, QStringLiteral("New"), {K(QStringLiteral("Ctrl+N"))}, [this] { new_design(); });
-    a.open_design = make_action(this, QStringLiteral("Open\u2026"), {K(QStringLiteral("Ctrl+O"))}, [this] { open_design(); });
-    a.save_design = make_action(this, QStringLiteral("Save"), {K(QStringLiteral("Ctrl+S"))}, [this] { save_design(); });
-    a.save_design_as = make_action(this, QStringLiteral("Save As\u2026"), {K(QStringLiteral("Ctrl+Shift+S"))},
+    a.new_design = make_action(this, tr("New"), {K(QStringLiteral("Ctrl+N"))}, [this] { new_design(); });
+    a.open_design = make_action(this, tr("Open\u2026"), {K(QStringLiteral("Ctrl+O"))}, [this] { open_design(); });
+    a.save_design = make_action(this, tr("Save"), {K(QStringLiteral("Ctrl+S"))}, [this] { save_design(); });
+    a.save_design_as = make_action(this, tr("Save As\u2026"), {K(QStringLiteral("Ctrl+Shift+S"))},
                                    [this] { save_design_as(); });
-    a.save_template = make_action(this, QStringLiteral("Save as Template\u2026"), {}, [this] { save_as_template(); });
-    a.save_png = make_action(this, QStringLiteral("Export PNG\u2026"), {K(QStringLiteral("Ctrl+E"))}, [this] { save_png(); });
-    a.print = make_action(this, QStringLiteral("Print\u2026"), {K(QStringLiteral("Ctrl+P"))}, [this] { print_label(); });
-    a.printer_settings = make_action(this, QStringLiteral("Printer settings\u2026"), {}, [this] { show_printer_settings(); });
-    a.duplicate = make_action(this, QStringLiteral("Duplicate"), {K(QStringLiteral("Ctrl+D"))}, [this] { duplicate_selected(); });
-    a.remove = make_action(this, QStringLiteral("Delete"), {K(Qt::Key_Delete), K(Qt::Key_Backspace)}, [this] { delete_selected(); });
-    a.rotate_left = make_action(this, QStringLiteral("\u27f2 90\u00b0"), {}, [this] { rotate(-90); });
-    a.rotate_right = make_action(this, QStringLiteral("\u27f3 90\u00b0"), {}, [this] { rotate(90); });
-    a.center_h = make_action(this, QStringLiteral("Center H"), {}, [this] { center("h"); });
-    a.center_v = make_action(this, QStringLiteral("Center V"), {}, [this] { center("v"); });
-    a.fit = make_action(this, QStringLiteral("Fit"), {}, [this] { fit_selected(); });
+    a.save_template = make_action(this, tr("Save as Template\u2026"), {}, [this] { save_as_template(); });
+    a.save_png = make_action(this, tr("Export PNG\u2026"), {K(QStringLiteral("Ctrl+E"))}, [this] { save_png(); });
+    a.print = make_action(this, tr("Print\u2026"), {K(QStringLiteral("Ctrl+P"))}, [this] { print_label(); });
+    a.printer_settings = make_action(this, tr("Printer settings\u2026"), {}, [this] { show_printer_settings(); });
+    a.duplicate = make_action(this, tr("Duplicate"), {K(QStringLiteral("Ctrl+D"))}, [this] { duplicate_selected(); });
+    a.remove = make_action(this, tr("Delete"), {K(Qt::Key_Delete), K(Qt::Key_Backspace)}, [this] { delete_selected(); });
+    a.rotate_left = make_action(this, tr("\u27f2 90\u00b0"), {}, [this] { rotate(-90); });
+    a.rotate_right = make_action(this, tr("\u27f3 90\u00b0"), {}, [this] { rotate(90); });
+    a.center_h = make_action(this, tr("Center H"), {}, [this] { center("h"); });
+    a.center_v = make_action(this, tr("Center V"), {}, [this] { center("v"); });
+    a.fit = make_action(this, tr("Fit"), {}, [this] { fit_selected(); });
     // One sequence each: the platform's key map offers a press of Ctrl+Shift+] as both
     // "Ctrl+Shift+]" and "Ctrl+}", so a second sequence for the same keys would make the
     // press ambiguous, and Qt then triggers neither.
-    a.bring_to_front = make_action(this, QStringLiteral("Bring to Front"), {K(QStringLiteral("Ctrl+Shift+]"))},
+    a.bring_to_front = make_action(this, tr("Bring to Front"), {K(QStringLiteral("Ctrl+Shift+]"))},
                                    [this] { bring_to_front(); });
-    a.send_to_back = make_action(this, QStringLiteral("Send to Back"), {K(QStringLiteral("Ctrl+Shift+["))},
+    a.send_to_back = make_action(this, tr("Send to Back"), {K(QStringLiteral("Ctrl+Shift+["))},
                                  [this] { send_to_back(); });
-    a.bring_forward = make_action(this, QStringLiteral("Bring Forward"), {K(QStringLiteral("Ctrl+]"))}, [this] { bring_forward(); });
-    a.send_backward = make_action(this, QStringLiteral("Send Backward"), {K(QStringLiteral("Ctrl+["))}, [this] { send_backward(); });
-    a.select_all = make_action(this, QStringLiteral("Select All"), {K(QStringLiteral("Ctrl+A"))}, [this] { select_all(); });
-    a.clear_selection = make_action(this, QStringLiteral("Select None"), {K(Qt::Key_Escape)}, [this] { clear_selection(); });
+    a.bring_forward = make_action(this, tr("Bring Forward"), {K(QStringLiteral("Ctrl+]"))}, [this] { bring_forward(); });
+    a.send_backward = make_action(this, tr("Send Backward"), {K(QStringLiteral("Ctrl+["))}, [this] { send_backward(); });
+    a.select_all = make_action(this, tr("Select All"), {K(QStringLiteral("Ctrl+A"))}, [this] { select_all(); });
+    a.clear_selection = make_action(this, tr("Select None"), {K(Qt::Key_Escape)}, [this] { clear_selection(); });
 
     make_add_actions(this, a);
     // Ctrl+= is Ctrl++ without Shift on layouts that put + above =.
-    a.zoom_in = make_action(this, QStringLiteral("Zoom In"), {K(QStringLiteral("Ctrl++")), K(QStringLiteral("Ctrl+="))},
+    a.zoom_in = make_action(this, tr("Zoom In"), {K(QStringLiteral("Ctrl++")), K(QStringLiteral("Ctrl+="))},
                             [this] { canvas_view_->zoom_in(); });
-    a.zoom_out = make_action(this, QStringLiteral("Zoom Out"), {K(QStringLiteral("Ctrl+-"))},
+    a.zoom_out = make_action(this, tr("Zoom Out"), {K(QStringLiteral("Ctrl+-"))},
                              [this] { canvas_view_->zoom_out(); });
-    a.zoom_fit = make_action(this, QStringLiteral("Zoom to Fit"), {K(QStringLiteral("Ctrl+0"))},
+    a.zoom_fit = make_action(this, tr("Zoom to Fit"), {K(QStringLiteral("Ctrl+0"))},
                              [this] { canvas_view_->zoom_fit(); });
-    a.show_grid = make_action(this, QStringLiteral("Show Grid"), {K(QStringLiteral("Ctrl+'"))}, [] {});
+    a.show_grid = make_action(this, tr("Show Grid"), {K(QStringLiteral("Ctrl+'"))}, [] {});
     a.show_grid->setCheckable(true);
-    a.show_grid->setToolTip(tooltip_for(QStringLiteral("Show the grid and snap to it (Alt while dragging: no snapping)"),
+    a.show_grid->setToolTip(tooltip_for(tr("Show the grid and snap to it (Alt while dragging: no snapping)"),
                                         a.show_grid));
-    a.snap_to_guides = make_action(this, QStringLiteral("Snap to Guides"), {}, [] {});
+    a.snap_to_guides = make_action(this, tr("Snap to Guides"), {}, [] {});
     a.snap_to_guides->setCheckable(true);
     a.snap_to_guides->setChecked(true);
     a.snap_to_guides->setToolTip(
-        QStringLiteral("While dragging, line up with the label's edges and centre and with other items"));
+        tr("While dragging, line up with the label's edges and centre and with other items"));
     _make_arrange_actions();
-    a.data = make_action(this, QStringLiteral("Data\u2026"), {}, [this] { show_data_pane(); });
-    a.cut = make_action(this, QStringLiteral("Cut"), {K(K::Cut)}, [this] { cut_selected(); });
-    a.copy = make_action(this, QStringLiteral("Copy"), {K(K::Copy)}, [this] { copy_selected(); });
-    a.quit = make_action(this, QStringLiteral("Quit"), {K(QStringLiteral("Ctrl+Q"))}, [this] { close(); });
-    a.preferences = make_action(this, QStringLiteral("Preferences\u2026"), {}, [this] { show_preferences(); });
-    a.dark_theme = make_action(this, QStringLiteral("Dark Theme"), {}, [this] { toggle_theme(); });
+    a.data = make_action(this, tr("Data\u2026"), {}, [this] { show_data_pane(); });
+    a.cut = make_action(this, tr("Cut"), {K(K::Cut)}, [this] { cut_selected(); });
+    a.copy = make_action(this, tr("Copy"), {K(K::Copy)}, [this] { copy_selected(); });
+    a.quit = make_action(this, tr("Quit"), {K(QStringLiteral("Ctrl+Q"))}, [this] { close(); });
+    a.preferences = make_action(this, tr("Preferences\u2026"), {}, [this] { show_preferences(); });
+    a.dark_theme = make_action(this, tr("Dark Theme"), {}, [this] { toggle_theme(); });
     a.dark_theme->setCheckable(true);
-    a.dark_theme->setToolTip(QStringLiteral("Switch between the light and the dark theme"));
-    a.about = make_action(this, QStringLiteral("About Tagforge Designer"), {}, [this] { show_about(); });
-    a.readme = make_action(this, QStringLiteral("README"), {}, [this] { show_readme(); });
-    a.find_printer = make_action(this, QStringLiteral("Find\u2026"), {}, [] {});
-    a.find_printer->setToolTip(QStringLiteral("List serial ports and paired Bluetooth devices"));
-    a.read_status = make_action(this, QStringLiteral("Read Printer Status"), {}, [] {});
-    a.read_status->setToolTip(QStringLiteral("Read the printer's status"));
-    a.data->setToolTip(QStringLiteral("Fill fields from a CSV file or a running number, one label per row"));
+    a.dark_theme->setToolTip(tr("Switch between the light and the dark theme"));
+    a.about = make_action(this, tr("About Tagforge Designer"), {}, [this] { show_about(); });
+    a.readme = make_action(this, tr("README"), {}, [this] { show_readme(); });
+    a.find_printer = make_action(this, tr("Find\u2026"), {}, [] {});
+    a.find_printer->setToolTip(tr("List serial ports and paired Bluetooth devices"));
+    a.read_status = make_action(this, tr("Read Printer Status"), {}, [] {});
+    a.read_status->setToolTip(tr("Read the printer's status"));
+    a.data->setToolTip(tr("Fill fields from a CSV file or a running number, one label per row"));
 
     a.undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
     a.redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
     // Undo and Redo name the step they would take, and are off when there is none.
     QUndoStack& history = document_.undo_stack();
     const auto follow_history = [this, &history] {
-        const QString undo_text = history.undoText().isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo ") + history.undoText();
-        const QString redo_text = history.redoText().isEmpty() ? QStringLiteral("Redo") : QStringLiteral("Redo ") + history.redoText();
+        const QString undo_text = history.undoText().isEmpty() ? tr("Undo") : tr("Undo %1").arg(history.undoText());
+        const QString redo_text = history.redoText().isEmpty() ? tr("Redo") : tr("Redo %1").arg(history.redoText());
         actions_.undo->setText(undo_text);
         actions_.undo->setToolTip(tooltip_for(undo_text, actions_.undo));
         actions_.undo->setEnabled(history.canUndo());

@@ -18,8 +18,8 @@
 namespace tagforge {
 namespace {
 
-const QString DESIGN_FILTER = QStringLiteral("Label design (*.json)");
-const QString PNG_FILTER = QStringLiteral("PNG image (*.png)");
+QString design_filter() { return LabelApp::tr("Label design (*.json)"); }
+QString png_filter() { return LabelApp::tr("PNG image (*.png)"); }
 
 QString file_name_of(const QString& path) { return QFileInfo(path).fileName(); }
 
@@ -35,11 +35,11 @@ bool write_design(LabelApp& app, const QString& path) {
         // A new file renamed over the target: a failed save leaves an existing file as it was.
         write_text_atomically(path.toStdString(), json_text(app.batch().design_to_save(path).to_dict()));
     } catch (const std::exception& error) {
-        dialogs().show_error(&app, QStringLiteral("Cannot save"), save_failure(path, error));
+        dialogs().show_error(&app, LabelApp::tr("Cannot save"), save_failure(path, error));
         return false;
     }
     app.document().mark_saved(path);
-    app.status().set(QStringLiteral("Saved %1").arg(file_name_of(path)));
+    app.status().set(LabelApp::tr("Saved %1").arg(file_name_of(path)));
     return true;
 }
 
@@ -55,7 +55,7 @@ QString recent_entry_text(const QString& path, int number) {
 
 QString LabelApp::design_name() const {
     const QString& path = document_.file_path();
-    return path.isEmpty() ? QStringLiteral("Untitled") : file_name_of(path);
+    return path.isEmpty() ? tr("Untitled") : file_name_of(path);
 }
 
 bool LabelApp::confirm_unsaved_changes(PendingChange what) {
@@ -63,17 +63,17 @@ bool LabelApp::confirm_unsaved_changes(PendingChange what) {
     QString before;
     switch (what) {
         case PendingChange::new_design:
-            before = QStringLiteral("starting a new design");
+            before = tr("starting a new design");
             break;
         case PendingChange::open_design:
-            before = QStringLiteral("opening another design");
+            before = tr("opening another design");
             break;
         case PendingChange::close:
-            before = QStringLiteral("closing");
+            before = tr("closing");
             break;
     }
-    const QString question = QStringLiteral("Save changes to \"%1\" before %2?").arg(design_name(), before);
-    switch (dialogs().ask_save_changes(this, QStringLiteral("Unsaved changes"), question)) {
+    const QString question = tr("Save changes to \"%1\" before %2?").arg(design_name(), before);
+    switch (dialogs().ask_save_changes(this, tr("Unsaved changes"), question)) {
         case SaveChoice::Save:
             // Save… (Save As… for a design without a file); a save cancelled or failed stops.
             save_design();
@@ -107,7 +107,7 @@ void LabelApp::new_design() {
         return;
     }
     // Blank: the label keeps its size and preset; undo brings the old design back.
-    document_.replace_design(fresh_design(design()), QStringLiteral("New"), QString());
+    document_.replace_design(fresh_design(design()), tr("New"), QString());
     // A new design has nothing unsaved yet; undo brings back the old one as it was.
     document_.mark_saved(QString());
 }
@@ -120,14 +120,14 @@ void LabelApp::_discard_changes_for_close() {
         try {
             Design opened = read_design_file(path.toStdString());
             apply_preset_size(opened);
-            document_.replace_design(std::move(opened), QStringLiteral("Open"), path);
+            document_.replace_design(std::move(opened), tr("Open"), path);
             document_.mark_saved(path);
         } catch (const std::exception&) {
             // The file cannot give its design back: the changes stay, marked, for the next start.
         }
         return;
     }
-    document_.replace_design(fresh_design(design()), QStringLiteral("New"), QString());
+    document_.replace_design(fresh_design(design()), tr("New"), QString());
     document_.mark_saved(QString());
 }
 
@@ -155,45 +155,45 @@ void LabelApp::new_from_template(const QString& path) {
     try {
         made = read_design_file(path.toStdString());
     } catch (const std::exception& error) {
-        dialogs().show_error(this, QStringLiteral("Cannot open"), QString::fromUtf8(error.what()));
+        dialogs().show_error(this, tr("Cannot open"), QString::fromUtf8(error.what()));
         return;
     }
     // As Open… takes a file's size, but the design belongs to no file: Save asks for a name.
     size_box_->show_file_values(made.width_mm, made.length_mm, QString::fromStdString(made.preset));
     apply_preset_size(made);
-    document_.replace_design(std::move(made), QStringLiteral("New"), QString());
+    document_.replace_design(std::move(made), tr("New"), QString());
     document_.mark_saved(QString());
 }
 
 void LabelApp::save_as_template() {
     const QString suggested = document_.file_path().isEmpty() ? QString() : QFileInfo(document_.file_path()).completeBaseName();
     const std::optional<QString> typed =
-        dialogs().ask_text(this, QStringLiteral("Save as Template"), QStringLiteral("Template name:"), suggested);
+        dialogs().ask_text(this, tr("Save as Template"), tr("Template name:"), suggested);
     if (!typed) return;
     const std::string name = typed->trimmed().toStdString();
     if (const std::string problem = template_name_problem(name); !problem.empty()) {
-        dialogs().show_error(this, QStringLiteral("Cannot save template"), QString::fromStdString(problem));
+        dialogs().show_error(this, tr("Cannot save template"), QString::fromStdString(problem));
         return;
     }
     const QString shown = QString::fromStdString(name);
     if (QFileInfo::exists(QString::fromStdString(user_templates_dir() + "/" + name + ".json")) &&
-        !dialogs().ask_yes_no(this, QStringLiteral("Save as Template"),
-                              QStringLiteral("Replace the template \"%1\"?").arg(shown)))
+        !dialogs().ask_yes_no(this, tr("Save as Template"),
+                              tr("Replace the template \"%1\"?").arg(shown)))
         return;
     try {
         // A CSV file's path is kept absolute: the template lives elsewhere than the design.
         save_user_template(batch().design_to_save(QString()), name);
     } catch (const std::exception& error) {
-        dialogs().show_error(this, QStringLiteral("Cannot save template"), QString::fromUtf8(error.what()));
+        dialogs().show_error(this, tr("Cannot save template"), QString::fromUtf8(error.what()));
         return;
     }
-    status_.set(QStringLiteral("Saved template %1").arg(shown));
+    status_.set(tr("Saved template %1").arg(shown));
 }
 
 void LabelApp::open_design() {
     if (!confirm_unsaved_changes(PendingChange::open_design)) return;
     const QString path =
-        dialogs().open_file(this, {QStringLiteral("Open label design"), DESIGN_FILTER, QString(), QString(), last_folder()});
+        dialogs().open_file(this, {tr("Open label design"), design_filter(), QString(), QString(), last_folder()});
     if (path.isEmpty()) return;
     open_design_file(path);
 }
@@ -203,7 +203,7 @@ void LabelApp::open_design_file(const QString& path) {
     try {
         opened = read_design_file(path.toStdString());
     } catch (const std::exception& error) {
-        dialogs().show_error(this, QStringLiteral("Cannot open"), QString::fromUtf8(error.what()));
+        dialogs().show_error(this, tr("Cannot open"), QString::fromUtf8(error.what()));
         return;
     }
 
@@ -211,7 +211,7 @@ void LabelApp::open_design_file(const QString& path) {
     // fixed preset's own size, or the file's sizes raised to at least 1.
     size_box_->show_file_values(opened.width_mm, opened.length_mm, QString::fromStdString(opened.preset));
     apply_preset_size(opened);
-    document_.replace_design(std::move(opened), QStringLiteral("Open"), path);
+    document_.replace_design(std::move(opened), tr("Open"), path);
     document_.mark_saved(path);
     _remember_recent(path);
 }
@@ -227,7 +227,7 @@ void LabelApp::save_design() {
 void LabelApp::save_design_as() {
     const auto [folder, name] = save_start(document_.file_path(), last_folder(), design_name(), QStringLiteral("json"));
     const QString path =
-        dialogs().save_file(this, {QStringLiteral("Save label design"), DESIGN_FILTER, QStringLiteral("json"), name, folder});
+        dialogs().save_file(this, {tr("Save label design"), design_filter(), QStringLiteral("json"), name, folder});
     if (path.isEmpty()) return;
     if (write_design(*this, path)) _remember_recent(path);
 }
@@ -261,9 +261,9 @@ void LabelApp::_fill_recent_menu() {
             if (confirm_unsaved_changes(PendingChange::open_design)) open_design_file(path);
         });
     }
-    if (recent_.empty()) recent_menu_->addAction(QStringLiteral("No recent designs"))->setEnabled(false);
+    if (recent_.empty()) recent_menu_->addAction(tr("No recent designs"))->setEnabled(false);
     recent_menu_->addSeparator();
-    QAction* clear = recent_menu_->addAction(QStringLiteral("Clear Recent"));
+    QAction* clear = recent_menu_->addAction(tr("Clear Recent"));
     clear->setEnabled(!recent_.empty());
     connect(clear, &QAction::triggered, this, [this] { clear_recent(); });
 }
@@ -277,19 +277,19 @@ void LabelApp::save_png() {
     try {
         label = label_dots(design(), DotsFor::output, label_time_now());
     } catch (const std::exception& error) {
-        dialogs().show_error(this, QStringLiteral("Cannot save"), QString::fromUtf8(error.what()));
+        dialogs().show_error(this, tr("Cannot save"), QString::fromUtf8(error.what()));
         return;
     }
     const QString path =
-        dialogs().save_file(this, {QStringLiteral("Save label as PNG"), PNG_FILTER, QStringLiteral("png"), name, folder});
+        dialogs().save_file(this, {tr("Save label as PNG"), png_filter(), QStringLiteral("png"), name, folder});
     if (path.isEmpty()) return;
     try {
         write_png_1bit(label.dots, path.toStdString());
     } catch (const std::exception& error) {
-        dialogs().show_error(this, QStringLiteral("Cannot save"), save_failure(path, error));
+        dialogs().show_error(this, tr("Cannot save"), save_failure(path, error));
         return;
     }
-    status_.set(QStringLiteral("Saved %1").arg(file_name_of(path)));
+    status_.set(tr("Saved %1").arg(file_name_of(path)));
 }
 
 }  // namespace tagforge

@@ -32,7 +32,7 @@ namespace tagforge {
 void LabelApp::_build_toolbar() {
     // A toolbar across the window: buttons that do not fit go to its "»" menu, so the
     // toolbar never sets the window's width.
-    toolbar_ = new QToolBar(QStringLiteral("Tools"));
+    toolbar_ = new QToolBar(tr("Tools"));
     toolbar_->setObjectName(QStringLiteral("tools"));
     toolbar_->setMovable(false);
     toolbar_->setFloatable(false);
@@ -91,7 +91,7 @@ void LabelApp::_build_toolbar() {
         if (!shapes.empty()) shapes.push_back(nullptr);
         shapes.insert(shapes.end(), actions.begin(), actions.end());
     }
-    if (!shapes.empty()) add_menu_button(QStringLiteral("+ Shape"), Tone::Primary, shapes);
+    if (!shapes.empty()) add_menu_button(tr("+ Shape"), Tone::Primary, shapes);
     toolbar_->addSeparator();
     add_action_button(actions_.duplicate, ButtonLook::Outlined, Tone::Secondary);
     add_action_button(actions_.remove, ButtonLook::Outlined, Tone::Danger);
@@ -99,7 +99,7 @@ void LabelApp::_build_toolbar() {
     set_width_chars(add_action_button(actions_.rotate_left, ButtonLook::Outlined, Tone::Secondary), 6, 16);
     set_width_chars(add_action_button(actions_.rotate_right, ButtonLook::Outlined, Tone::Secondary), 6, 16);
     // Centring, fitting and the stacking order: one menu.
-    add_menu_button(QStringLiteral("Arrange"), Tone::Secondary, arrange_actions(actions_));
+    add_menu_button(tr("Arrange"), Tone::Secondary, arrange_actions(actions_));
     toolbar_->addSeparator();
     toolbar_->addAction(actions_.undo);
     toolbar_->addAction(actions_.redo);
@@ -156,13 +156,13 @@ void LabelApp::duplicate_selected() {
         copy.y = saturating_add(copy.y, 10);
         copies.push_back(std::move(copy));
     }
-    document_.add_items(std::move(copies), QStringLiteral("Duplicate"), primary);
+    document_.add_items(std::move(copies), tr("Duplicate"), primary);
 }
 
-void LabelApp::delete_selected() { document_.remove_items(document_.selection().ids, QStringLiteral("Delete")); }
+void LabelApp::delete_selected() { document_.remove_items(document_.selection().ids, tr("Delete")); }
 
 void LabelApp::rotate(int delta) {
-    _change_selected(QStringLiteral("Rotate"), {}, [delta](Item& item) {
+    _change_selected(tr("Rotate"), {}, [delta](Item& item) {
         item.angle = static_cast<int>(floor_mod(static_cast<long long>(item.angle) + delta, 360));
     });
 }
@@ -194,12 +194,12 @@ void LabelApp::center(const std::string& axis) {
                 high = std::max(high, start + (across ? sprite.width() : sprite.height()));
             }
         } catch (const std::exception& error) {
-            status_.set(QStringLiteral("Render error: %1").arg(QString::fromUtf8(error.what())));
+            status_.set(tr("Render error: %1").arg(QString::fromUtf8(error.what())));
             return;
         }
         shift = (across ? middle_x : h / 2) - floor_div(low + high, 2);
     }
-    _change_selected(QStringLiteral("Center"), {}, [across, shift](Item& item) {
+    _change_selected(tr("Center"), {}, [across, shift](Item& item) {
         (across ? item.x : item.y) = saturating_add(across ? item.x : item.y, shift);
     });
 }
@@ -220,7 +220,7 @@ void LabelApp::fit_selected() {
         item = kind.sized_to_fit(item, h);
         item.x = fitted_x;
         item.y = h / 2;
-        document_.change_items({{*document_.primary(), std::move(item)}}, QStringLiteral("Fit"));
+        document_.change_items({{*document_.primary(), std::move(item)}}, tr("Fit"));
         return;
     }
     try {
@@ -235,16 +235,16 @@ void LabelApp::fit_selected() {
             if (sprite.width() <= w - 8 && sprite.height() <= h - 8) break;
         }
     } catch (const std::exception& error) {
-        status_.set(QStringLiteral("Render error: %1").arg(QString::fromUtf8(error.what())));
+        status_.set(tr("Render error: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     item.x = fitted_x;
     item.y = h / 2;
-    document_.change_items({{*document_.primary(), std::move(item)}}, QStringLiteral("Fit"));
+    document_.change_items({{*document_.primary(), std::move(item)}}, tr("Fit"));
 }
 
 void LabelApp::nudge(int dx, int dy) {
-    _change_selected(QStringLiteral("Move"), QStringLiteral("nudge"), [dx, dy](Item& item) {
+    _change_selected(tr("Move"), QStringLiteral("nudge"), [dx, dy](Item& item) {
         item.x = saturating_add(item.x, dx);
         item.y = saturating_add(item.y, dy);
     });

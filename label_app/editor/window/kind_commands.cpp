@@ -62,8 +62,8 @@ void LabelApp::add_code(const std::string& kind) {
 
 void LabelApp::add_picture() {
     FileRequest request;
-    request.title = QStringLiteral("Add picture");
-    request.filter = QStringLiteral("Pictures (*.png *.jpg *.jpeg)");
+    request.title = tr("Add picture");
+    request.filter = tr("Pictures (*.png *.jpg *.jpeg)");
     const QString path = dialogs().open_file(this, request);
     if (!path.isEmpty()) add_picture_file(path);
 }
@@ -76,7 +76,7 @@ void LabelApp::add_picture_file(const QString& path) {
         Item item = entry->make(design(), embed_picture_file(path.toStdString(), w, h));
         document_.add_items({std::move(item)}, declared_text(entry->step));
     } catch (const std::exception& error) {
-        dialogs().show_error(this, QStringLiteral("Cannot add picture"), QString::fromUtf8(error.what()));
+        dialogs().show_error(this, tr("Cannot add picture"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -86,7 +86,7 @@ void LabelApp::paste_picture() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     const QImage picture = data != nullptr && data->hasImage() ? qvariant_cast<QImage>(data->imageData()) : QImage();
     if (picture.isNull()) {
-        status_.set(QStringLiteral("Nothing to paste: the clipboard holds no picture"));
+        status_.set(tr("Nothing to paste: the clipboard holds no picture"));
         return;
     }
     const auto [w, h] = design().size_px();
@@ -94,7 +94,7 @@ void LabelApp::paste_picture() {
         Item item = entry->make(design(), embed_picture_image(image_of(picture), w, h));
         document_.add_items({std::move(item)}, declared_text(entry->step));
     } catch (const std::exception& error) {
-        dialogs().show_error(this, QStringLiteral("Cannot paste picture"), QString::fromUtf8(error.what()));
+        dialogs().show_error(this, tr("Cannot paste picture"), QString::fromUtf8(error.what()));
     }
 }
 

@@ -53,6 +53,7 @@
 #include "dialogs.h"
 #include "menu_bar.h"
 #include "preferences_dialog.h"
+#include "ui_language.h"
 #include "window_placement.h"
 
 namespace tagforge {
@@ -125,7 +126,7 @@ QSize opening_window_size(QSize preferred, QSize available) {
 }
 
 QString window_title_for(const QString& file_path, bool clean) {
-    QString title = QStringLiteral("Tagforge Designer");
+    QString title = LabelApp::tr("Tagforge Designer");
     if (!file_path.isEmpty()) title = QFileInfo(file_path).fileName() + QStringLiteral(" \u2014 ") + title;
     if (!clean) title = QStringLiteral("\u2022 ") + title;
     return title;
@@ -146,6 +147,9 @@ LabelApp::LabelApp(LoadedSettings loaded)
       stored_(read_stored_design(settings_)), keep_settings_file_(loaded.keep_file_in_place),
       document_(initial_design(stored_, settings_)) {
     self_ = this;
+    if (const auto stored = settings_.find("language");
+        stored != settings_.end() && !stored->is_null() && *stored != ordered_json(""))
+        language_ = *stored;
     // The design file the stored design belongs to, when it was stored whole: a design read
     // in part must not be saved over its file unasked.
     const QString design_file = text_setting(settings_, "design_file", QString());
@@ -167,7 +171,7 @@ LabelApp::LabelApp(LoadedSettings loaded)
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
 
     // The status line, and the title following the document.
-    status_.set(QStringLiteral("Ready"));
+    status_.set(tr("Ready"));
     // Undo and redo can change the file as well as the clean state.
     connect(&document_, &LabelDocument::changed, this, [this] { _update_title(); });
     connect(&document_.undo_stack(), &QUndoStack::cleanChanged, this, [this] { _update_title(); });
@@ -224,6 +228,7 @@ LoadedSettings LabelApp::_load_settings() { return load_settings_file(settings_p
 std::vector<std::string> LabelApp::_start_notes(const LoadedSettings& loaded) {
     std::vector<std::string> notes;
     if (loaded.note) notes.push_back(*loaded.note);
+    if (const LanguageSetting language = language_setting(settings_); language.note) notes.push_back(*language.note);
     if (stored_.problem) {
         std::string note = *stored_.problem;
         try {
@@ -268,6 +273,7 @@ void LabelApp::_write_settings() {
         for (const auto& [name, offset] : printer.offsets()) offsets[name] = {offset.across, offset.along};
         document["offsets"] = std::move(offsets);
     }
+    if (language_) document["language"] = *language_;
 
     const std::filesystem::path path = settings_path();
     std::filesystem::create_directories(path.parent_path());
@@ -291,7 +297,7 @@ std::optional<std::string> LabelApp::_save_settings() {
         }
     }
     // Callers go on either way; the user is told.
-    if (failure) status_.set(QStringLiteral("Settings not saved: %1").arg(QString::fromStdString(*failure)));
+    if (failure) status_.set(tr("Settings not saved: %1").arg(QString::fromStdString(*failure)));
     return failure;
 }
 
@@ -334,11 +340,31 @@ void LabelApp::show_preferences() {
     if (!preferences_) {
         preferences_ = new PreferencesDialog(this);
         connect(preferences_, &PreferencesDialog::theme_chosen, this, [this](const std::string& mode) { set_theme(mode); });
+        connect(preferences_, &PreferencesDialog::language_chosen, this,
+                [this](const std::string& code) { set_language(code); });
     }
     preferences_->show_theme(theme_mode_);
+    preferences_->show_language(language());
     preferences_->show();
     preferences_->raise();
     preferences_->activateWindow();
+}
+
+std::string LabelApp::language() const {
+    if (!language_ || !language_->is_string()) return {};
+    const std::string code = language_->get<std::string>();
+    return is_ui_language(code) ? code : std::string();
+}
+
+void LabelApp::set_language(const std::string& code) {
+    if (code.empty()) {
+        language_.reset();
+    } else if (is_ui_language(code)) {
+        language_ = code;
+    } else {
+        return;
+    }
+    _save_settings();
 }
 
 PreferencesDialog* LabelApp::preferences_dialog() const { return preferences_.data(); }
@@ -346,8 +372,8 @@ PreferencesDialog* LabelApp::preferences_dialog() const { return preferences_.da
 void LabelApp::show_about() {
     QString licence = QString::fromUtf8(APP_LICENSE.data(), static_cast<qsizetype>(APP_LICENSE.size()));
     licence.remove(QStringLiteral("LicenseRef-"));
-    dialogs().show_info(this, QStringLiteral("About Tagforge Designer"),
-                        QStringLiteral("Tagforge Designer %1\nA label designer for small thermal label printers.\n\n"
+    dialogs().show_info(this, tr("About Tagforge Designer"),
+                        tr("Tagforge Designer %1\nA label designer for small thermal label printers.\n\n"
                                        "Licence: %2\n%3")
                             .arg(QString::fromUtf8(APP_VERSION.data(), static_cast<qsizetype>(APP_VERSION.size())), licence,
                                  QString::fromUtf8(APP_HOMEPAGE.data(), static_cast<qsizetype>(APP_HOMEPAGE.size()))));
@@ -358,13 +384,13 @@ void LabelApp::show_readme() {
     if (viewer == nullptr) {
         viewer = new QDialog(this);
         viewer->setObjectName(QStringLiteral("readme"));
-        viewer->setWindowTitle(QStringLiteral("Tagforge README"));
+        viewer->setWindowTitle(tr("Tagforge README"));
         auto* layout = new QVBoxLayout(viewer);
         auto* text = new QTextBrowser;
         text->setOpenExternalLinks(true);
         QFile readme(QStringLiteral(":/tagforge/doc/README.md"));
         text->setMarkdown(readme.open(QIODevice::ReadOnly) ? QString::fromUtf8(readme.readAll())
-                                                           : QStringLiteral("The README is not part of this build."));
+                                                           : tr("The README is not part of this build."));
         layout->addWidget(text);
         viewer->resize(760, 600);
     }
@@ -556,17 +582,17 @@ void LabelApp::_build_actions(QGridLayout* column) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    print_btn_ = action_button(actions_.print, QStringLiteral("Print"), ButtonLook::Filled, Tone::Success);
+    print_btn_ = action_button(actions_.print, tr("Print"), ButtonLook::Filled, Tone::Success);
     set_button_roomy(print_btn_);
     set_width_chars(print_btn_, 12);
     row->addWidget(print_btn_);
 
     row->addSpacing(8);
-    save_png_btn_ = action_button(actions_.save_png, QStringLiteral("Save PNG\u2026"), ButtonLook::Outlined, Tone::Secondary);
+    save_png_btn_ = action_button(actions_.save_png, tr("Save PNG\u2026"), ButtonLook::Outlined, Tone::Secondary);
     set_button_roomy(save_png_btn_);
     row->addWidget(save_png_btn_);
     row->addSpacing(8);
-    row->addWidget(action_button(actions_.data, QStringLiteral("Data\u2026"), ButtonLook::Outlined, Tone::Secondary));
+    row->addWidget(action_button(actions_.data, tr("Data\u2026"), ButtonLook::Outlined, Tone::Secondary));
 
     row->addSpacing(12);
     version_btn_ = new QPushButton(QStringLiteral("v%1").arg(QLatin1String(APP_VERSION.data(), APP_VERSION.size())));
@@ -583,27 +609,27 @@ void LabelApp::_build_actions(QGridLayout* column) {
     row->addWidget(status_label_, 1);
     row->addSpacing(12);
 
-    row->addWidget(action_button(actions_.new_design, QStringLiteral("New"), ButtonLook::Link, Tone::Primary));
-    row->addWidget(action_button(actions_.open_design, QStringLiteral("Open\u2026"), ButtonLook::Link, Tone::Primary));
+    row->addWidget(action_button(actions_.new_design, tr("New"), ButtonLook::Link, Tone::Primary));
+    row->addWidget(action_button(actions_.open_design, tr("Open\u2026"), ButtonLook::Link, Tone::Primary));
     // Open…'s drop-down: the recent designs.
     auto* recent_btn = new QToolButton;
     recent_btn->setArrowType(Qt::DownArrow);
     recent_btn->setAutoRaise(true);
     recent_btn->setPopupMode(QToolButton::InstantPopup);
-    recent_btn->setToolTip(QStringLiteral("Open a recent design"));
+    recent_btn->setToolTip(tr("Open a recent design"));
     recent_menu_ = new QMenu(recent_btn);
     // Files that went away since the menu was filled show as disabled.
     connect(recent_menu_, &QMenu::aboutToShow, this, [this] { _fill_recent_menu(); });
     recent_btn->setMenu(recent_menu_);
     row->addWidget(recent_btn);
     _fill_recent_menu();
-    row->addWidget(action_button(actions_.save_design, QStringLiteral("Save\u2026"), ButtonLook::Link, Tone::Primary));
+    row->addWidget(action_button(actions_.save_design, tr("Save\u2026"), ButtonLook::Link, Tone::Primary));
     // Save…'s drop-down: Save As… and Save as Template….
     auto* save_more_btn = new QToolButton;
     save_more_btn->setArrowType(Qt::DownArrow);
     save_more_btn->setAutoRaise(true);
     save_more_btn->setPopupMode(QToolButton::InstantPopup);
-    save_more_btn->setToolTip(QStringLiteral("Save under another name, or as a template"));
+    save_more_btn->setToolTip(tr("Save under another name, or as a template"));
     auto* save_menu = new QMenu(save_more_btn);
     save_menu->addAction(actions_.save_design_as);
     save_menu->addAction(actions_.save_template);

@@ -339,6 +339,10 @@ public:
     QPushButton* theme_btn() const { return theme_btn_; }
     StringField& status() { return status_; }
     const std::string& theme_mode() const { return theme_mode_; }
+    // The window's language as stored for the next start: a code of ui_languages(), or empty
+    // for the system's language. It takes effect when the program starts again.
+    std::string language() const;
+    void set_language(const std::string& code);
     QToolBar* toolbar() const { return toolbar_; }
     // The left column's panes, scrolled when the window is too low for them.
     QScrollArea* left_scroll() const { return left_scroll_; }
@@ -397,6 +401,9 @@ private:
     // ==== State
     ordered_json settings_ = ordered_json::object();
     std::string theme_mode_ = "light";
+    // The stored "language" value, written back as found until the user chooses; none for
+    // the system's language.
+    std::optional<ordered_json> language_;
     // The stored design as read. Once the window is open, its `design` is the design as the
     // window opened, so that an `original` that could not be read whole is written back
     // unchanged until the design is edited.

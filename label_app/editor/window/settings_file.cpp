@@ -151,6 +151,19 @@ LoadedSettings load_settings_file(const std::string& path) {
     return loaded;
 }
 
+ordered_json peek_settings_file(const std::string& path) {
+    std::optional<Unusable> unusable;
+    const std::optional<std::string> text = read_settings_text(path, unusable);
+    if (!text) return ordered_json::object();
+    try {
+        ordered_json value = parse_json_limited(*text, MAX_JSON_NESTING, JsonListCap{"recent", RecentFiles::LIMIT + 1});
+        if (value.is_object()) return value;
+    } catch (const std::exception&) {
+        // Unusable: the window says so when it reads the file.
+    }
+    return ordered_json::object();
+}
+
 StoredDesign read_stored_design(const ordered_json& settings) {
     StoredDesign stored;
     const auto found = settings.find("design");

@@ -30,6 +30,11 @@ struct LoadedSettings {
 // gives empty settings with a note. Never throws.
 LoadedSettings load_settings_file(const std::string& path);
 
+// The settings at `path` as read, for what is needed before the window reads them itself (the
+// language): the same reading, but a file that cannot be used gives an empty object and is
+// left where it is, for the window to set aside and report. Never throws.
+ordered_json peek_settings_file(const std::string& path);
+
 struct StoredDesign {
     Design design;
     // What could not be read, for the status line; none when everything was read.

@@ -1,5 +1,6 @@
 #include "status_lines.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
@@ -31,7 +32,7 @@ QString elide_words(const QFontMetrics& metrics, const QString& text, int width)
 QString too_wide_warning(const tapelink::PrinterModel* model, const Image& label) {
     if (!model) return {};
     if (!model->fits_print_head(label.height()))
-        return QStringLiteral("  \u26a0 too wide for %1 (max %2px)")
+        return QCoreApplication::translate("tagforge::StatusLines", "  \u26a0 too wide for %1 (max %2px)")
             .arg(QString::fromStdString(model->shown_name()))
             .arg(model->max_width_px);
     const std::string cut =
