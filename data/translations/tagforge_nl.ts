@@ -2,10 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>tagforge::Advice</name>
+    <message>
+        <source>Add your user to the &apos;dialout&apos; group, then log in again.</source>
+        <translation>Voeg uw gebruiker toe aan de groep &apos;dialout&apos; en meld u daarna opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>Close any other program that is using the printer.</source>
+        <translation>Sluit alle andere programma&apos;s die de printer gebruiken.</translation>
+    </message>
+    <message>
+        <source>Plug the printer in and switch it on, or check the port name.</source>
+        <translation>Sluit de printer aan en zet hem aan, of controleer de poortnaam.</translation>
+    </message>
+    <message>
+        <source>Check the port name and the USB cable.</source>
+        <translation>Controleer de poortnaam en de USB-kabel.</translation>
+    </message>
+    <message>
+        <source>Enter the address as six pairs of hex digits joined by colons.</source>
+        <translation>Voer het adres in als zes paren hexadecimale cijfers, gescheiden door dubbele punten.</translation>
+    </message>
+    <message>
+        <source>This computer has no Bluetooth, or it is switched off.</source>
+        <translation>Deze computer heeft geen Bluetooth, of Bluetooth staat uit.</translation>
+    </message>
+    <message>
+        <source>Pair the printer in your system&apos;s Bluetooth settings first.</source>
+        <translation>Koppel de printer eerst in de Bluetooth-instellingen van uw systeem.</translation>
+    </message>
+    <message>
+        <source>Switch the printer off and on again, then print again.</source>
+        <translation>Zet de printer uit en weer aan en druk daarna opnieuw af.</translation>
+    </message>
+    <message>
+        <source>Check that the printer is on and in reach, then print again.</source>
+        <translation>Controleer of de printer aan staat en binnen bereik is, en druk daarna opnieuw af.</translation>
+    </message>
+    <message>
+        <source>Check the printer&apos;s connection, then try again.</source>
+        <translation>Controleer de verbinding van de printer en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Is the printer switched on and is this its address?</source>
+        <translation>Staat de printer aan en is dit het adres ervan?</translation>
+    </message>
+    <message>
+        <source>Check that a label roll is loaded and the lid is closed, then print again.</source>
+        <translation>Controleer of er een etiketrol is geplaatst en de klep dicht is, en druk daarna opnieuw af.</translation>
+    </message>
+    <message>
+        <source>Check the label roll and the lid.</source>
+        <translation>Controleer de etiketrol en de klep.</translation>
+    </message>
+    <message>
+        <source>Check the label roll and the lid, then print again.</source>
+        <translation>Controleer de etiketrol en de klep, en druk daarna opnieuw af.</translation>
+    </message>
+    <message>
+        <source>Check that the chosen model is this printer&apos;s model.</source>
+        <translation>Controleer of het gekozen model het model van deze printer is.</translation>
+    </message>
+    <message>
+        <source>Wait until the printer is idle, then switch it off and on again.</source>
+        <translation>Wacht tot de printer klaar is en zet hem daarna uit en weer aan.</translation>
+    </message>
+    <message>
+        <source>Plug the printer in by USB and switch it on.</source>
+        <translation>Sluit de printer via USB aan en zet hem aan.</translation>
+    </message>
+    <message>
+        <source>Enter the printer&apos;s port as its address.</source>
+        <translation>Voer de poort van de printer in als adres.</translation>
+    </message>
+    <message>
+        <source>Choose one of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a narrower label or the printer model that takes it.</source>
+        <translation>Kies een smaller etiket of het printermodel dat dit etiket aankan.</translation>
+    </message>
+</context>
+<context>
     <name>tagforge::BatchController</name>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-afbeelding (*.png)</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
@@ -16,11 +99,11 @@
     </message>
     <message>
         <source>Save PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG opslaan</translation>
     </message>
     <message>
         <source>This writes %1 PNG files, one per row. Write them all?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er worden %1 PNG-bestanden geschreven, één per rij. Allemaal schrijven?</translation>
     </message>
     <message numerus="yes">
         <source>%n label(s)</source>
@@ -31,67 +114,67 @@
     </message>
     <message>
         <source>No data attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen gegevens gekoppeld</translation>
     </message>
     <message>
         <source>Running number from %1, step %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgnummer vanaf %1, stap %2</translation>
     </message>
     <message>
         <source>Data of a kind this version does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens van een soort die deze versie niet kan lezen</translation>
     </message>
     <message>
         <source>Data not loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens niet geladen: %1</translation>
     </message>
     <message>
         <source>Data not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens niet geladen</translation>
     </message>
     <message>
         <source>Attach CSV data</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-gegevens koppelen</translation>
     </message>
     <message>
         <source>CSV data (*.csv *.tsv *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-gegevens (*.csv *.tsv *.txt);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Cannot attach data</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan gegevens niet koppelen</translation>
     </message>
     <message>
         <source>Attach Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens koppelen</translation>
     </message>
     <message>
         <source>Attached %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gekoppeld (%2)</translation>
     </message>
     <message>
         <source>Attach running number</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgnummer koppelen</translation>
     </message>
     <message>
         <source>Replace the CSV data &quot;%1&quot; with a running number?</source>
-        <translation type="unfinished"></translation>
+        <translation>De CSV-gegevens “%1” vervangen door een volgnummer?</translation>
     </message>
     <message>
         <source>Attach Running Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgnummer koppelen</translation>
     </message>
     <message>
         <source>Detach Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens ontkoppelen</translation>
     </message>
     <message>
         <source> · row %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation> · rij %1 van %2</translation>
     </message>
     <message>
         <source>Preparing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voorbereiden…</translation>
     </message>
     <message>
         <source>%1 %2/%3</source>
@@ -99,85 +182,85 @@
     </message>
     <message>
         <source>Cannot print</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet afdrukken</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>Print which labels? The data has %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welke etiketten afdrukken? De gegevens hebben %1.</translation>
     </message>
     <message>
         <source>This row</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze rij</translation>
     </message>
     <message>
         <source>All rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle rijen</translation>
     </message>
     <message>
         <source>Rows…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen…</translation>
     </message>
     <message>
         <source>Print rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen afdrukken</translation>
     </message>
     <message>
         <source>Rows to print, like 2-5,9 (1 to %1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Af te drukken rijen, bijv. 2-5,9 (1 t/m %1):</translation>
     </message>
     <message>
         <source>Rows: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen: %1</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet opslaan</translation>
     </message>
     <message>
         <source>Save one PNG per row? The data has %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén PNG per rij opslaan? De gegevens hebben %1.</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1: %2</translation>
     </message>
     <message>
         <source>Save label as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiket opslaan als PNG</translation>
     </message>
     <message>
         <source>Save labels as PNGs</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten opslaan als PNG&apos;s</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 opgeslagen</translation>
     </message>
     <message>
         <source>Saved %1 PNGs: %2 … %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PNG&apos;s opgeslagen: %2 … %3</translation>
     </message>
 </context>
 <context>
     <name>tagforge::CanvasRuler</name>
     <message>
         <source>Horizontal ruler, millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale liniaal, millimeter</translation>
     </message>
     <message>
         <source>Vertical ruler, millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticale liniaal, millimeter</translation>
     </message>
 </context>
 <context>
     <name>tagforge::CanvasStage</name>
     <message>
         <source>Feed direction: the label leaves the printer left edge first</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorvoerrichting: het etiket verlaat de printer met de linkerrand eerst</translation>
     </message>
     <message>
         <source>feed</source>
@@ -195,39 +278,39 @@
     </message>
     <message>
         <source>%1 x %2 px (%3 x %4 mm%5) · %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 px (%3 x %4 mm%5) · %6</translation>
     </message>
     <message>
         <source>, auto</source>
-        <translation type="unfinished"></translation>
+        <translation>, automatisch</translation>
     </message>
     <message>
         <source> · %1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation> · %1 geselecteerd</translation>
     </message>
     <message>
         <source>  ⚠ %1 outside the label</source>
-        <translation type="unfinished"></translation>
+        <translation>  ⚠ %1 buiten het etiket</translation>
     </message>
     <message>
         <source>  ⚠ %1 clipped at the label&apos;s edge</source>
-        <translation type="unfinished"></translation>
+        <translation>  ⚠ %1 afgesneden aan de rand van het etiket</translation>
     </message>
     <message>
         <source>  ⚠ die-cut labels have a fixed length: choose Continuous media</source>
-        <translation type="unfinished"></translation>
+        <translation>  ⚠ gestanste etiketten hebben een vaste lengte: kies doorlopende media</translation>
     </message>
     <message>
         <source>Drag items to move · arrow keys nudge (Shift = 10 px) · Delete removes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep objecten om ze te verplaatsen · pijltjestoetsen schuiven (Shift = 10 px) · Delete verwijdert</translation>
     </message>
     <message>
         <source>Label canvas area</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebied van het etiketcanvas</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Passend</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -239,31 +322,31 @@
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomen</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzoomen</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzoomen</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>%1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
     <message>
         <source>No item selected; %1 items. Tab selects the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen object geselecteerd; %1 objecten. Tab selecteert het eerste.</translation>
     </message>
     <message>
         <source>%1 item %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, object %2 van %3</translation>
     </message>
     <message>
         <source> “%1”</source>
@@ -271,73 +354,73 @@
     </message>
     <message>
         <source>, centre at %1, %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>, midden op %1, %2 mm</translation>
     </message>
     <message>
         <source>, %1 by %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 bij %2 mm</translation>
     </message>
     <message>
         <source>; %1 items selected</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 objecten geselecteerd</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Zoom, now %1 % (Ctrl+wheel; %2 / %3; %4 fits the label)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomen, nu %1 % (Ctrl+muiswiel; %2 / %3; %4 toont het hele etiket)</translation>
     </message>
 </context>
 <context>
     <name>tagforge::DataPane</name>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens</translation>
     </message>
     <message>
         <source>Attach CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV koppelen…</translation>
     </message>
     <message>
         <source>Detach</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontkoppelen</translation>
     </message>
     <message>
         <source>Running number</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgnummer</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Stap</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiken</translation>
     </message>
     <message>
         <source>No data attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen gegevens gekoppeld</translation>
     </message>
 </context>
 <context>
     <name>tagforge::EmojiPicker</name>
     <message>
         <source>Emoji — click to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji — klik om toe te voegen</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -345,14 +428,993 @@
     </message>
 </context>
 <context>
-    <name>tagforge::FontChooser</name>
+    <name>tagforge::Error</name>
     <message>
-        <source>Search fonts</source>
+        <source>Out of memory</source>
+        <translation>Onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <source>I/O error</source>
+        <translation>I/O-fout</translation>
+    </message>
+    <message>
+        <source>System error</source>
+        <translation>Systeemfout</translation>
+    </message>
+    <message>
+        <source>Invalid value</source>
+        <translation>Ongeldige waarde</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Onbekende fout</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is not installed here: drawn in %2</source>
+        <source>it is a symbolic link, and numbered outputs are not written through links</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dithering needs a grey image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid field value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Framing error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reply format error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port selection error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2, too large for %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is %2, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image size %1 x %2 is invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image of %1 x %2 pixels is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot place a %2-channel image onto a %3-channel image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paste: the mask must be a grey image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paste: the mask is %1 x %2 but the image is %3 x %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot crop to the box (%1, %2, %3, %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only an RGBA or RGB image can be flattened onto white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot resize an image to %1 x %2 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot resize an empty image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot enlarge an image by a factor of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot turn an image by a non-finite angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON text is nested too deeply (more than %1 levels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 picture has no pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 picture is too large (%2 x %3 pixels; at most %4 million)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PNG picture is damaged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PNG picture has a pixel layout that cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JPEG decoder could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CMYK JPEG pictures are not supported; save the picture as RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged: it repeats its scans too often (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is neither PNG nor JPEG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: only grey images are written as PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the image is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An image without pixels cannot be encoded as a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot encode the picture as PNG: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not connect to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not connect to %1: bad Bluetooth address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth read failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth write failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth write failed: the printer stopped taking data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the printer&apos;s Bluetooth MAC address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown printer model: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image width %1px too big for %2 (max %3px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print offset %1,%2 dots is beyond %3 dots (4 mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer error</source>
+        <translation>Printerfout</translation>
+    </message>
+    <message>
+        <source>Packet type %1 does not fit one byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet data of %1 bytes does not fit one frame (at most 255)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot encode an image row of width 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot encode row %1 (row numbers end at 65535)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image width %1px does not fit one row packet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer reported an error during printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer did not confirm the end of the print after %1 requests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer declined to start the print (request 0x01)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer declined to start the page (request 0x03)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer declined the page size of %1 rows of %2 dots (request 0x13)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 does not fit 16 bits (0..65535)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reply %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number of %1 bytes is too long (at most 8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PrinterClient needs a transport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer rejected request %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request %1 not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No response to request %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reply to request %1 carries no data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info key %1 does not fit one byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>carries no data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ends inside the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has %1 bytes after the serial, not 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has %1 bytes, at least 3 needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not configure port %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not set 115200 baud on %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not open port %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not read from %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not write to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not write to %1: the printer stopped taking data (nothing sent for %2 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device %1 disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No serial ports detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many serial ports, please select specific one:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer connection has been chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is nothing to print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At most %1 copies of each label can be printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A batch needs data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 is beyond the last row (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;ecc&quot; must be &quot;L&quot;, &quot;M&quot;, &quot;Q&quot; or &quot;H&quot;, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of this label is too long to render</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label of %1 mm width is too large to render</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label of %1 mm width cannot be rendered: the width must be at least 1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label of %1 x %2 mm cannot be rendered: width and length must be at least 1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label of %1 x %2 mm is too large to render</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No picture: the item&apos;s text is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture must be a data URI (data:image/png;base64,... or data:image/jpeg;base64,...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture&apos;s data URI has no data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture&apos;s data URI is not base64-encoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures of type &quot;%1&quot; are not supported (PNG or JPEG only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too large (more than %1 MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture&apos;s data URI holds invalid base64 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture&apos;s data URI holds no bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emoji text of %1 characters is too long to render (at most %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emoji of %1 glyphs is too large to render</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emoji of %1 px is too large to render</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emoji height %1 px is out of range (1 to %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumbnail size %1 px is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot initialise the FreeType library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open font %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot size font %1 at %2 px: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open font %1 at %2 px: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font %1 not found (looked in assets/fonts and system dirs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a key of &quot;%2&quot; items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number from %2 to %3, not %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a number from %2 to %3, not %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a text of 1 to %2 bytes, not %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be true or false, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be one of %2, not %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content needs a label longer than %1 mm, the longest automatic length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A template needs a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A template name may have at most %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A template name cannot start with &quot;.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A template name cannot hold &quot;/&quot; or &quot;\&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A template name cannot hold a line break or a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A template called &quot;%1&quot; exists already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot rename %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item %1: %2 is nested too deeply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item %1: unknown key %2 for a %3 item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item %1 must be an object, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item %1: missing key %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item %1: unknown key %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;auto_length&quot;: %1 must be a number from %2 to %3, not %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;auto_length&quot; must be an object, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;auto_length&quot;: unknown key %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A design must be a JSON object, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;preset&quot; is nested too deeply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;items&quot; must be an array, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design has %1 items; at most %2 are allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a JSON file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture would be %1 px wide at %2 px high (at most %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A picture cannot be fitted into %1 x %2 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture size %1 px is outside 1..%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too large for a picture (more than %2 MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture has no pixels</source>
+        <translation>De afbeelding heeft geen pixels</translation>
+    </message>
+    <message>
+        <source>The bold text font has not been located</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The regular text font has not been located</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The emoji font has not been located</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 would take the render beyond its limit of %2 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape height (size) %1 px is outside %2..%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text size %1 px is out of range (1 to %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text of %1 bytes is too long to render (at most %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text block of %1 x %2 pixels is too large to render</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: the quoted value %2 is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: unexpected text after the closing quote of value %2 (a quote inside a quoted value is written twice)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: %2 values, but the header names %3 column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: %2 values, but the header names %3 columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than %1 rows of data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data has no header line naming its columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;data&quot; is not understood and is kept as it is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a running number needs &quot;count&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it must be an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it needs a &quot;kind&quot; text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a CSV source needs a &quot;path&quot; text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the count of a running number must be from 1 to %1, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running number %1:%2:%3 runs beyond the largest number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected START:STEP:COUNT (for example 1:1:100), not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is too small (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is too large (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (rows are written like 2-5,9: numbers from 1 and ranges, separated by commas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a row number or a range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1 is beyond any batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows are counted from 1, so &quot;%1&quot; names no row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no rows given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty entry between commas in &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no first row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; runs backwards; write %2-%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1 is beyond the last row (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download&apos;s Content-Length &quot;%1&quot; is not a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download from %1 is larger than the %2 an update may have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temporary directory is unknown: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create a private directory in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start %1: error %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start /bin/sh %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not find the running program&apos;s path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not find the running program&apos;s path: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program&apos;s file %1 has been removed or replaced since the program started; start it again to update it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The verified update %1 has vanished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The verified update %1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create a file beside %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not make %1 executable: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start a request for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it did not finish within %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request for %1 failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer from %1 is larger than %2 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The home directory is unknown, so the program&apos;s fonts cannot be unpacked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The release service gave an unexpected answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asset %1 has no &quot;browser_download_url&quot; text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is nested too deeply (more than %1 levels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a JSON object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;assets&quot; is not an array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;assets&quot; is not an array of objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asset %1 has no &quot;name&quot; text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the signature is for version %1, not for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the signature is for the file %1, not for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the signature&apos;s trusted comment does not name the release (it must contain &quot;version:%1 file:%2&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the signature file is malformed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the update public key is not a minisign Ed25519 public key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has fewer than four lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has more than four lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no untrusted comment line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the signature line has the wrong length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown signature algorithm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no trusted comment line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the trusted comment&apos;s signature has the wrong length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the signature was made by another key (key %1, expected %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is too large for the legacy signature form; it must be signed prehashed (minisign&apos;s default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the signature does not match the downloaded file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the signature&apos;s trusted comment does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded update could not be verified and was deleted: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the release publishes no signature (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its signature %1 could not be fetched: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release %1 has no file %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release %1 is not newer than this version (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tagforge::FontChooser</name>
+    <message>
+        <source>Search fonts</source>
+        <translation>Lettertypen zoeken</translation>
+    </message>
+    <message>
+        <source>%1 is not installed here: drawn in %2</source>
+        <translation>%1 is hier niet geïnstalleerd: weergegeven in %2</translation>
     </message>
 </context>
 <context>
@@ -375,334 +1437,334 @@
     </message>
     <message>
         <source>Error correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Foutcorrectie</translation>
     </message>
     <message>
         <source>Change Error Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Foutcorrectie wijzigen</translation>
     </message>
     <message>
         <source>Symbology</source>
-        <translation type="unfinished"></translation>
+        <translation>Codetype</translation>
     </message>
     <message>
         <source>Change Symbology</source>
-        <translation type="unfinished"></translation>
+        <translation>Codetype wijzigen</translation>
     </message>
     <message>
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>Change Module Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulebreedte wijzigen</translation>
     </message>
     <message>
         <source>Human-readable text</source>
-        <translation type="unfinished"></translation>
+        <translation>Leesbare tekst</translation>
     </message>
     <message>
         <source>Change Human-Readable Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Leesbare tekst wijzigen</translation>
     </message>
     <message>
         <source>+ QR</source>
-        <translation type="unfinished"></translation>
+        <translation>+ QR</translation>
     </message>
     <message>
         <source>Add QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-code toevoegen</translation>
     </message>
     <message>
         <source>+ Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Barcode</translation>
     </message>
     <message>
         <source>Add Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode toevoegen</translation>
     </message>
     <message>
         <source>Edit Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens bewerken</translation>
     </message>
     <message>
         <source>Floyd–Steinberg (photos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Floyd–Steinberg (foto&apos;s)</translation>
     </message>
     <message>
         <source>Threshold (logos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempel (logo&apos;s)</translation>
     </message>
     <message>
         <source>Ordered (halftone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geordend (halftoon)</translation>
     </message>
     <message>
         <source>Dithering</source>
-        <translation type="unfinished"></translation>
+        <translation>Dithering</translation>
     </message>
     <message>
         <source>Change Dithering</source>
-        <translation type="unfinished"></translation>
+        <translation>Dithering wijzigen</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempel</translation>
     </message>
     <message>
         <source>Change Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempel wijzigen</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverteren</translation>
     </message>
     <message>
         <source>Change Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverteren wijzigen</translation>
     </message>
     <message>
         <source>+ Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Afbeelding…</translation>
     </message>
     <message>
         <source>Add Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding toevoegen</translation>
     </message>
     <message>
         <source>Paste Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding plakken</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte</translation>
     </message>
     <message>
         <source>Change Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte wijzigen</translation>
     </message>
     <message>
         <source>Stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijndikte</translation>
     </message>
     <message>
         <source>Change Stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijndikte wijzigen</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulling</translation>
     </message>
     <message>
         <source>Change Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulling wijzigen</translation>
     </message>
     <message>
         <source>Corner radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoekradius</translation>
     </message>
     <message>
         <source>Change Corner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoekradius wijzigen</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijn</translation>
     </message>
     <message>
         <source>Add Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm toevoegen</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechthoek</translation>
     </message>
     <message>
         <source>Rounded Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgeronde rechthoek</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Kader</translation>
     </message>
     <message>
         <source>Add a box around the whole label</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg een kader rond het hele etiket toe</translation>
     </message>
     <message>
         <source>Add Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Kader toevoegen</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellips</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centreren</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Vet</translation>
     </message>
     <message>
         <source>Change Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijl wijzigen</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertype</translation>
     </message>
     <message>
         <source>Change Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertype wijzigen</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursief</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderstreept</translation>
     </message>
     <message>
         <source>Box width</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakbreedte</translation>
     </message>
     <message>
         <source>Change Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstvak wijzigen</translation>
     </message>
     <message>
         <source>Box height</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakhoogte</translation>
     </message>
     <message>
         <source>Shrink to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Passend verkleinen</translation>
     </message>
     <message>
         <source>Min size</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. grootte</translation>
     </message>
     <message>
         <source>Change Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte wijzigen</translation>
     </message>
     <message>
         <source>Line spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelafstand</translation>
     </message>
     <message>
         <source>Change Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelafstand wijzigen</translation>
     </message>
     <message>
         <source>+ Text</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Tekst</translation>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst toevoegen</translation>
     </message>
     <message>
         <source>Add Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji toevoegen</translation>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst bewerken</translation>
     </message>
 </context>
 <context>
     <name>tagforge::LabelApp</name>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links uitlijnen</translation>
     </message>
     <message>
         <source>Line the selected items up on their leftmost edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijn de geselecteerde objecten uit op hun meest linkse rand</translation>
     </message>
     <message>
         <source>Align Centres Across</source>
-        <translation type="unfinished"></translation>
+        <translation>Middens horizontaal uitlijnen</translation>
     </message>
     <message>
         <source>Centre the selected items on one vertical line</source>
-        <translation type="unfinished"></translation>
+        <translation>Centreer de geselecteerde objecten op één verticale lijn</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts uitlijnen</translation>
     </message>
     <message>
         <source>Line the selected items up on their rightmost edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijn de geselecteerde objecten uit op hun meest rechtse rand</translation>
     </message>
     <message>
         <source>Align Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven uitlijnen</translation>
     </message>
     <message>
         <source>Line the selected items up on their topmost edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijn de geselecteerde objecten uit op hun bovenste rand</translation>
     </message>
     <message>
         <source>Align Centres Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Middens verticaal uitlijnen</translation>
     </message>
     <message>
         <source>Centre the selected items on one horizontal line</source>
-        <translation type="unfinished"></translation>
+        <translation>Centreer de geselecteerde objecten op één horizontale lijn</translation>
     </message>
     <message>
         <source>Align Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder uitlijnen</translation>
     </message>
     <message>
         <source>Line the selected items up on their lowest edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijn de geselecteerde objecten uit op hun onderste rand</translation>
     </message>
     <message>
         <source>Distribute Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaal verdelen</translation>
     </message>
     <message>
         <source>Equal gaps across between three or more items; the outermost stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelijke horizontale tussenruimtes tussen drie of meer objecten; de buitenste blijven staan</translation>
     </message>
     <message>
         <source>Distribute Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticaal verdelen</translation>
     </message>
     <message>
         <source>Equal gaps down between three or more items; the outermost stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelijke verticale tussenruimtes tussen drie of meer objecten; de buitenste blijven staan</translation>
     </message>
     <message>
         <source>Render error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderfout: %1</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlijnen</translation>
     </message>
     <message>
         <source>Distribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdelen</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat wijzigen</translation>
     </message>
     <message>
         <source>Drag items to move, their handles to size (Shift keeps the shape, Alt does not snap) · arrow keys nudge (Shift = 10 px) · Tab steps through items · Delete removes</source>
@@ -710,75 +1772,75 @@
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>Cannot paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet plakken</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Nothing to paste: the clipboard holds no items, picture or text</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets te plakken: het klembord bevat geen objecten, afbeelding of tekst</translation>
     </message>
     <message>
         <source>Paste Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst plakken</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als…</translation>
     </message>
     <message>
         <source>Save as Template…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als sjabloon…</translation>
     </message>
     <message>
         <source>Export PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG exporteren…</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken…</translation>
     </message>
     <message>
         <source>Printer settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Printerinstellingen…</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliceren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>⟲ 90°</source>
@@ -790,119 +1852,119 @@
     </message>
     <message>
         <source>Center H</source>
-        <translation type="unfinished"></translation>
+        <translation>Centreren H</translation>
     </message>
     <message>
         <source>Center V</source>
-        <translation type="unfinished"></translation>
+        <translation>Centreren V</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Passend</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar voorgrond</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar achtergrond</translation>
     </message>
     <message>
         <source>Bring Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar voren</translation>
     </message>
     <message>
         <source>Send Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar achteren</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>Select None</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets selecteren</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzoomen</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzoomen</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Passend zoomen</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster tonen</translation>
     </message>
     <message>
         <source>Show the grid and snap to it (Alt while dragging: no snapping)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toon het raster en kleef eraan (Alt tijdens het slepen: niet kleven)</translation>
     </message>
     <message>
         <source>Snap to Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleven aan hulplijnen</translation>
     </message>
     <message>
         <source>While dragging, line up with the label&apos;s edges and centre and with other items</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdens het slepen uitlijnen op de randen en het midden van het etiket en op andere objecten</translation>
     </message>
     <message>
         <source>Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens…</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren…</translation>
     </message>
     <message>
         <source>Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Donker thema</translation>
     </message>
     <message>
         <source>Switch between the light and the dark theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissel tussen het lichte en het donkere thema</translation>
     </message>
     <message>
         <source>About Tagforge Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Tagforge Designer</translation>
     </message>
     <message>
         <source>README</source>
-        <translation type="unfinished"></translation>
+        <translation>README</translation>
     </message>
     <message>
         <source>Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken…</translation>
     </message>
     <message>
         <source>List serial ports and paired Bluetooth devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriële poorten en gekoppelde Bluetooth-apparaten weergeven</translation>
     </message>
     <message>
         <source>Read Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Printerstatus uitlezen</translation>
     </message>
     <message>
         <source>Read the printer&apos;s status</source>
-        <translation type="unfinished"></translation>
+        <translation>Printerstatus uitlezen</translation>
     </message>
     <message>
         <source>Fill fields from a CSV file or a running number, one label per row</source>
-        <translation type="unfinished"></translation>
+        <translation>Vul velden uit een CSV-bestand of met een volgnummer, één etiket per rij</translation>
     </message>
     <message>
         <source>Undo %1</source>
@@ -914,31 +1976,31 @@
     </message>
     <message>
         <source>Label design (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketontwerp (*.json)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-afbeelding (*.png)</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet opslaan</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 opgeslagen</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Naamloos</translation>
     </message>
     <message>
         <source>starting a new design</source>
-        <translation type="unfinished"></translation>
+        <translation>het starten van een nieuw ontwerp</translation>
     </message>
     <message>
         <source>opening another design</source>
-        <translation type="unfinished"></translation>
+        <translation>het openen van een ander ontwerp</translation>
     </message>
     <message>
         <source>closing</source>
@@ -946,111 +2008,111 @@
     </message>
     <message>
         <source>Save changes to &quot;%1&quot; before %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen in “%1” opslaan vóór %2?</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-opgeslagen wijzigingen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet openen</translation>
     </message>
     <message>
         <source>Save as Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als sjabloon</translation>
     </message>
     <message>
         <source>Template name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloonnaam:</translation>
     </message>
     <message>
         <source>Cannot save template</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan sjabloon niet opslaan</translation>
     </message>
     <message>
         <source>Replace the template &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het sjabloon “%1” vervangen?</translation>
     </message>
     <message>
         <source>Saved template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon %1 opgeslagen</translation>
     </message>
     <message>
         <source>Open label design</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketontwerp openen</translation>
     </message>
     <message>
         <source>Save label design</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketontwerp opslaan</translation>
     </message>
     <message>
         <source>No recent designs</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recente ontwerpen</translation>
     </message>
     <message>
         <source>Clear Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst wissen</translation>
     </message>
     <message>
         <source>Save label as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiket opslaan als PNG</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereedschappen</translation>
     </message>
     <message>
         <source>+ Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Vorm</translation>
     </message>
     <message>
         <source>Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangschikken</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Draaien</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centreren</translation>
     </message>
     <message>
         <source>Add picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding toevoegen</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Cannot add picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan afbeelding niet toevoegen</translation>
     </message>
     <message>
         <source>Nothing to paste: the clipboard holds no picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets te plakken: het klembord bevat geen afbeelding</translation>
     </message>
     <message>
         <source>Cannot paste picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan afbeelding niet plakken</translation>
     </message>
     <message>
         <source>Tagforge Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagforge Designer</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Settings not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen niet opgeslagen: %1</translation>
     </message>
     <message>
         <source>Tagforge Designer %1
@@ -1062,115 +2124,115 @@ Licence: %2
     </message>
     <message>
         <source>Tagforge README</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagforge README</translation>
     </message>
     <message>
         <source>The README is not part of this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>De README maakt geen deel uit van deze build.</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>Save PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG opslaan…</translation>
     </message>
     <message>
         <source>Open a recent design</source>
-        <translation type="unfinished"></translation>
+        <translation>Een recent ontwerp openen</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan…</translation>
     </message>
     <message>
         <source>Save under another name, or as a template</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder een andere naam opslaan, of als sjabloon</translation>
     </message>
 </context>
 <context>
     <name>tagforge::LabelCanvas</name>
     <message>
         <source>Label canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketcanvas</translation>
     </message>
 </context>
 <context>
     <name>tagforge::LabelDocument</name>
     <message>
         <source>Resize Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketformaat wijzigen</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar voorgrond</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar achtergrond</translation>
     </message>
     <message>
         <source>Bring Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar voren</translation>
     </message>
     <message>
         <source>Send Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar achteren</translation>
     </message>
 </context>
 <context>
     <name>tagforge::MenuBar</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recent geopend</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Beel&amp;d</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Invoegen</translation>
     </message>
     <message>
         <source>&amp;Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rangschikken</translation>
     </message>
     <message>
         <source>&amp;Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Printer</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
     <name>tagforge::PreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Donker</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema</translation>
     </message>
     <message>
         <source>System default</source>
@@ -1189,79 +2251,79 @@ Licence: %2
     <name>tagforge::PrintController</name>
     <message>
         <source>Printing row %1 (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1 wordt afgedrukt (%2/%3)</translation>
     </message>
     <message>
         <source>, copy %1/%2…</source>
-        <translation type="unfinished"></translation>
+        <translation>, exemplaar %1/%2…</translation>
     </message>
     <message>
         <source>Printing %1/%2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken %1/%2…</translation>
     </message>
     <message>
         <source>Printing %1/%2, copy %3/%4…</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken %1/%2, exemplaar %3/%4…</translation>
     </message>
     <message>
         <source>Cannot print</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet afdrukken</translation>
     </message>
     <message>
         <source>Choose a printer model for the calibration label</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een printermodel voor het kalibratie-etiket</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden…</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren…</translation>
     </message>
     <message>
         <source>Printed %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 afgedrukt</translation>
     </message>
     <message>
         <source>Printed · the print offset cut ink at the label&apos;s edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgedrukt · door de afdrukverschuiving is de afdruk aan de rand van het etiket afgesneden</translation>
     </message>
     <message>
         <source>Printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgedrukt</translation>
     </message>
     <message>
         <source>Print cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken geannuleerd</translation>
     </message>
     <message>
         <source>Print failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken mislukt</translation>
     </message>
     <message>
         <source>Reading the printer&apos;s status…</source>
-        <translation type="unfinished"></translation>
+        <translation>Printerstatus uitlezen…</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Printer status unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Printerstatus niet beschikbaar</translation>
     </message>
     <message>
         <source>Searching for devices…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar apparaten…</translation>
     </message>
     <message>
         <source>Find printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer zoeken</translation>
     </message>
     <message>
         <source>Could not list the devices: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen lijst van apparaten opvragen: %1</translation>
     </message>
     <message>
         <source>No serial ports or paired Bluetooth devices found.
@@ -1271,180 +2333,180 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>Printer set to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer ingesteld op %1</translation>
     </message>
 </context>
 <context>
     <name>tagforge::PrinterChooser</name>
     <message>
         <source>Via</source>
-        <translation type="unfinished"></translation>
+        <translation>Via</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Select printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer kiezen</translation>
     </message>
     <message>
         <source>Serial ports and paired Bluetooth devices:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriële poorten en gekoppelde Bluetooth-apparaten:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Use selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie gebruiken</translation>
     </message>
 </context>
 <context>
     <name>tagforge::PrinterPanel</name>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij</translation>
     </message>
     <message>
         <source>Label type</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettype</translation>
     </message>
     <message>
         <source>Labels left</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten over</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2</translation>
     </message>
     <message>
         <source>Label %1/%2 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Etiket %1/%2 · </translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichtheid</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Via</source>
-        <translation type="unfinished"></translation>
+        <translation>Via</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken…</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplaren</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Labels with gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Met tussenruimte</translation>
     </message>
     <message>
         <source>Black marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwarte markeringen</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorlopend</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen…</translation>
     </message>
     <message>
         <source>Printer settings: print offset and calibration label</source>
-        <translation type="unfinished"></translation>
+        <translation>Printerinstellingen: afdrukverschuiving en kalibratie-etiket</translation>
     </message>
     <message>
         <source>Read the printer&apos;s status</source>
-        <translation type="unfinished"></translation>
+        <translation>Printerstatus uitlezen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Stop printing; the printer stays ready for the next label</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopt het afdrukken; de printer blijft gereed voor het volgende etiket</translation>
     </message>
     <message>
         <source>Not a whole number — Print refuses it</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geheel getal — Afdrukken weigert het</translation>
     </message>
     <message>
         <source>%1 is below 1 — the printer refuses it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is lager dan 1 — de printer weigert het</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden…</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren…</translation>
     </message>
 </context>
 <context>
     <name>tagforge::PrinterSettingsDialog</name>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Printer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Printerinstellingen</translation>
     </message>
     <message>
         <source>Positive moves the print towards the label&apos;s bottom edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Positief verschuift de afdruk naar de onderrand van het etiket</translation>
     </message>
     <message>
         <source>Positive moves the print towards the label&apos;s end</source>
-        <translation type="unfinished"></translation>
+        <translation>Positief verschuift de afdruk naar het einde van het etiket</translation>
     </message>
     <message>
         <source>Offset across</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschuiving dwars</translation>
     </message>
     <message>
         <source>Offset along</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschuiving langs</translation>
     </message>
     <message>
         <source>Print the calibration label, read how far its centre cross sits off the middle of the tape, and enter the opposite shift (one step is one dot, 0.125 mm).</source>
@@ -1452,42 +2514,42 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>Print calibration label</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie-etiket afdrukken</translation>
     </message>
     <message>
         <source>Print offset of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukverschuiving van de %1</translation>
     </message>
 </context>
 <context>
     <name>tagforge::PropertiesPanel</name>
     <message>
         <source>Change Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Object wijzigen</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Draaien</translation>
     </message>
     <message>
         <source>Change Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte wijzigen</translation>
     </message>
     <message>
         <source>Selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd object</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoek</translation>
     </message>
     <message>
         <source>X</source>
@@ -1502,58 +2564,58 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     <name>tagforge::SizeBox</name>
     <message>
         <source>Label size</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketformaat</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge</translation>
     </message>
     <message>
         <source>Minimum length</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale lengte</translation>
     </message>
     <message>
         <source>W mm</source>
-        <translation type="unfinished"></translation>
+        <translation>B mm</translation>
     </message>
     <message>
         <source>L mm</source>
-        <translation type="unfinished"></translation>
+        <translation>L mm</translation>
     </message>
     <message>
         <source>Margin mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge mm</translation>
     </message>
     <message>
         <source>Blank tape before the first and after the last ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege tape vóór het eerste en na het laatste bedrukte punt</translation>
     </message>
     <message>
         <source>Min mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. mm</translation>
     </message>
     <message>
         <source>The shortest label, also the length of an empty one</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kortste etiket, ook de lengte van een leeg etiket</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
 </context>
 <context>
     <name>tagforge::SpinBox</name>
     <message>
         <source>Not a number — %1%2 is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen getal — %1%2 wordt gebruikt</translation>
     </message>
     <message>
         <source>below</source>
@@ -1565,73 +2627,73 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>%1 is %2 %3 — %3%4 is used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is %2 %3 — %3%4 wordt gebruikt</translation>
     </message>
 </context>
 <context>
     <name>tagforge::StatusLines</name>
     <message>
         <source>  ⚠ too wide for %1 (max %2px)</source>
-        <translation type="unfinished"></translation>
+        <translation>  ⚠ te breed voor %1 (max. %2px)</translation>
     </message>
 </context>
 <context>
     <name>tagforge::TemplateGallery</name>
     <message>
         <source>New Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw etiket</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeg</translation>
     </message>
     <message>
         <source>An empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>Een leeg etiket</translation>
     </message>
     <message>
         <source>My templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn sjablonen</translation>
     </message>
     <message>
         <source>%1 mm tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Tape van %1 mm</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hernoemen…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Rename template</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon hernoemen</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe naam:</translation>
     </message>
     <message>
         <source>Cannot rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet hernoemen</translation>
     </message>
     <message>
         <source>Delete template</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon verwijderen</translation>
     </message>
     <message>
         <source>Delete the template &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het sjabloon “%1” verwijderen?</translation>
     </message>
     <message>
         <source>Cannot delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet verwijderen</translation>
     </message>
     <message>
         <source>%1 × %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 mm</translation>
     </message>
 </context>
 <context>
@@ -1649,63 +2711,64 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     <name>tagforge::UpdateBar</name>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu bijwerken</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgavenotities</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>Skip this version</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie overslaan</translation>
     </message>
 </context>
 <context>
     <name>tagforge::UpdateController</name>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates…</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates mislukt</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Could not reach the releases page:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de uitgavenpagina niet bereiken:
+</translation>
     </message>
     <message>
         <source>v%1 is the latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 is de nieuwste versie</translation>
     </message>
     <message>
         <source>Update available: v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Update beschikbaar: v%1</translation>
     </message>
     <message>
         <source>Version %1 is available (you have %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1 is beschikbaar (u hebt %2).</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu bijwerken</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken mislukt</translation>
     </message>
 </context>
 </TS>
