@@ -1,11 +1,10 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
     <name>tagforge::Advice</name>
     <message>
-        <source>Add your user to the &apos;dialout&apos; group, then log in again.</source>
-        <translation>Fügen Sie Ihren Benutzer der Gruppe &apos;dialout&apos; hinzu und melden Sie sich dann neu an.</translation>
+        <source>Add your user to the 'dialout' group, then log in again.</source>
+        <translation>Fügen Sie Ihren Benutzer der Gruppe 'dialout' hinzu und melden Sie sich dann neu an.</translation>
     </message>
     <message>
         <source>Close any other program that is using the printer.</source>
@@ -28,7 +27,7 @@
         <translation>Dieser Computer hat kein Bluetooth, oder es ist ausgeschaltet.</translation>
     </message>
     <message>
-        <source>Pair the printer in your system&apos;s Bluetooth settings first.</source>
+        <source>Pair the printer in your system's Bluetooth settings first.</source>
         <translation>Koppeln Sie den Drucker zuerst in den Bluetooth-Einstellungen Ihres Systems.</translation>
     </message>
     <message>
@@ -40,7 +39,7 @@
         <translation>Prüfen Sie, ob der Drucker eingeschaltet und in Reichweite ist, und drucken Sie dann erneut.</translation>
     </message>
     <message>
-        <source>Check the printer&apos;s connection, then try again.</source>
+        <source>Check the printer's connection, then try again.</source>
         <translation>Prüfen Sie die Verbindung zum Drucker und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
@@ -60,7 +59,7 @@
         <translation>Prüfen Sie die Etikettenrolle und den Deckel und drucken Sie dann erneut.</translation>
     </message>
     <message>
-        <source>Check that the chosen model is this printer&apos;s model.</source>
+        <source>Check that the chosen model is this printer's model.</source>
         <translation>Prüfen Sie, ob das gewählte Modell das Modell dieses Druckers ist.</translation>
     </message>
     <message>
@@ -72,12 +71,12 @@
         <translation>Schließen Sie den Drucker per USB an und schalten Sie ihn ein.</translation>
     </message>
     <message>
-        <source>Enter the printer&apos;s port as its address.</source>
+        <source>Enter the printer's port as its address.</source>
         <translation>Geben Sie den Anschluss des Druckers als Adresse ein.</translation>
     </message>
     <message>
         <source>Choose one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eines dieser Modelle: %1.</translation>
     </message>
     <message>
         <source>Choose a narrower label or the printer model that takes it.</source>
@@ -92,10 +91,8 @@
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>
+            <numerusform>%n Zeile</numerusform><numerusform>%n Zeilen</numerusform></translation>
     </message>
     <message>
         <source>Save PNG</source>
@@ -107,10 +104,8 @@
     </message>
     <message numerus="yes">
         <source>%n label(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>
+            <numerusform>%n Etikett</numerusform><numerusform>%n Etiketten</numerusform></translation>
     </message>
     <message>
         <source>No data attached</source>
@@ -157,7 +152,7 @@
         <translation>Laufende Nummer verknüpfen</translation>
     </message>
     <message>
-        <source>Replace the CSV data &quot;%1&quot; with a running number?</source>
+        <source>Replace the CSV data "%1" with a running number?</source>
         <translation>Die CSV-Daten „%1“ durch eine laufende Nummer ersetzen?</translation>
     </message>
     <message>
@@ -178,7 +173,7 @@
     </message>
     <message>
         <source>%1 %2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2/%3</translation>
     </message>
     <message>
         <source>Cannot print</source>
@@ -264,17 +259,15 @@
     </message>
     <message>
         <source>feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschub</translation>
     </message>
 </context>
 <context>
     <name>tagforge::CanvasView</name>
     <message numerus="yes">
         <source>%n item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>
+            <numerusform>%n Element</numerusform><numerusform>%n Elemente</numerusform></translation>
     </message>
     <message>
         <source>%1 x %2 px (%3 x %4 mm%5) · %6</source>
@@ -293,7 +286,7 @@
         <translation>  ⚠ %1 außerhalb des Etiketts</translation>
     </message>
     <message>
-        <source>  ⚠ %1 clipped at the label&apos;s edge</source>
+        <source>  ⚠ %1 clipped at the label's edge</source>
         <translation>  ⚠ %1 am Etikettenrand abgeschnitten</translation>
     </message>
     <message>
@@ -314,11 +307,11 @@
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1×</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -350,7 +343,7 @@
     </message>
     <message>
         <source> “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation> „%1“</translation>
     </message>
     <message>
         <source>, centre at %1, %2 mm</source>
@@ -424,7 +417,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -455,187 +448,187 @@
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>it is a symbolic link, and numbered outputs are not written through links</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein symbolischer Link, und nummerierte Ausgabedateien werden nicht über Links geschrieben</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist %1, keine reguläre Datei</translation>
     </message>
     <message>
         <source>Dithering needs a grey image</source>
-        <translation type="unfinished"></translation>
+        <translation>Dithering erfordert ein Graustufenbild</translation>
     </message>
     <message>
         <source>Invalid field value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Feldwert</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>Framing error</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenfehler</translation>
     </message>
     <message>
         <source>Reply format error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler im Antwortformat</translation>
     </message>
     <message>
         <source>Port selection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Anschlussauswahl</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1 is larger than %2, too large for %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als %2 und damit zu groß für %3</translation>
     </message>
     <message>
         <source>Cannot read %1: it is %2, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: es ist %2, keine reguläre Datei</translation>
     </message>
     <message>
         <source>Image size %1 x %2 is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildgröße %1 x %2 ist ungültig</translation>
     </message>
     <message>
         <source>Image of %1 x %2 pixels is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild mit %1 x %2 Pixeln ist zu groß</translation>
     </message>
     <message>
         <source>%1: cannot place a %2-channel image onto a %3-channel image</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ein Bild mit %2 Kanälen kann nicht auf ein Bild mit %3 Kanälen gelegt werden</translation>
     </message>
     <message>
         <source>paste: the mask must be a grey image</source>
-        <translation type="unfinished"></translation>
+        <translation>paste: die Maske muss ein Graustufenbild sein</translation>
     </message>
     <message>
         <source>paste: the mask is %1 x %2 but the image is %3 x %4</source>
-        <translation type="unfinished"></translation>
+        <translation>paste: die Maske ist %1 x %2, das Bild aber %3 x %4</translation>
     </message>
     <message>
         <source>Cannot crop to the box (%1, %2, %3, %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschneiden auf den Bereich (%1, %2, %3, %4) nicht möglich</translation>
     </message>
     <message>
         <source>Only an RGBA or RGB image can be flattened onto white</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ein RGBA- oder RGB-Bild kann auf weißen Hintergrund reduziert werden</translation>
     </message>
     <message>
         <source>Cannot resize an image to %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild kann nicht auf %1 x %2 Pixel skaliert werden</translation>
     </message>
     <message>
         <source>Cannot resize an empty image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein leeres Bild kann nicht skaliert werden</translation>
     </message>
     <message>
         <source>Cannot enlarge an image by a factor of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild kann nicht um den Faktor %1 vergrößert werden</translation>
     </message>
     <message>
         <source>Cannot turn an image by a non-finite angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild kann nicht um einen nicht endlichen Winkel gedreht werden</translation>
     </message>
     <message>
         <source>The JSON text is nested too deeply (more than %1 levels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der JSON-Text ist zu tief verschachtelt (mehr als %1 Ebenen)</translation>
     </message>
     <message>
         <source>The %1 picture has no pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Das %1-Bild hat keine Pixel</translation>
     </message>
     <message>
         <source>The %1 picture is too large (%2 x %3 pixels; at most %4 million)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das %1-Bild ist zu groß (%2 x %3 Pixel; höchstens %4 Millionen)</translation>
     </message>
     <message>
         <source>The PNG picture is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PNG-Bild ist beschädigt: %1</translation>
     </message>
     <message>
         <source>The PNG picture has a pixel layout that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PNG-Bild hat ein Pixelformat, das nicht gelesen werden kann</translation>
     </message>
     <message>
         <source>The JPEG decoder could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Der JPEG-Decoder konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>The JPEG picture is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das JPEG-Bild ist beschädigt: %1</translation>
     </message>
     <message>
         <source>CMYK JPEG pictures are not supported; save the picture as RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK-JPEG-Bilder werden nicht unterstützt; speichern Sie das Bild als RGB</translation>
     </message>
     <message>
         <source>The JPEG picture is damaged: it repeats its scans too often (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das JPEG-Bild ist beschädigt: es wiederholt seine Scans zu oft (%1)</translation>
     </message>
     <message>
         <source>The picture is neither PNG nor JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist weder PNG noch JPEG</translation>
     </message>
     <message>
         <source>Cannot write %1: only grey images are written as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: nur Graustufenbilder werden als PNG geschrieben</translation>
     </message>
     <message>
         <source>Cannot write %1: the image is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: das Bild ist leer</translation>
     </message>
     <message>
         <source>An image without pixels cannot be encoded as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild ohne Pixel kann nicht als Bilddatei kodiert werden</translation>
     </message>
     <message>
         <source>Cannot encode the picture as PNG: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild kann nicht als PNG kodiert werden: %1</translation>
     </message>
     <message>
         <source>could not connect to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Verbindung zu %1 möglich: %2</translation>
     </message>
     <message>
         <source>could not connect to %1: bad Bluetooth address</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Verbindung zu %1 möglich: ungültige Bluetooth-Adresse</translation>
     </message>
     <message>
         <source>Bluetooth read failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen über Bluetooth fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>Bluetooth write failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben über Bluetooth fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>Bluetooth write failed: the printer stopped taking data</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben über Bluetooth fehlgeschlagen: der Drucker nimmt keine Daten mehr an</translation>
     </message>
     <message>
-        <source>Enter the printer&apos;s Bluetooth MAC address</source>
-        <translation type="unfinished"></translation>
+        <source>Enter the printer's Bluetooth MAC address</source>
+        <translation>Geben Sie die Bluetooth-MAC-Adresse des Druckers ein</translation>
     </message>
     <message>
         <source>Unknown printer model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Druckermodell: %1</translation>
     </message>
     <message>
         <source>Image width %1px too big for %2 (max %3px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbreite %1px zu groß für %2 (max. %3px)</translation>
     </message>
     <message>
         <source>Print offset %1,%2 dots is beyond %3 dots (4 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckversatz %1,%2 Punkte überschreitet %3 Punkte (4 mm)</translation>
     </message>
     <message>
         <source>Printer error</source>
@@ -643,399 +636,399 @@
     </message>
     <message>
         <source>Packet type %1 does not fit one byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakettyp %1 passt nicht in ein Byte</translation>
     </message>
     <message>
         <source>Packet data of %1 bytes does not fit one frame (at most 255)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketdaten von %1 Bytes passen nicht in einen Rahmen (höchstens 255)</translation>
     </message>
     <message>
         <source>Cannot encode an image row of width 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Bildzeile der Breite 0 kann nicht kodiert werden</translation>
     </message>
     <message>
         <source>Cannot encode row %1 (row numbers end at 65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 kann nicht kodiert werden (Zeilennummern enden bei 65535)</translation>
     </message>
     <message>
         <source>Image width %1px does not fit one row packet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbreite %1px passt nicht in ein Zeilenpaket</translation>
     </message>
     <message>
         <source>Printer reported an error during printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker hat während des Drucks einen Fehler gemeldet</translation>
     </message>
     <message>
         <source>Printer did not confirm the end of the print after %1 requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker hat das Ende des Drucks nach %1 Anfragen nicht bestätigt</translation>
     </message>
     <message>
         <source>Printer declined to start the print (request 0x01)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker hat den Start des Drucks abgelehnt (Anfrage 0x01)</translation>
     </message>
     <message>
         <source>Printer declined to start the page (request 0x03)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker hat den Start der Seite abgelehnt (Anfrage 0x03)</translation>
     </message>
     <message>
         <source>Printer declined the page size of %1 rows of %2 dots (request 0x13)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker hat die Seitengröße von %1 Zeilen zu je %2 Punkten abgelehnt (Anfrage 0x13)</translation>
     </message>
     <message>
         <source>%1 %2 does not fit 16 bits (0..65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 passt nicht in 16 Bit (0..65535)</translation>
     </message>
     <message>
         <source>%1 reply %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Antwort %2</translation>
     </message>
     <message>
         <source>number of %1 bytes is too long (at most 8)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl aus %1 Bytes ist zu lang (höchstens 8)</translation>
     </message>
     <message>
         <source>PrinterClient needs a transport</source>
-        <translation type="unfinished"></translation>
+        <translation>PrinterClient benötigt einen Transport</translation>
     </message>
     <message>
         <source>Printer rejected request %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker hat Anfrage %1 abgelehnt</translation>
     </message>
     <message>
         <source>Request %1 not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage %1 wird nicht unterstützt</translation>
     </message>
     <message>
         <source>No response to request %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort auf Anfrage %1</translation>
     </message>
     <message>
         <source>reply to request %1 carries no data</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort auf Anfrage %1 enthält keine Daten</translation>
     </message>
     <message>
         <source>Info key %1 does not fit one byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Info-Schlüssel %1 passt nicht in ein Byte</translation>
     </message>
     <message>
         <source>carries no data</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält keine Daten</translation>
     </message>
     <message>
         <source>ends inside the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>endet innerhalb von %1</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein UTF-8-Text</translation>
     </message>
     <message>
         <source>has %1 bytes after the serial, not 5</source>
-        <translation type="unfinished"></translation>
+        <translation>hat %1 Bytes nach der Seriennummer, nicht 5</translation>
     </message>
     <message>
         <source>has %1 bytes, at least 3 needed</source>
-        <translation type="unfinished"></translation>
+        <translation>hat %1 Bytes, mindestens 3 sind nötig</translation>
     </message>
     <message>
         <source>could not configure port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anschluss %1 konnte nicht konfiguriert werden: %2</translation>
     </message>
     <message>
         <source>could not set 115200 baud on %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate 115200 konnte auf %1 nicht eingestellt werden: %2</translation>
     </message>
     <message>
         <source>could not open port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anschluss %1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>could not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen von %1 fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>could not write to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben auf %1 fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>could not write to %1: the printer stopped taking data (nothing sent for %2 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben auf %1 fehlgeschlagen: der Drucker nimmt keine Daten mehr an (seit %2 s nichts gesendet)</translation>
     </message>
     <message>
         <source>device %1 disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät %1 wurde getrennt</translation>
     </message>
     <message>
         <source>No serial ports detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine seriellen Anschlüsse gefunden</translation>
     </message>
     <message>
         <source>Too many serial ports, please select specific one:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele serielle Anschlüsse, bitte wählen Sie einen bestimmten aus:%1</translation>
     </message>
     <message>
         <source>No printer connection has been chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Druckerverbindung gewählt</translation>
     </message>
     <message>
         <source>There is nothing to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nichts zu drucken</translation>
     </message>
     <message>
         <source>At most %1 copies of each label can be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Von jedem Etikett können höchstens %1 Kopien gedruckt werden</translation>
     </message>
     <message>
         <source>A batch needs data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Seriendruck benötigt Daten</translation>
     </message>
     <message>
         <source>Row %1 is beyond the last row (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 liegt hinter der letzten Zeile (%2)</translation>
     </message>
     <message>
-        <source>&quot;ecc&quot; must be &quot;L&quot;, &quot;M&quot;, &quot;Q&quot; or &quot;H&quot;, not %1</source>
-        <translation type="unfinished"></translation>
+        <source>"ecc" must be "L", "M", "Q" or "H", not %1</source>
+        <translation>"ecc" muss "L", "M", "Q" oder "H" sein, nicht %1</translation>
     </message>
     <message>
         <source>The content of this label is too long to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Inhalt dieses Etiketts ist zu lang für die Darstellung</translation>
     </message>
     <message>
         <source>Label of %1 mm width is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Etikett mit %1 mm Breite ist zu groß für die Darstellung</translation>
     </message>
     <message>
         <source>Label of %1 mm width cannot be rendered: the width must be at least 1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Etikett mit %1 mm Breite kann nicht dargestellt werden: die Breite muss mindestens 1 mm betragen</translation>
     </message>
     <message>
         <source>Label of %1 x %2 mm cannot be rendered: width and length must be at least 1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Etikett mit %1 x %2 mm kann nicht dargestellt werden: Breite und Länge müssen mindestens 1 mm betragen</translation>
     </message>
     <message>
         <source>Label of %1 x %2 mm is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Etikett mit %1 x %2 mm ist zu groß für die Darstellung</translation>
     </message>
     <message>
-        <source>No picture: the item&apos;s text is empty</source>
-        <translation type="unfinished"></translation>
+        <source>No picture: the item's text is empty</source>
+        <translation>Kein Bild: der Text des Elements ist leer</translation>
     </message>
     <message>
         <source>The picture must be a data URI (data:image/png;base64,... or data:image/jpeg;base64,...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild muss als data URI vorliegen (data:image/png;base64,... oder data:image/jpeg;base64,...)</translation>
     </message>
     <message>
-        <source>The picture&apos;s data URI has no data</source>
-        <translation type="unfinished"></translation>
+        <source>The picture's data URI has no data</source>
+        <translation>Der data URI des Bildes enthält keine Daten</translation>
     </message>
     <message>
-        <source>The picture&apos;s data URI is not base64-encoded</source>
-        <translation type="unfinished"></translation>
+        <source>The picture's data URI is not base64-encoded</source>
+        <translation>Der data URI des Bildes ist nicht base64-kodiert</translation>
     </message>
     <message>
-        <source>Pictures of type &quot;%1&quot; are not supported (PNG or JPEG only)</source>
-        <translation type="unfinished"></translation>
+        <source>Pictures of type "%1" are not supported (PNG or JPEG only)</source>
+        <translation>Bilder vom Typ „%1“ werden nicht unterstützt (nur PNG oder JPEG)</translation>
     </message>
     <message>
         <source>The picture is too large (more than %1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist zu groß (mehr als %1 MB)</translation>
     </message>
     <message>
-        <source>The picture&apos;s data URI holds invalid base64 text</source>
-        <translation type="unfinished"></translation>
+        <source>The picture's data URI holds invalid base64 text</source>
+        <translation>Der data URI des Bildes enthält ungültigen base64-Text</translation>
     </message>
     <message>
-        <source>The picture&apos;s data URI holds no bytes</source>
-        <translation type="unfinished"></translation>
+        <source>The picture's data URI holds no bytes</source>
+        <translation>Der data URI des Bildes enthält keine Bytes</translation>
     </message>
     <message>
         <source>Emoji text of %1 characters is too long to render (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji-Text mit %1 Zeichen ist zu lang für die Darstellung (höchstens %2)</translation>
     </message>
     <message>
         <source>Emoji of %1 glyphs is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Emoji aus %1 Glyphen ist zu groß für die Darstellung</translation>
     </message>
     <message>
         <source>Emoji of %1 px is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Emoji mit %1 px ist zu groß für die Darstellung</translation>
     </message>
     <message>
         <source>Emoji height %1 px is out of range (1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji-Höhe %1 px liegt außerhalb des zulässigen Bereichs (1 bis %2)</translation>
     </message>
     <message>
         <source>Thumbnail size %1 px is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubildgröße %1 px liegt außerhalb des zulässigen Bereichs</translation>
     </message>
     <message>
         <source>Cannot initialise the FreeType library</source>
-        <translation type="unfinished"></translation>
+        <translation>Die FreeType-Bibliothek kann nicht initialisiert werden</translation>
     </message>
     <message>
         <source>Cannot open font %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Cannot size font %1 at %2 px: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße %2 px kann für %1 nicht eingestellt werden: %3</translation>
     </message>
     <message>
         <source>Cannot open font %1 at %2 px: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift %1 kann in %2 px nicht geöffnet werden: %3</translation>
     </message>
     <message>
         <source>Font %1 not found (looked in assets/fonts and system dirs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift %1 nicht gefunden (gesucht in assets/fonts und den Systemverzeichnissen)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a key of &quot;%2&quot; items</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is not a key of "%2" items</source>
+        <translation>"%1" ist kein Schlüssel von "%2"-Elementen</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be a whole number from %2 to %3, not %4</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be a whole number from %2 to %3, not %4</source>
+        <translation>"%1" muss eine ganze Zahl von %2 bis %3 sein, nicht %4</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be a number from %2 to %3, not %4</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be a number from %2 to %3, not %4</source>
+        <translation>"%1" muss eine Zahl von %2 bis %3 sein, nicht %4</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be a text of 1 to %2 bytes, not %3</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be a text of 1 to %2 bytes, not %3</source>
+        <translation>"%1" muss ein Text mit 1 bis %2 Bytes sein, nicht %3</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be true or false, not %2</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be true or false, not %2</source>
+        <translation>"%1" muss true oder false sein, nicht %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be one of %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be one of %2, not %3</source>
+        <translation>"%1" muss einer dieser Werte sein: %2, nicht %3</translation>
     </message>
     <message>
         <source>The content needs a label longer than %1 mm, the longest automatic length</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Inhalt benötigt ein Etikett, das länger ist als %1 mm (die größte automatische Länge)</translation>
     </message>
     <message>
         <source>A template needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Vorlage braucht einen Namen</translation>
     </message>
     <message>
         <source>A template name may have at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Vorlagenname darf höchstens %1 Zeichen haben</translation>
     </message>
     <message>
-        <source>A template name cannot start with &quot;.&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>A template name cannot start with "."</source>
+        <translation>Ein Vorlagenname darf nicht mit „.“ beginnen</translation>
     </message>
     <message>
-        <source>A template name cannot hold &quot;/&quot; or &quot;\&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>A template name cannot hold "/" or "\"</source>
+        <translation>Ein Vorlagenname darf weder „/“ noch „\“ enthalten</translation>
     </message>
     <message>
         <source>A template name cannot hold a line break or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Vorlagenname darf keinen Zeilenumbruch und kein Steuerzeichen enthalten</translation>
     </message>
     <message>
         <source>Cannot make the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>A template called &quot;%1&quot; exists already</source>
-        <translation type="unfinished"></translation>
+        <source>A template called "%1" exists already</source>
+        <translation>Eine Vorlage namens „%1“ existiert bereits</translation>
     </message>
     <message>
         <source>Cannot rename %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht umbenannt werden: %2</translation>
     </message>
     <message>
         <source>Cannot delete %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelöscht werden: %2</translation>
     </message>
     <message>
         <source>Cannot delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelöscht werden</translation>
     </message>
     <message>
         <source>%1 must be a whole number, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss eine ganze Zahl sein, nicht %2</translation>
     </message>
     <message>
         <source>Item %1: %2 is nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>Element %1: %2 ist zu tief verschachtelt</translation>
     </message>
     <message>
         <source>Item %1: unknown key %2 for a %3 item</source>
-        <translation type="unfinished"></translation>
+        <translation>Element %1: unbekannter Schlüssel %2 für ein %3-Element</translation>
     </message>
     <message>
         <source>Item %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Element %1: %2</translation>
     </message>
     <message>
         <source>Item %1 must be an object, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Element %1 muss ein Objekt sein, nicht %2</translation>
     </message>
     <message>
         <source>Item %1: missing key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Element %1: Schlüssel %2 fehlt</translation>
     </message>
     <message>
         <source>Item %1: unknown key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Element %1: unbekannter Schlüssel %2</translation>
     </message>
     <message>
-        <source>&quot;auto_length&quot;: %1 must be a number from %2 to %3, not %4</source>
-        <translation type="unfinished"></translation>
+        <source>"auto_length": %1 must be a number from %2 to %3, not %4</source>
+        <translation>"auto_length": %1 muss eine Zahl von %2 bis %3 sein, nicht %4</translation>
     </message>
     <message>
-        <source>&quot;auto_length&quot; must be an object, not %1</source>
-        <translation type="unfinished"></translation>
+        <source>"auto_length" must be an object, not %1</source>
+        <translation>"auto_length" muss ein Objekt sein, nicht %1</translation>
     </message>
     <message>
-        <source>&quot;auto_length&quot;: unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <source>"auto_length": unknown key %1</source>
+        <translation>"auto_length": unbekannter Schlüssel %1</translation>
     </message>
     <message>
         <source>A design must be a JSON object, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Entwurf muss ein JSON-Objekt sein, nicht %1</translation>
     </message>
     <message>
-        <source>&quot;preset&quot; is nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <source>"preset" is nested too deeply</source>
+        <translation>"preset" ist zu tief verschachtelt</translation>
     </message>
     <message>
-        <source>&quot;items&quot; must be an array, not %1</source>
-        <translation type="unfinished"></translation>
+        <source>"items" must be an array, not %1</source>
+        <translation>"items" muss ein Array sein, nicht %1</translation>
     </message>
     <message>
         <source>The design has %1 items; at most %2 are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Entwurf hat %1 Elemente; höchstens %2 sind erlaubt</translation>
     </message>
     <message>
         <source>Not a JSON file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine JSON-Datei: %1</translation>
     </message>
     <message>
         <source>The picture would be %1 px wide at %2 px high (at most %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild wäre %1 px breit bei %2 px Höhe (höchstens %3)</translation>
     </message>
     <message>
         <source>A picture cannot be fitted into %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild passt nicht in %1 x %2 Pixel</translation>
     </message>
     <message>
         <source>Picture size %1 px is outside 1..%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildgröße %1 px liegt außerhalb von 1..%2</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>%1 is too large for a picture (more than %2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu groß für ein Bild (mehr als %2 MB)</translation>
     </message>
     <message>
         <source>The picture has no pixels</source>
@@ -1043,367 +1036,367 @@
     </message>
     <message>
         <source>The bold text font has not been located</source>
-        <translation type="unfinished"></translation>
+        <translation>Die fette Textschrift wurde nicht gefunden</translation>
     </message>
     <message>
         <source>The regular text font has not been located</source>
-        <translation type="unfinished"></translation>
+        <translation>Die normale Textschrift wurde nicht gefunden</translation>
     </message>
     <message>
         <source>The emoji font has not been located</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Emoji-Schrift wurde nicht gefunden</translation>
     </message>
     <message>
         <source>%1 would take the render beyond its limit of %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 würde die Darstellung über ihre Grenze von %2 Pixeln hinaus vergrößern</translation>
     </message>
     <message>
         <source>Shape height (size) %1 px is outside %2..%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Formhöhe (Größe) %1 px liegt außerhalb von %2..%3</translation>
     </message>
     <message>
         <source>Text size %1 px is out of range (1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textgröße %1 px liegt außerhalb des zulässigen Bereichs (1 bis %2)</translation>
     </message>
     <message>
         <source>Text of %1 bytes is too long to render (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Text mit %1 Bytes ist zu lang für die Darstellung (höchstens %2)</translation>
     </message>
     <message>
         <source>Text block of %1 x %2 pixels is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Textblock mit %1 x %2 Pixeln ist zu groß für die Darstellung</translation>
     </message>
     <message>
         <source>Line %1: the quoted value %2 is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: das Anführungszeichen des Werts %2 wird nicht geschlossen</translation>
     </message>
     <message>
         <source>Line %1: unexpected text after the closing quote of value %2 (a quote inside a quoted value is written twice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: unerwarteter Text nach dem schließenden Anführungszeichen von Wert %2 (ein Anführungszeichen innerhalb eines Werts in Anführungszeichen wird doppelt geschrieben)</translation>
     </message>
     <message>
         <source>Line %1: %2 values, but the header names %3 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2 Werte, aber die Kopfzeile nennt %3 Spalte</translation>
     </message>
     <message>
         <source>Line %1: %2 values, but the header names %3 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2 Werte, aber die Kopfzeile nennt %3 Spalten</translation>
     </message>
     <message>
         <source>More than %1 rows of data</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als %1 Datenzeilen</translation>
     </message>
     <message>
         <source>The data has no header line naming its columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten haben keine Kopfzeile mit den Namen ihrer Spalten</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>&quot;data&quot; is not understood and is kept as it is: %1</source>
-        <translation type="unfinished"></translation>
+        <source>"data" is not understood and is kept as it is: %1</source>
+        <translation>"data" wird nicht erkannt und bleibt unverändert erhalten: %1</translation>
     </message>
     <message>
-        <source>unknown key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>unknown key "%1"</source>
+        <translation>unbekannter Schlüssel "%1"</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be a whole number</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be a whole number</source>
+        <translation>"%1" muss eine ganze Zahl sein</translation>
     </message>
     <message>
-        <source>a running number needs &quot;count&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>a running number needs "count"</source>
+        <translation>eine laufende Nummer braucht "count"</translation>
     </message>
     <message>
         <source>it must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>es muss ein Objekt sein</translation>
     </message>
     <message>
-        <source>it needs a &quot;kind&quot; text</source>
-        <translation type="unfinished"></translation>
+        <source>it needs a "kind" text</source>
+        <translation>es braucht einen "kind"-Text</translation>
     </message>
     <message>
-        <source>unknown kind &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>unknown kind "%1"</source>
+        <translation>unbekannte Art "%1"</translation>
     </message>
     <message>
-        <source>a CSV source needs a &quot;path&quot; text</source>
-        <translation type="unfinished"></translation>
+        <source>a CSV source needs a "path" text</source>
+        <translation>eine CSV-Quelle braucht einen "path"-Text</translation>
     </message>
     <message>
         <source>the count of a running number must be from 1 to %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl einer laufenden Nummer muss 1 bis %1 betragen, nicht %2</translation>
     </message>
     <message>
         <source>the running number %1:%2:%3 runs beyond the largest number</source>
-        <translation type="unfinished"></translation>
+        <translation>die laufende Nummer %1:%2:%3 reicht über die größte Zahl hinaus</translation>
     </message>
     <message>
-        <source>expected START:STEP:COUNT (for example 1:1:100), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>expected START:STEP:COUNT (for example 1:1:100), not "%1"</source>
+        <translation>erwartet wird START:STEP:COUNT (zum Beispiel 1:1:100), nicht „%1“</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; is too small (expected START:STEP:COUNT, for example 1:1:100)</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2" is too small (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <translation>%1 „%2“ ist zu klein (erwartet wird START:STEP:COUNT, zum Beispiel 1:1:100)</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; is too large (expected START:STEP:COUNT, for example 1:1:100)</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2" is too large (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <translation>%1 „%2“ ist zu groß (erwartet wird START:STEP:COUNT, zum Beispiel 1:1:100)</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; is not a whole number (expected START:STEP:COUNT, for example 1:1:100)</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2" is not a whole number (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <translation>%1 „%2“ ist keine ganze Zahl (erwartet wird START:STEP:COUNT, zum Beispiel 1:1:100)</translation>
     </message>
     <message>
         <source>%1 (rows are written like 2-5,9: numbers from 1 and ranges, separated by commas)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Zeilen werden wie 2-5,9 geschrieben: Zahlen ab 1 und Bereiche, durch Kommas getrennt)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a row number or a range</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is not a row number or a range</source>
+        <translation>„%1“ ist weder eine Zeilennummer noch ein Bereich</translation>
     </message>
     <message>
         <source>row %1 is beyond any batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 liegt außerhalb jedes möglichen Seriendrucks</translation>
     </message>
     <message>
-        <source>rows are counted from 1, so &quot;%1&quot; names no row</source>
-        <translation type="unfinished"></translation>
+        <source>rows are counted from 1, so "%1" names no row</source>
+        <translation>Zeilen werden ab 1 gezählt, daher bezeichnet „%1“ keine Zeile</translation>
     </message>
     <message>
         <source>no rows given</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Zeilen angegeben</translation>
     </message>
     <message>
-        <source>an empty entry between commas in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>an empty entry between commas in "%1"</source>
+        <translation>ein leerer Eintrag zwischen Kommas in „%1“</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; has no first row</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" has no first row</source>
+        <translation>„%1“ hat keine erste Zeile</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; runs backwards; write %2-%3</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" runs backwards; write %2-%3</source>
+        <translation>„%1“ läuft rückwärts; schreiben Sie %2-%3</translation>
     </message>
     <message>
         <source>row %1 is beyond the last row (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 liegt hinter der letzten Zeile (%2)</translation>
     </message>
     <message>
-        <source>The download&apos;s Content-Length &quot;%1&quot; is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <source>The download's Content-Length "%1" is not a whole number</source>
+        <translation>Die Content-Length „%1“ des Downloads ist keine ganze Zahl</translation>
     </message>
     <message>
         <source>The download from %1 is larger than the %2 an update may have</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download von %1 ist größer als die für eine Aktualisierung zulässigen %2</translation>
     </message>
     <message>
         <source>The temporary directory is unknown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das temporäre Verzeichnis ist unbekannt: %1</translation>
     </message>
     <message>
         <source>Could not create a private directory in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 konnte kein privates Verzeichnis angelegt werden: %2</translation>
     </message>
     <message>
         <source>Could not read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Could not start %1: error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gestartet werden: Fehler %2</translation>
     </message>
     <message>
         <source>Could not start /bin/sh %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>/bin/sh %1 konnte nicht gestartet werden: %2</translation>
     </message>
     <message>
-        <source>Could not find the running program&apos;s path</source>
-        <translation type="unfinished"></translation>
+        <source>Could not find the running program's path</source>
+        <translation>Der Pfad des laufenden Programms wurde nicht gefunden</translation>
     </message>
     <message>
-        <source>Could not find the running program&apos;s path: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Could not find the running program's path: %1</source>
+        <translation>Der Pfad des laufenden Programms wurde nicht gefunden: %1</translation>
     </message>
     <message>
-        <source>The program&apos;s file %1 has been removed or replaced since the program started; start it again to update it</source>
-        <translation type="unfinished"></translation>
+        <source>The program's file %1 has been removed or replaced since the program started; start it again to update it</source>
+        <translation>Die Programmdatei %1 wurde seit dem Programmstart entfernt oder ersetzt; starten Sie das Programm neu, um es zu aktualisieren</translation>
     </message>
     <message>
         <source>The verified update %1 has vanished</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geprüfte Aktualisierung %1 ist verschwunden</translation>
     </message>
     <message>
         <source>The verified update %1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geprüfte Aktualisierung %1 ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>Could not create a file beside %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Neben %1 konnte keine Datei angelegt werden: %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Could not make %1 executable: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht ausführbar gemacht werden: %2</translation>
     </message>
     <message>
         <source>Could not start a request for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 konnte keine Anfrage gestartet werden</translation>
     </message>
     <message>
         <source>it did not finish within %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sie wurde nicht innerhalb von %1 abgeschlossen</translation>
     </message>
     <message>
         <source>Request for %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage für %1 fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>The answer from %1 is larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort von %1 ist größer als %2 Bytes</translation>
     </message>
     <message>
-        <source>The home directory is unknown, so the program&apos;s fonts cannot be unpacked</source>
-        <translation type="unfinished"></translation>
+        <source>The home directory is unknown, so the program's fonts cannot be unpacked</source>
+        <translation>Das Benutzerverzeichnis ist unbekannt, daher können die Schriften des Programms nicht entpackt werden</translation>
     </message>
     <message>
         <source>Could not create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Could not remove %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht entfernt werden: %2</translation>
     </message>
     <message>
         <source>The release service gave an unexpected answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst für die Versionen lieferte eine unerwartete Antwort: %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not text</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is not text</source>
+        <translation>"%1" ist kein Text</translation>
     </message>
     <message>
-        <source>asset %1 has no &quot;browser_download_url&quot; text</source>
-        <translation type="unfinished"></translation>
+        <source>asset %1 has no "browser_download_url" text</source>
+        <translation>die Datei %1 hat keinen "browser_download_url"-Text</translation>
     </message>
     <message>
         <source>it is not JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein JSON</translation>
     </message>
     <message>
         <source>it is nested too deeply (more than %1 levels)</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist zu tief verschachtelt (mehr als %1 Ebenen)</translation>
     </message>
     <message>
         <source>it is not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein JSON-Objekt</translation>
     </message>
     <message>
-        <source>&quot;assets&quot; is not an array</source>
-        <translation type="unfinished"></translation>
+        <source>"assets" is not an array</source>
+        <translation>"assets" ist kein Array</translation>
     </message>
     <message>
-        <source>&quot;assets&quot; is not an array of objects</source>
-        <translation type="unfinished"></translation>
+        <source>"assets" is not an array of objects</source>
+        <translation>"assets" ist kein Array aus Objekten</translation>
     </message>
     <message>
-        <source>asset %1 has no &quot;name&quot; text</source>
-        <translation type="unfinished"></translation>
+        <source>asset %1 has no "name" text</source>
+        <translation>die Datei %1 hat keinen "name"-Text</translation>
     </message>
     <message>
         <source>the signature is for version %1, not for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Signatur gilt für Version %1, nicht für %2</translation>
     </message>
     <message>
         <source>the signature is for the file %1, not for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Signatur gilt für die Datei %1, nicht für %2</translation>
     </message>
     <message>
-        <source>the signature&apos;s trusted comment does not name the release (it must contain &quot;version:%1 file:%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <source>the signature's trusted comment does not name the release (it must contain "version:%1 file:%2")</source>
+        <translation>der vertrauenswürdige Kommentar der Signatur nennt die Version nicht (er muss "version:%1 file:%2" enthalten)</translation>
     </message>
     <message>
         <source>the signature file is malformed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Signaturdatei ist fehlerhaft (%1)</translation>
     </message>
     <message>
         <source>the update public key is not a minisign Ed25519 public key</source>
-        <translation type="unfinished"></translation>
+        <translation>der öffentliche Schlüssel für Aktualisierungen ist kein öffentlicher minisign-Ed25519-Schlüssel</translation>
     </message>
     <message>
         <source>it has fewer than four lines</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat weniger als vier Zeilen</translation>
     </message>
     <message>
         <source>it has more than four lines</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat mehr als vier Zeilen</translation>
     </message>
     <message>
         <source>no untrusted comment line</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Zeile mit nicht vertrauenswürdigem Kommentar</translation>
     </message>
     <message>
         <source>the signature line has the wrong length</source>
-        <translation type="unfinished"></translation>
+        <translation>die Signaturzeile hat die falsche Länge</translation>
     </message>
     <message>
         <source>unknown signature algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Signaturalgorithmus</translation>
     </message>
     <message>
         <source>no trusted comment line</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Zeile mit vertrauenswürdigem Kommentar</translation>
     </message>
     <message>
-        <source>the trusted comment&apos;s signature has the wrong length</source>
-        <translation type="unfinished"></translation>
+        <source>the trusted comment's signature has the wrong length</source>
+        <translation>die Signatur des vertrauenswürdigen Kommentars hat die falsche Länge</translation>
     </message>
     <message>
         <source>the signature was made by another key (key %1, expected %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Signatur wurde mit einem anderen Schlüssel erstellt (Schlüssel %1, erwartet %2)</translation>
     </message>
     <message>
-        <source>the file is too large for the legacy signature form; it must be signed prehashed (minisign&apos;s default)</source>
-        <translation type="unfinished"></translation>
+        <source>the file is too large for the legacy signature form; it must be signed prehashed (minisign's default)</source>
+        <translation>die Datei ist zu groß für die alte Signaturform; sie muss vorab gehasht signiert werden (Standard von minisign)</translation>
     </message>
     <message>
         <source>the signature does not match the downloaded file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Signatur passt nicht zur heruntergeladenen Datei</translation>
     </message>
     <message>
-        <source>the signature&apos;s trusted comment does not match</source>
-        <translation type="unfinished"></translation>
+        <source>the signature's trusted comment does not match</source>
+        <translation>der vertrauenswürdige Kommentar der Signatur passt nicht</translation>
     </message>
     <message>
         <source>The downloaded update could not be verified and was deleted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladene Aktualisierung konnte nicht geprüft werden und wurde gelöscht: %1.</translation>
     </message>
     <message>
         <source>the release publishes no signature (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>zu dieser Version wurde keine Signatur veröffentlicht (%1)</translation>
     </message>
     <message>
         <source>its signature %1 could not be fetched: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Signatur %1 konnte nicht abgerufen werden: %2</translation>
     </message>
     <message>
         <source>Release %1 has no file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 hat keine Datei %2.</translation>
     </message>
     <message>
         <source>Release %1 is not newer than this version (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 ist nicht neuer als die installierte Version (%2).</translation>
     </message>
 </context>
 <context>
@@ -1421,19 +1414,19 @@
     <name>tagforge::ItemKind</name>
     <message>
         <source>L (7 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>L (7 %)</translation>
     </message>
     <message>
         <source>M (15 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>M (15 %)</translation>
     </message>
     <message>
         <source>Q (25 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Q (25 %)</translation>
     </message>
     <message>
         <source>H (30 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>H (30 %)</translation>
     </message>
     <message>
         <source>Error correction</source>
@@ -1768,7 +1761,7 @@
     </message>
     <message>
         <source>Drag items to move, their handles to size (Shift keeps the shape, Alt does not snap) · arrow keys nudge (Shift = 10 px) · Tab steps through items · Delete removes</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente ziehen zum Verschieben, ihre Griffe zum Skalieren (Umschalt behält die Form, Alt rastet nicht ein) · Pfeiltasten verschieben fein (Umschalt = 10 px) · Tab wechselt durch die Elemente · Entf löscht</translation>
     </message>
     <message>
         <source>Move</source>
@@ -1844,11 +1837,11 @@
     </message>
     <message>
         <source>⟲ 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>⟲ 90°</translation>
     </message>
     <message>
         <source>⟳ 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>⟳ 90°</translation>
     </message>
     <message>
         <source>Center H</source>
@@ -1911,7 +1904,7 @@
         <translation>An Hilfslinien einrasten</translation>
     </message>
     <message>
-        <source>While dragging, line up with the label&apos;s edges and centre and with other items</source>
+        <source>While dragging, line up with the label's edges and centre and with other items</source>
         <translation>Beim Ziehen an den Kanten und der Mitte des Etiketts sowie an anderen Elementen ausrichten</translation>
     </message>
     <message>
@@ -1959,7 +1952,7 @@
         <translation>Druckerstatus abfragen</translation>
     </message>
     <message>
-        <source>Read the printer&apos;s status</source>
+        <source>Read the printer's status</source>
         <translation>Druckerstatus abfragen</translation>
     </message>
     <message>
@@ -1968,11 +1961,11 @@
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen: %1</translation>
     </message>
     <message>
         <source>Label design (*.json)</source>
@@ -2004,10 +1997,10 @@
     </message>
     <message>
         <source>closing</source>
-        <translation type="unfinished"></translation>
+        <translation>das Fenster geschlossen wird</translation>
     </message>
     <message>
-        <source>Save changes to &quot;%1&quot; before %2?</source>
+        <source>Save changes to "%1" before %2?</source>
         <translation>Änderungen an „%1“ speichern, bevor %2?</translation>
     </message>
     <message>
@@ -2035,7 +2028,7 @@
         <translation>Vorlage kann nicht gespeichert werden</translation>
     </message>
     <message>
-        <source>Replace the template &quot;%1&quot;?</source>
+        <source>Replace the template "%1"?</source>
         <translation>Die Vorlage „%1“ ersetzen?</translation>
     </message>
     <message>
@@ -2120,7 +2113,11 @@ A label designer for small thermal label printers.
 
 Licence: %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagforge Designer %1
+Ein Etiketten-Designer für kleine Thermo-Etikettendrucker.
+
+Lizenz: %2
+%3</translation>
     </message>
     <message>
         <source>Tagforge README</source>
@@ -2236,15 +2233,15 @@ Licence: %2
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstandard</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>The language changes when Tagforge starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache ändert sich beim nächsten Start von Tagforge.</translation>
     </message>
 </context>
 <context>
@@ -2286,7 +2283,7 @@ Licence: %2
         <translation>%1 von %2 gedruckt</translation>
     </message>
     <message>
-        <source>Printed · the print offset cut ink at the label&apos;s edge</source>
+        <source>Printed · the print offset cut ink at the label's edge</source>
         <translation>Gedruckt · der Druckversatz hat Druckbild am Etikettenrand abgeschnitten</translation>
     </message>
     <message>
@@ -2302,7 +2299,7 @@ Licence: %2
         <translation>Druck fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Reading the printer&apos;s status…</source>
+        <source>Reading the printer's status…</source>
         <translation>Druckerstatus wird abgefragt…</translation>
     </message>
     <message>
@@ -2329,7 +2326,9 @@ Licence: %2
         <source>No serial ports or paired Bluetooth devices found.
 
 Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine seriellen Anschlüsse oder gekoppelten Bluetooth-Geräte gefunden.
+
+Koppeln Sie den Drucker zuerst in den Bluetooth-Einstellungen Ihres Systems oder schließen Sie ihn per USB an.</translation>
     </message>
     <message>
         <source>Printer set to %1</source>
@@ -2454,7 +2453,7 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
         <translation>Druckereinstellungen: Druckversatz und Kalibrieretikett</translation>
     </message>
     <message>
-        <source>Read the printer&apos;s status</source>
+        <source>Read the printer's status</source>
         <translation>Druckerstatus abfragen</translation>
     </message>
     <message>
@@ -2493,11 +2492,11 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
         <translation>Druckereinstellungen</translation>
     </message>
     <message>
-        <source>Positive moves the print towards the label&apos;s bottom edge</source>
+        <source>Positive moves the print towards the label's bottom edge</source>
         <translation>Positive Werte verschieben den Druck zur Unterkante des Etiketts</translation>
     </message>
     <message>
-        <source>Positive moves the print towards the label&apos;s end</source>
+        <source>Positive moves the print towards the label's end</source>
         <translation>Positive Werte verschieben den Druck zum Ende des Etiketts</translation>
     </message>
     <message>
@@ -2510,7 +2509,7 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>Print the calibration label, read how far its centre cross sits off the middle of the tape, and enter the opposite shift (one step is one dot, 0.125 mm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken Sie das Kalibrieretikett, lesen Sie ab, wie weit sein Mittelkreuz von der Mitte des Bandes abweicht, und geben Sie die entgegengesetzte Verschiebung ein (ein Schritt ist ein Punkt, 0,125 mm).</translation>
     </message>
     <message>
         <source>Print calibration label</source>
@@ -2553,11 +2552,11 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
@@ -2619,11 +2618,11 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>below</source>
-        <translation type="unfinished"></translation>
+        <translation>kleiner als</translation>
     </message>
     <message>
         <source>above</source>
-        <translation type="unfinished"></translation>
+        <translation>größer als</translation>
     </message>
     <message>
         <source>%1 is %2 %3 — %3%4 is used</source>
@@ -2684,7 +2683,7 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
         <translation>Vorlage löschen</translation>
     </message>
     <message>
-        <source>Delete the template &quot;%1&quot;?</source>
+        <source>Delete the template "%1"?</source>
         <translation>Die Vorlage „%1“ löschen?</translation>
     </message>
     <message>
@@ -2699,12 +2698,12 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
 <context>
     <name>tagforge::UiLanguage</name>
     <message>
-        <source>Language &quot;%1&quot; is not known; the system&apos;s language is used</source>
-        <translation type="unfinished"></translation>
+        <source>Language "%1" is not known; the system's language is used</source>
+        <translation>Die Sprache „%1“ ist unbekannt; die Systemsprache wird verwendet</translation>
     </message>
     <message>
-        <source>Language setting is not a text; the system&apos;s language is used</source>
-        <translation type="unfinished"></translation>
+        <source>Language setting is not a text; the system's language is used</source>
+        <translation>Die Spracheinstellung ist kein Text; die Systemsprache wird verwendet</translation>
     </message>
 </context>
 <context>

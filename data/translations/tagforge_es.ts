@@ -1,11 +1,10 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_ES">
 <context>
     <name>tagforge::Advice</name>
     <message>
-        <source>Add your user to the &apos;dialout&apos; group, then log in again.</source>
-        <translation>Añada su usuario al grupo &apos;dialout&apos; y vuelva a iniciar sesión.</translation>
+        <source>Add your user to the 'dialout' group, then log in again.</source>
+        <translation>Añada su usuario al grupo 'dialout' y vuelva a iniciar sesión.</translation>
     </message>
     <message>
         <source>Close any other program that is using the printer.</source>
@@ -28,7 +27,7 @@
         <translation>Este equipo no tiene Bluetooth o lo tiene desactivado.</translation>
     </message>
     <message>
-        <source>Pair the printer in your system&apos;s Bluetooth settings first.</source>
+        <source>Pair the printer in your system's Bluetooth settings first.</source>
         <translation>Primero empareje la impresora en los ajustes de Bluetooth del sistema.</translation>
     </message>
     <message>
@@ -40,7 +39,7 @@
         <translation>Compruebe que la impresora está encendida y al alcance, y luego imprima de nuevo.</translation>
     </message>
     <message>
-        <source>Check the printer&apos;s connection, then try again.</source>
+        <source>Check the printer's connection, then try again.</source>
         <translation>Compruebe la conexión de la impresora y vuelva a intentarlo.</translation>
     </message>
     <message>
@@ -60,7 +59,7 @@
         <translation>Compruebe el rollo de etiquetas y la tapa, y luego imprima de nuevo.</translation>
     </message>
     <message>
-        <source>Check that the chosen model is this printer&apos;s model.</source>
+        <source>Check that the chosen model is this printer's model.</source>
         <translation>Compruebe que el modelo elegido es el de esta impresora.</translation>
     </message>
     <message>
@@ -72,12 +71,12 @@
         <translation>Conecte la impresora por USB y enciéndala.</translation>
     </message>
     <message>
-        <source>Enter the printer&apos;s port as its address.</source>
+        <source>Enter the printer's port as its address.</source>
         <translation>Introduzca el puerto de la impresora como su dirección.</translation>
     </message>
     <message>
         <source>Choose one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija uno de %1.</translation>
     </message>
     <message>
         <source>Choose a narrower label or the printer model that takes it.</source>
@@ -92,10 +91,8 @@
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>
+            <numerusform>%n fila</numerusform><numerusform>%n filas</numerusform></translation>
     </message>
     <message>
         <source>Save PNG</source>
@@ -107,10 +104,8 @@
     </message>
     <message numerus="yes">
         <source>%n label(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>
+            <numerusform>%n etiqueta</numerusform><numerusform>%n etiquetas</numerusform></translation>
     </message>
     <message>
         <source>No data attached</source>
@@ -157,7 +152,7 @@
         <translation>Vincular numeración</translation>
     </message>
     <message>
-        <source>Replace the CSV data &quot;%1&quot; with a running number?</source>
+        <source>Replace the CSV data "%1" with a running number?</source>
         <translation>¿Sustituir los datos CSV «%1» por una numeración?</translation>
     </message>
     <message>
@@ -178,7 +173,7 @@
     </message>
     <message>
         <source>%1 %2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2/%3</translation>
     </message>
     <message>
         <source>Cannot print</source>
@@ -264,17 +259,15 @@
     </message>
     <message>
         <source>feed</source>
-        <translation type="unfinished"></translation>
+        <translation>avance</translation>
     </message>
 </context>
 <context>
     <name>tagforge::CanvasView</name>
     <message numerus="yes">
         <source>%n item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>
+            <numerusform>%n elemento</numerusform><numerusform>%n elementos</numerusform></translation>
     </message>
     <message>
         <source>%1 x %2 px (%3 x %4 mm%5) · %6</source>
@@ -293,7 +286,7 @@
         <translation>  ⚠ %1 fuera de la etiqueta</translation>
     </message>
     <message>
-        <source>  ⚠ %1 clipped at the label&apos;s edge</source>
+        <source>  ⚠ %1 clipped at the label's edge</source>
         <translation>  ⚠ el borde de la etiqueta recorta %1</translation>
     </message>
     <message>
@@ -314,11 +307,11 @@
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1×</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -350,7 +343,7 @@
     </message>
     <message>
         <source> “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation> «%1»</translation>
     </message>
     <message>
         <source>, centre at %1, %2 mm</source>
@@ -424,7 +417,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -455,187 +448,187 @@
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>it is a symbolic link, and numbered outputs are not written through links</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace simbólico, y las salidas numeradas no se escriben a través de enlaces</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es %1, no un archivo normal</translation>
     </message>
     <message>
         <source>Dithering needs a grey image</source>
-        <translation type="unfinished"></translation>
+        <translation>El tramado requiere una imagen en escala de grises</translation>
     </message>
     <message>
         <source>Invalid field value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de campo no válido</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado</translation>
     </message>
     <message>
         <source>Framing error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de entramado</translation>
     </message>
     <message>
         <source>Reply format error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de formato de la respuesta</translation>
     </message>
     <message>
         <source>Port selection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de selección de puerto</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
         <source>%1 is larger than %2, too large for %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocupa más de %2: es demasiado grande para %3</translation>
     </message>
     <message>
         <source>Cannot read %1: it is %2, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: es %2, no un archivo normal</translation>
     </message>
     <message>
         <source>Image size %1 x %2 is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de imagen %1 x %2 no es válido</translation>
     </message>
     <message>
         <source>Image of %1 x %2 pixels is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Una imagen de %1 x %2 píxeles es demasiado grande</translation>
     </message>
     <message>
         <source>%1: cannot place a %2-channel image onto a %3-channel image</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede colocar una imagen de %2 canales sobre una imagen de %3 canales</translation>
     </message>
     <message>
         <source>paste: the mask must be a grey image</source>
-        <translation type="unfinished"></translation>
+        <translation>paste: la máscara debe ser una imagen en escala de grises</translation>
     </message>
     <message>
         <source>paste: the mask is %1 x %2 but the image is %3 x %4</source>
-        <translation type="unfinished"></translation>
+        <translation>paste: la máscara mide %1 x %2, pero la imagen mide %3 x %4</translation>
     </message>
     <message>
         <source>Cannot crop to the box (%1, %2, %3, %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede recortar al rectángulo (%1, %2, %3, %4)</translation>
     </message>
     <message>
         <source>Only an RGBA or RGB image can be flattened onto white</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo una imagen RGBA o RGB se puede acoplar sobre fondo blanco</translation>
     </message>
     <message>
         <source>Cannot resize an image to %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede redimensionar una imagen a %1 x %2 píxeles</translation>
     </message>
     <message>
         <source>Cannot resize an empty image</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede redimensionar una imagen vacía</translation>
     </message>
     <message>
         <source>Cannot enlarge an image by a factor of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede ampliar una imagen por un factor de %1</translation>
     </message>
     <message>
         <source>Cannot turn an image by a non-finite angle</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede girar una imagen un ángulo no finito</translation>
     </message>
     <message>
         <source>The JSON text is nested too deeply (more than %1 levels)</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto JSON está anidado a demasiada profundidad (más de %1 niveles)</translation>
     </message>
     <message>
         <source>The %1 picture has no pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen %1 no tiene píxeles</translation>
     </message>
     <message>
         <source>The %1 picture is too large (%2 x %3 pixels; at most %4 million)</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen %1 es demasiado grande (%2 x %3 píxeles; como máximo %4 millones)</translation>
     </message>
     <message>
         <source>The PNG picture is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen PNG está dañada: %1</translation>
     </message>
     <message>
         <source>The PNG picture has a pixel layout that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen PNG tiene una disposición de píxeles que no se puede leer</translation>
     </message>
     <message>
         <source>The JPEG decoder could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el decodificador JPEG</translation>
     </message>
     <message>
         <source>The JPEG picture is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen JPEG está dañada: %1</translation>
     </message>
     <message>
         <source>CMYK JPEG pictures are not supported; save the picture as RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>No se admiten imágenes JPEG en CMYK; guarde la imagen como RGB</translation>
     </message>
     <message>
         <source>The JPEG picture is damaged: it repeats its scans too often (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen JPEG está dañada: repite sus pasadas demasiadas veces (%1)</translation>
     </message>
     <message>
         <source>The picture is neither PNG nor JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen no es PNG ni JPEG</translation>
     </message>
     <message>
         <source>Cannot write %1: only grey images are written as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: solo las imágenes en escala de grises se escriben como PNG</translation>
     </message>
     <message>
         <source>Cannot write %1: the image is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: la imagen está vacía</translation>
     </message>
     <message>
         <source>An image without pixels cannot be encoded as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Una imagen sin píxeles no se puede codificar como archivo de imagen</translation>
     </message>
     <message>
         <source>Cannot encode the picture as PNG: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede codificar la imagen como PNG: %1</translation>
     </message>
     <message>
         <source>could not connect to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo conectar con %1: %2</translation>
     </message>
     <message>
         <source>could not connect to %1: bad Bluetooth address</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo conectar con %1: dirección Bluetooth no válida</translation>
     </message>
     <message>
         <source>Bluetooth read failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la lectura Bluetooth: %2</translation>
     </message>
     <message>
         <source>Bluetooth write failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la escritura Bluetooth: %2</translation>
     </message>
     <message>
         <source>Bluetooth write failed: the printer stopped taking data</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la escritura Bluetooth: la impresora dejó de aceptar datos</translation>
     </message>
     <message>
-        <source>Enter the printer&apos;s Bluetooth MAC address</source>
-        <translation type="unfinished"></translation>
+        <source>Enter the printer's Bluetooth MAC address</source>
+        <translation>Introduzca la dirección MAC Bluetooth de la impresora</translation>
     </message>
     <message>
         <source>Unknown printer model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de impresora desconocido: %1</translation>
     </message>
     <message>
         <source>Image width %1px too big for %2 (max %3px)</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho de imagen de %1px es demasiado grande para %2 (máx. %3px)</translation>
     </message>
     <message>
         <source>Print offset %1,%2 dots is beyond %3 dots (4 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>El desplazamiento de impresión de %1,%2 puntos supera los %3 puntos (4 mm)</translation>
     </message>
     <message>
         <source>Printer error</source>
@@ -643,399 +636,399 @@
     </message>
     <message>
         <source>Packet type %1 does not fit one byte</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de paquete %1 no cabe en un byte</translation>
     </message>
     <message>
         <source>Packet data of %1 bytes does not fit one frame (at most 255)</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de paquete de %1 bytes no caben en una trama (como máximo 255)</translation>
     </message>
     <message>
         <source>Cannot encode an image row of width 0</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede codificar una fila de imagen de ancho 0</translation>
     </message>
     <message>
         <source>Cannot encode row %1 (row numbers end at 65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede codificar la fila %1 (los números de fila terminan en 65535)</translation>
     </message>
     <message>
         <source>Image width %1px does not fit one row packet</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho de imagen de %1px no cabe en un paquete de fila</translation>
     </message>
     <message>
         <source>Printer reported an error during printing</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora informó de un error durante la impresión</translation>
     </message>
     <message>
         <source>Printer did not confirm the end of the print after %1 requests</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no confirmó el final de la impresión tras %1 solicitudes</translation>
     </message>
     <message>
         <source>Printer declined to start the print (request 0x01)</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora rechazó iniciar la impresión (solicitud 0x01)</translation>
     </message>
     <message>
         <source>Printer declined to start the page (request 0x03)</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora rechazó iniciar la página (solicitud 0x03)</translation>
     </message>
     <message>
         <source>Printer declined the page size of %1 rows of %2 dots (request 0x13)</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora rechazó el tamaño de página de %1 filas de %2 puntos (solicitud 0x13)</translation>
     </message>
     <message>
         <source>%1 %2 does not fit 16 bits (0..65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 no cabe en 16 bits (0..65535)</translation>
     </message>
     <message>
         <source>%1 reply %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta de %1: %2</translation>
     </message>
     <message>
         <source>number of %1 bytes is too long (at most 8)</source>
-        <translation type="unfinished"></translation>
+        <translation>un número de %1 bytes es demasiado largo (como máximo 8)</translation>
     </message>
     <message>
         <source>PrinterClient needs a transport</source>
-        <translation type="unfinished"></translation>
+        <translation>PrinterClient necesita un transporte</translation>
     </message>
     <message>
         <source>Printer rejected request %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora rechazó la solicitud %1</translation>
     </message>
     <message>
         <source>Request %1 not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud %1 no admitida</translation>
     </message>
     <message>
         <source>No response to request %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin respuesta a la solicitud %1</translation>
     </message>
     <message>
         <source>reply to request %1 carries no data</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta a la solicitud %1 no contiene datos</translation>
     </message>
     <message>
         <source>Info key %1 does not fit one byte</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave de información %1 no cabe en un byte</translation>
     </message>
     <message>
         <source>carries no data</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene datos</translation>
     </message>
     <message>
         <source>ends inside the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>termina dentro del campo %1</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es texto UTF-8</translation>
     </message>
     <message>
         <source>has %1 bytes after the serial, not 5</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene %1 bytes tras el número de serie, no 5</translation>
     </message>
     <message>
         <source>has %1 bytes, at least 3 needed</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene %1 bytes; se necesitan al menos 3</translation>
     </message>
     <message>
         <source>could not configure port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo configurar el puerto %1: %2</translation>
     </message>
     <message>
         <source>could not set 115200 baud on %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo establecer 115200 baudios en %1: %2</translation>
     </message>
     <message>
         <source>could not open port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo abrir el puerto %1: %2</translation>
     </message>
     <message>
         <source>could not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer de %1: %2</translation>
     </message>
     <message>
         <source>could not write to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir en %1: %2</translation>
     </message>
     <message>
         <source>could not write to %1: the printer stopped taking data (nothing sent for %2 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir en %1: la impresora dejó de aceptar datos (no se envió nada durante %2 s)</translation>
     </message>
     <message>
         <source>device %1 disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>el dispositivo %1 se desconectó</translation>
     </message>
     <message>
         <source>No serial ports detected</source>
-        <translation type="unfinished"></translation>
+        <translation>No se detectaron puertos serie</translation>
     </message>
     <message>
         <source>Too many serial ports, please select specific one:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay demasiados puertos serie; seleccione uno concreto:%1</translation>
     </message>
     <message>
         <source>No printer connection has been chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha elegido ninguna conexión de impresora</translation>
     </message>
     <message>
         <source>There is nothing to print</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que imprimir</translation>
     </message>
     <message>
         <source>At most %1 copies of each label can be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pueden imprimir como máximo %1 copias de cada etiqueta</translation>
     </message>
     <message>
         <source>A batch needs data</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lote necesita datos</translation>
     </message>
     <message>
         <source>Row %1 is beyond the last row (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La fila %1 está más allá de la última fila (%2)</translation>
     </message>
     <message>
-        <source>&quot;ecc&quot; must be &quot;L&quot;, &quot;M&quot;, &quot;Q&quot; or &quot;H&quot;, not %1</source>
-        <translation type="unfinished"></translation>
+        <source>"ecc" must be "L", "M", "Q" or "H", not %1</source>
+        <translation>"ecc" debe ser "L", "M", "Q" o "H", no %1</translation>
     </message>
     <message>
         <source>The content of this label is too long to render</source>
-        <translation type="unfinished"></translation>
+        <translation>El contenido de esta etiqueta es demasiado largo para renderizarlo</translation>
     </message>
     <message>
         <source>Label of %1 mm width is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Una etiqueta de %1 mm de ancho es demasiado grande para renderizarla</translation>
     </message>
     <message>
         <source>Label of %1 mm width cannot be rendered: the width must be at least 1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede renderizar una etiqueta de %1 mm de ancho: el ancho debe ser de al menos 1 mm</translation>
     </message>
     <message>
         <source>Label of %1 x %2 mm cannot be rendered: width and length must be at least 1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede renderizar una etiqueta de %1 x %2 mm: el ancho y la longitud deben ser de al menos 1 mm</translation>
     </message>
     <message>
         <source>Label of %1 x %2 mm is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Una etiqueta de %1 x %2 mm es demasiado grande para renderizarla</translation>
     </message>
     <message>
-        <source>No picture: the item&apos;s text is empty</source>
-        <translation type="unfinished"></translation>
+        <source>No picture: the item's text is empty</source>
+        <translation>No hay imagen: el texto del elemento está vacío</translation>
     </message>
     <message>
         <source>The picture must be a data URI (data:image/png;base64,... or data:image/jpeg;base64,...)</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen debe ser un data URI (data:image/png;base64,... o data:image/jpeg;base64,...)</translation>
     </message>
     <message>
-        <source>The picture&apos;s data URI has no data</source>
-        <translation type="unfinished"></translation>
+        <source>The picture's data URI has no data</source>
+        <translation>El data URI de la imagen no tiene datos</translation>
     </message>
     <message>
-        <source>The picture&apos;s data URI is not base64-encoded</source>
-        <translation type="unfinished"></translation>
+        <source>The picture's data URI is not base64-encoded</source>
+        <translation>El data URI de la imagen no está codificado en base64</translation>
     </message>
     <message>
-        <source>Pictures of type &quot;%1&quot; are not supported (PNG or JPEG only)</source>
-        <translation type="unfinished"></translation>
+        <source>Pictures of type "%1" are not supported (PNG or JPEG only)</source>
+        <translation>No se admiten imágenes de tipo «%1» (solo PNG o JPEG)</translation>
     </message>
     <message>
         <source>The picture is too large (more than %1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen es demasiado grande (más de %1 MB)</translation>
     </message>
     <message>
-        <source>The picture&apos;s data URI holds invalid base64 text</source>
-        <translation type="unfinished"></translation>
+        <source>The picture's data URI holds invalid base64 text</source>
+        <translation>El data URI de la imagen contiene texto base64 no válido</translation>
     </message>
     <message>
-        <source>The picture&apos;s data URI holds no bytes</source>
-        <translation type="unfinished"></translation>
+        <source>The picture's data URI holds no bytes</source>
+        <translation>El data URI de la imagen no contiene ningún byte</translation>
     </message>
     <message>
         <source>Emoji text of %1 characters is too long to render (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un texto de emoji de %1 caracteres es demasiado largo para renderizarlo (como máximo %2)</translation>
     </message>
     <message>
         <source>Emoji of %1 glyphs is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Un emoji de %1 glifos es demasiado grande para renderizarlo</translation>
     </message>
     <message>
         <source>Emoji of %1 px is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Un emoji de %1 px es demasiado grande para renderizarlo</translation>
     </message>
     <message>
         <source>Emoji height %1 px is out of range (1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La altura de emoji de %1 px está fuera de rango (de 1 a %2)</translation>
     </message>
     <message>
         <source>Thumbnail size %1 px is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de miniatura de %1 px está fuera de rango</translation>
     </message>
     <message>
         <source>Cannot initialise the FreeType library</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede inicializar la biblioteca FreeType</translation>
     </message>
     <message>
         <source>Cannot open font %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la fuente %1: %2</translation>
     </message>
     <message>
         <source>Cannot size font %1 at %2 px: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede ajustar la fuente %1 a %2 px: %3</translation>
     </message>
     <message>
         <source>Cannot open font %1 at %2 px: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la fuente %1 a %2 px: %3</translation>
     </message>
     <message>
         <source>Font %1 not found (looked in assets/fonts and system dirs)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la fuente %1 (se buscó en assets/fonts y en las carpetas del sistema)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a key of &quot;%2&quot; items</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is not a key of "%2" items</source>
+        <translation>"%1" no es una clave de los elementos "%2"</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be a whole number from %2 to %3, not %4</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be a whole number from %2 to %3, not %4</source>
+        <translation>"%1" debe ser un número entero de %2 a %3, no %4</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be a number from %2 to %3, not %4</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be a number from %2 to %3, not %4</source>
+        <translation>"%1" debe ser un número de %2 a %3, no %4</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be a text of 1 to %2 bytes, not %3</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be a text of 1 to %2 bytes, not %3</source>
+        <translation>"%1" debe ser un texto de 1 a %2 bytes, no %3</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be true or false, not %2</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be true or false, not %2</source>
+        <translation>"%1" debe ser true o false, no %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be one of %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be one of %2, not %3</source>
+        <translation>"%1" debe ser uno de %2, no %3</translation>
     </message>
     <message>
         <source>The content needs a label longer than %1 mm, the longest automatic length</source>
-        <translation type="unfinished"></translation>
+        <translation>El contenido necesita una etiqueta de más de %1 mm, la longitud automática máxima</translation>
     </message>
     <message>
         <source>A template needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Una plantilla necesita un nombre</translation>
     </message>
     <message>
         <source>A template name may have at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de una plantilla puede tener como máximo %1 caracteres</translation>
     </message>
     <message>
-        <source>A template name cannot start with &quot;.&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>A template name cannot start with "."</source>
+        <translation>El nombre de una plantilla no puede empezar por «.»</translation>
     </message>
     <message>
-        <source>A template name cannot hold &quot;/&quot; or &quot;\&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>A template name cannot hold "/" or "\"</source>
+        <translation>El nombre de una plantilla no puede contener «/» ni «\»</translation>
     </message>
     <message>
         <source>A template name cannot hold a line break or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de una plantilla no puede contener saltos de línea ni caracteres de control</translation>
     </message>
     <message>
         <source>Cannot make the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1: %2</translation>
     </message>
     <message>
-        <source>A template called &quot;%1&quot; exists already</source>
-        <translation type="unfinished"></translation>
+        <source>A template called "%1" exists already</source>
+        <translation>Ya existe una plantilla llamada «%1»</translation>
     </message>
     <message>
         <source>Cannot rename %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede renombrar %1: %2</translation>
     </message>
     <message>
         <source>Cannot delete %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar %1: %2</translation>
     </message>
     <message>
         <source>Cannot delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar %1</translation>
     </message>
     <message>
         <source>%1 must be a whole number, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser un número entero, no %2</translation>
     </message>
     <message>
         <source>Item %1: %2 is nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento %1: %2 está anidado a demasiada profundidad</translation>
     </message>
     <message>
         <source>Item %1: unknown key %2 for a %3 item</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento %1: clave %2 desconocida para un elemento de tipo %3</translation>
     </message>
     <message>
         <source>Item %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento %1: %2</translation>
     </message>
     <message>
         <source>Item %1 must be an object, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El elemento %1 debe ser un objeto, no %2</translation>
     </message>
     <message>
         <source>Item %1: missing key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento %1: falta la clave %2</translation>
     </message>
     <message>
         <source>Item %1: unknown key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento %1: clave %2 desconocida</translation>
     </message>
     <message>
-        <source>&quot;auto_length&quot;: %1 must be a number from %2 to %3, not %4</source>
-        <translation type="unfinished"></translation>
+        <source>"auto_length": %1 must be a number from %2 to %3, not %4</source>
+        <translation>"auto_length": %1 debe ser un número de %2 a %3, no %4</translation>
     </message>
     <message>
-        <source>&quot;auto_length&quot; must be an object, not %1</source>
-        <translation type="unfinished"></translation>
+        <source>"auto_length" must be an object, not %1</source>
+        <translation>"auto_length" debe ser un objeto, no %1</translation>
     </message>
     <message>
-        <source>&quot;auto_length&quot;: unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <source>"auto_length": unknown key %1</source>
+        <translation>"auto_length": clave %1 desconocida</translation>
     </message>
     <message>
         <source>A design must be a JSON object, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un diseño debe ser un objeto JSON, no %1</translation>
     </message>
     <message>
-        <source>&quot;preset&quot; is nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <source>"preset" is nested too deeply</source>
+        <translation>"preset" está anidado a demasiada profundidad</translation>
     </message>
     <message>
-        <source>&quot;items&quot; must be an array, not %1</source>
-        <translation type="unfinished"></translation>
+        <source>"items" must be an array, not %1</source>
+        <translation>"items" debe ser una lista, no %1</translation>
     </message>
     <message>
         <source>The design has %1 items; at most %2 are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>El diseño tiene %1 elementos; se permiten como máximo %2</translation>
     </message>
     <message>
         <source>Not a JSON file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo JSON: %1</translation>
     </message>
     <message>
         <source>The picture would be %1 px wide at %2 px high (at most %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen tendría %1 px de ancho con %2 px de alto (como máximo %3)</translation>
     </message>
     <message>
         <source>A picture cannot be fitted into %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede encajar una imagen en %1 x %2 píxeles</translation>
     </message>
     <message>
         <source>Picture size %1 px is outside 1..%2</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de imagen %1 px está fuera de 1..%2</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1</translation>
     </message>
     <message>
         <source>%1 is too large for a picture (more than %2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado grande para una imagen (más de %2 MB)</translation>
     </message>
     <message>
         <source>The picture has no pixels</source>
@@ -1043,367 +1036,367 @@
     </message>
     <message>
         <source>The bold text font has not been located</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado la fuente de texto en negrita</translation>
     </message>
     <message>
         <source>The regular text font has not been located</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado la fuente de texto normal</translation>
     </message>
     <message>
         <source>The emoji font has not been located</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado la fuente de emoji</translation>
     </message>
     <message>
         <source>%1 would take the render beyond its limit of %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 llevaría el renderizado más allá de su límite de %2 píxeles</translation>
     </message>
     <message>
         <source>Shape height (size) %1 px is outside %2..%3</source>
-        <translation type="unfinished"></translation>
+        <translation>La altura de la forma (tamaño) %1 px está fuera de %2..%3</translation>
     </message>
     <message>
         <source>Text size %1 px is out of range (1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de texto %1 px está fuera de rango (de 1 a %2)</translation>
     </message>
     <message>
         <source>Text of %1 bytes is too long to render (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un texto de %1 bytes es demasiado largo para renderizarlo (como máximo %2)</translation>
     </message>
     <message>
         <source>Text block of %1 x %2 pixels is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Un bloque de texto de %1 x %2 píxeles es demasiado grande para renderizarlo</translation>
     </message>
     <message>
         <source>Line %1: the quoted value %2 is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: el valor entre comillas %2 no está cerrado</translation>
     </message>
     <message>
         <source>Line %1: unexpected text after the closing quote of value %2 (a quote inside a quoted value is written twice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: texto inesperado tras las comillas de cierre del valor %2 (una comilla dentro de un valor entre comillas se escribe dos veces)</translation>
     </message>
     <message>
         <source>Line %1: %2 values, but the header names %3 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2 valores, pero el encabezado define %3 columna</translation>
     </message>
     <message>
         <source>Line %1: %2 values, but the header names %3 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2 valores, pero el encabezado define %3 columnas</translation>
     </message>
     <message>
         <source>More than %1 rows of data</source>
-        <translation type="unfinished"></translation>
+        <translation>Más de %1 filas de datos</translation>
     </message>
     <message>
         <source>The data has no header line naming its columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos no tienen una línea de encabezado que nombre sus columnas</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>&quot;data&quot; is not understood and is kept as it is: %1</source>
-        <translation type="unfinished"></translation>
+        <source>"data" is not understood and is kept as it is: %1</source>
+        <translation>"data" no se entiende y se conserva tal cual: %1</translation>
     </message>
     <message>
-        <source>unknown key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>unknown key "%1"</source>
+        <translation>clave "%1" desconocida</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be a whole number</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be a whole number</source>
+        <translation>"%1" debe ser un número entero</translation>
     </message>
     <message>
-        <source>a running number needs &quot;count&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>a running number needs "count"</source>
+        <translation>una numeración necesita "count"</translation>
     </message>
     <message>
         <source>it must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser un objeto</translation>
     </message>
     <message>
-        <source>it needs a &quot;kind&quot; text</source>
-        <translation type="unfinished"></translation>
+        <source>it needs a "kind" text</source>
+        <translation>necesita un texto "kind"</translation>
     </message>
     <message>
-        <source>unknown kind &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>unknown kind "%1"</source>
+        <translation>tipo "%1" desconocido</translation>
     </message>
     <message>
-        <source>a CSV source needs a &quot;path&quot; text</source>
-        <translation type="unfinished"></translation>
+        <source>a CSV source needs a "path" text</source>
+        <translation>un origen CSV necesita un texto "path"</translation>
     </message>
     <message>
         <source>the count of a running number must be from 1 to %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la cantidad de una numeración debe ser de 1 a %1, no %2</translation>
     </message>
     <message>
         <source>the running number %1:%2:%3 runs beyond the largest number</source>
-        <translation type="unfinished"></translation>
+        <translation>la numeración %1:%2:%3 sobrepasa el número más grande posible</translation>
     </message>
     <message>
-        <source>expected START:STEP:COUNT (for example 1:1:100), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>expected START:STEP:COUNT (for example 1:1:100), not "%1"</source>
+        <translation>se esperaba START:STEP:COUNT (por ejemplo 1:1:100), no «%1»</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; is too small (expected START:STEP:COUNT, for example 1:1:100)</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2" is too small (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <translation>%1 «%2» es demasiado pequeño (se esperaba START:STEP:COUNT, por ejemplo 1:1:100)</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; is too large (expected START:STEP:COUNT, for example 1:1:100)</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2" is too large (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <translation>%1 «%2» es demasiado grande (se esperaba START:STEP:COUNT, por ejemplo 1:1:100)</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; is not a whole number (expected START:STEP:COUNT, for example 1:1:100)</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2" is not a whole number (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <translation>%1 «%2» no es un número entero (se esperaba START:STEP:COUNT, por ejemplo 1:1:100)</translation>
     </message>
     <message>
         <source>%1 (rows are written like 2-5,9: numbers from 1 and ranges, separated by commas)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (las filas se escriben como 2-5,9: números desde 1 e intervalos, separados por comas)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a row number or a range</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is not a row number or a range</source>
+        <translation>«%1» no es un número de fila ni un intervalo</translation>
     </message>
     <message>
         <source>row %1 is beyond any batch</source>
-        <translation type="unfinished"></translation>
+        <translation>la fila %1 queda fuera de cualquier lote</translation>
     </message>
     <message>
-        <source>rows are counted from 1, so &quot;%1&quot; names no row</source>
-        <translation type="unfinished"></translation>
+        <source>rows are counted from 1, so "%1" names no row</source>
+        <translation>las filas se cuentan desde 1, así que «%1» no designa ninguna fila</translation>
     </message>
     <message>
         <source>no rows given</source>
-        <translation type="unfinished"></translation>
+        <translation>no se indicó ninguna fila</translation>
     </message>
     <message>
-        <source>an empty entry between commas in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>an empty entry between commas in "%1"</source>
+        <translation>una entrada vacía entre comas en «%1»</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; has no first row</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" has no first row</source>
+        <translation>«%1» no tiene primera fila</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; runs backwards; write %2-%3</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" runs backwards; write %2-%3</source>
+        <translation>«%1» va hacia atrás; escriba %2-%3</translation>
     </message>
     <message>
         <source>row %1 is beyond the last row (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>la fila %1 está más allá de la última fila (%2)</translation>
     </message>
     <message>
-        <source>The download&apos;s Content-Length &quot;%1&quot; is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <source>The download's Content-Length "%1" is not a whole number</source>
+        <translation>El Content-Length «%1» de la descarga no es un número entero</translation>
     </message>
     <message>
         <source>The download from %1 is larger than the %2 an update may have</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga de %1 supera los %2 que puede tener una actualización</translation>
     </message>
     <message>
         <source>The temporary directory is unknown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se desconoce la carpeta temporal: %1</translation>
     </message>
     <message>
         <source>Could not create a private directory in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear una carpeta privada en %1: %2</translation>
     </message>
     <message>
         <source>Could not read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer %1: %2</translation>
     </message>
     <message>
         <source>Could not start %1: error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar %1: error %2</translation>
     </message>
     <message>
         <source>Could not start /bin/sh %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar /bin/sh %1: %2</translation>
     </message>
     <message>
-        <source>Could not find the running program&apos;s path</source>
-        <translation type="unfinished"></translation>
+        <source>Could not find the running program's path</source>
+        <translation>No se encontró la ruta del programa en ejecución</translation>
     </message>
     <message>
-        <source>Could not find the running program&apos;s path: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Could not find the running program's path: %1</source>
+        <translation>No se encontró la ruta del programa en ejecución: %1</translation>
     </message>
     <message>
-        <source>The program&apos;s file %1 has been removed or replaced since the program started; start it again to update it</source>
-        <translation type="unfinished"></translation>
+        <source>The program's file %1 has been removed or replaced since the program started; start it again to update it</source>
+        <translation>El archivo del programa %1 se ha eliminado o sustituido desde que se inició el programa; vuelva a iniciarlo para actualizarlo</translation>
     </message>
     <message>
         <source>The verified update %1 has vanished</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización verificada %1 ha desaparecido</translation>
     </message>
     <message>
         <source>The verified update %1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización verificada %1 no es un archivo normal</translation>
     </message>
     <message>
         <source>Could not create a file beside %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear un archivo junto a %1: %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
         <source>Could not make %1 executable: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo hacer ejecutable %1: %2</translation>
     </message>
     <message>
         <source>Could not start a request for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar una solicitud a %1</translation>
     </message>
     <message>
         <source>it did not finish within %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no terminó en un plazo de %1</translation>
     </message>
     <message>
         <source>Request for %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la solicitud a %1: %2</translation>
     </message>
     <message>
         <source>The answer from %1 is larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de %1 supera los %2 bytes</translation>
     </message>
     <message>
-        <source>The home directory is unknown, so the program&apos;s fonts cannot be unpacked</source>
-        <translation type="unfinished"></translation>
+        <source>The home directory is unknown, so the program's fonts cannot be unpacked</source>
+        <translation>Se desconoce la carpeta personal, así que no se pueden desempaquetar las fuentes del programa</translation>
     </message>
     <message>
         <source>Could not create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear %1: %2</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1</translation>
     </message>
     <message>
         <source>Could not remove %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar %1: %2</translation>
     </message>
     <message>
         <source>The release service gave an unexpected answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de versiones dio una respuesta inesperada: %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not text</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is not text</source>
+        <translation>"%1" no es texto</translation>
     </message>
     <message>
-        <source>asset %1 has no &quot;browser_download_url&quot; text</source>
-        <translation type="unfinished"></translation>
+        <source>asset %1 has no "browser_download_url" text</source>
+        <translation>el recurso %1 no tiene texto "browser_download_url"</translation>
     </message>
     <message>
         <source>it is not JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>no es JSON</translation>
     </message>
     <message>
         <source>it is nested too deeply (more than %1 levels)</source>
-        <translation type="unfinished"></translation>
+        <translation>está anidado a demasiada profundidad (más de %1 niveles)</translation>
     </message>
     <message>
         <source>it is not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un objeto JSON</translation>
     </message>
     <message>
-        <source>&quot;assets&quot; is not an array</source>
-        <translation type="unfinished"></translation>
+        <source>"assets" is not an array</source>
+        <translation>"assets" no es una lista</translation>
     </message>
     <message>
-        <source>&quot;assets&quot; is not an array of objects</source>
-        <translation type="unfinished"></translation>
+        <source>"assets" is not an array of objects</source>
+        <translation>"assets" no es una lista de objetos</translation>
     </message>
     <message>
-        <source>asset %1 has no &quot;name&quot; text</source>
-        <translation type="unfinished"></translation>
+        <source>asset %1 has no "name" text</source>
+        <translation>el recurso %1 no tiene texto "name"</translation>
     </message>
     <message>
         <source>the signature is for version %1, not for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la firma es para la versión %1, no para la %2</translation>
     </message>
     <message>
         <source>the signature is for the file %1, not for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la firma es para el archivo %1, no para %2</translation>
     </message>
     <message>
-        <source>the signature&apos;s trusted comment does not name the release (it must contain &quot;version:%1 file:%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <source>the signature's trusted comment does not name the release (it must contain "version:%1 file:%2")</source>
+        <translation>el comentario de confianza de la firma no nombra la versión (debe contener "version:%1 file:%2")</translation>
     </message>
     <message>
         <source>the signature file is malformed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de firma está mal formado (%1)</translation>
     </message>
     <message>
         <source>the update public key is not a minisign Ed25519 public key</source>
-        <translation type="unfinished"></translation>
+        <translation>la clave pública de actualización no es una clave pública Ed25519 de minisign</translation>
     </message>
     <message>
         <source>it has fewer than four lines</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene menos de cuatro líneas</translation>
     </message>
     <message>
         <source>it has more than four lines</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene más de cuatro líneas</translation>
     </message>
     <message>
         <source>no untrusted comment line</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la línea de comentario sin confianza</translation>
     </message>
     <message>
         <source>the signature line has the wrong length</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea de firma tiene una longitud incorrecta</translation>
     </message>
     <message>
         <source>unknown signature algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>algoritmo de firma desconocido</translation>
     </message>
     <message>
         <source>no trusted comment line</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la línea de comentario de confianza</translation>
     </message>
     <message>
-        <source>the trusted comment&apos;s signature has the wrong length</source>
-        <translation type="unfinished"></translation>
+        <source>the trusted comment's signature has the wrong length</source>
+        <translation>la firma del comentario de confianza tiene una longitud incorrecta</translation>
     </message>
     <message>
         <source>the signature was made by another key (key %1, expected %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>la firma se hizo con otra clave (clave %1, se esperaba %2)</translation>
     </message>
     <message>
-        <source>the file is too large for the legacy signature form; it must be signed prehashed (minisign&apos;s default)</source>
-        <translation type="unfinished"></translation>
+        <source>the file is too large for the legacy signature form; it must be signed prehashed (minisign's default)</source>
+        <translation>el archivo es demasiado grande para el formato de firma antiguo; debe firmarse con prehash (el modo predeterminado de minisign)</translation>
     </message>
     <message>
         <source>the signature does not match the downloaded file</source>
-        <translation type="unfinished"></translation>
+        <translation>la firma no coincide con el archivo descargado</translation>
     </message>
     <message>
-        <source>the signature&apos;s trusted comment does not match</source>
-        <translation type="unfinished"></translation>
+        <source>the signature's trusted comment does not match</source>
+        <translation>el comentario de confianza de la firma no coincide</translation>
     </message>
     <message>
         <source>The downloaded update could not be verified and was deleted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo verificar la actualización descargada y se ha eliminado: %1.</translation>
     </message>
     <message>
         <source>the release publishes no signature (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la versión no publica ninguna firma (%1)</translation>
     </message>
     <message>
         <source>its signature %1 could not be fetched: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo obtener su firma %1: %2</translation>
     </message>
     <message>
         <source>Release %1 has no file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión %1 no tiene el archivo %2.</translation>
     </message>
     <message>
         <source>Release %1 is not newer than this version (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión %1 no es más reciente que la actual (%2).</translation>
     </message>
 </context>
 <context>
@@ -1421,19 +1414,19 @@
     <name>tagforge::ItemKind</name>
     <message>
         <source>L (7 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>L (7 %)</translation>
     </message>
     <message>
         <source>M (15 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>M (15 %)</translation>
     </message>
     <message>
         <source>Q (25 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Q (25 %)</translation>
     </message>
     <message>
         <source>H (30 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>H (30 %)</translation>
     </message>
     <message>
         <source>Error correction</source>
@@ -1768,7 +1761,7 @@
     </message>
     <message>
         <source>Drag items to move, their handles to size (Shift keeps the shape, Alt does not snap) · arrow keys nudge (Shift = 10 px) · Tab steps through items · Delete removes</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre los elementos para moverlos y sus tiradores para cambiar el tamaño (Mayús conserva la forma, Alt desactiva el ajuste) · las flechas los desplazan (Mayús = 10 px) · Tab recorre los elementos · Supr los elimina</translation>
     </message>
     <message>
         <source>Move</source>
@@ -1844,11 +1837,11 @@
     </message>
     <message>
         <source>⟲ 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>⟲ 90°</translation>
     </message>
     <message>
         <source>⟳ 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>⟳ 90°</translation>
     </message>
     <message>
         <source>Center H</source>
@@ -1911,7 +1904,7 @@
         <translation>Ajustar a las guías</translation>
     </message>
     <message>
-        <source>While dragging, line up with the label&apos;s edges and centre and with other items</source>
+        <source>While dragging, line up with the label's edges and centre and with other items</source>
         <translation>Al arrastrar, alinea con los bordes y el centro de la etiqueta y con otros elementos</translation>
     </message>
     <message>
@@ -1959,7 +1952,7 @@
         <translation>Leer estado de la impresora</translation>
     </message>
     <message>
-        <source>Read the printer&apos;s status</source>
+        <source>Read the printer's status</source>
         <translation>Leer el estado de la impresora</translation>
     </message>
     <message>
@@ -1968,11 +1961,11 @@
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer %1</translation>
     </message>
     <message>
         <source>Label design (*.json)</source>
@@ -2004,10 +1997,10 @@
     </message>
     <message>
         <source>closing</source>
-        <translation type="unfinished"></translation>
+        <translation>cerrar</translation>
     </message>
     <message>
-        <source>Save changes to &quot;%1&quot; before %2?</source>
+        <source>Save changes to "%1" before %2?</source>
         <translation>¿Guardar los cambios de «%1» antes de %2?</translation>
     </message>
     <message>
@@ -2035,7 +2028,7 @@
         <translation>No se puede guardar la plantilla</translation>
     </message>
     <message>
-        <source>Replace the template &quot;%1&quot;?</source>
+        <source>Replace the template "%1"?</source>
         <translation>¿Sustituir la plantilla «%1»?</translation>
     </message>
     <message>
@@ -2120,7 +2113,11 @@ A label designer for small thermal label printers.
 
 Licence: %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagforge Designer %1
+Un diseñador de etiquetas para pequeñas impresoras térmicas de etiquetas.
+
+Licencia: %2
+%3</translation>
     </message>
     <message>
         <source>Tagforge README</source>
@@ -2236,15 +2233,15 @@ Licence: %2
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>The language changes when Tagforge starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma cambiará la próxima vez que se inicie Tagforge.</translation>
     </message>
 </context>
 <context>
@@ -2286,7 +2283,7 @@ Licence: %2
         <translation>Impresas %1 de %2</translation>
     </message>
     <message>
-        <source>Printed · the print offset cut ink at the label&apos;s edge</source>
+        <source>Printed · the print offset cut ink at the label's edge</source>
         <translation>Impreso · el desplazamiento de impresión recortó tinta en el borde de la etiqueta</translation>
     </message>
     <message>
@@ -2302,7 +2299,7 @@ Licence: %2
         <translation>Falló la impresión</translation>
     </message>
     <message>
-        <source>Reading the printer&apos;s status…</source>
+        <source>Reading the printer's status…</source>
         <translation>Leyendo el estado de la impresora…</translation>
     </message>
     <message>
@@ -2329,7 +2326,9 @@ Licence: %2
         <source>No serial ports or paired Bluetooth devices found.
 
 Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron puertos serie ni dispositivos Bluetooth emparejados.
+
+Primero empareje la impresora en los ajustes de Bluetooth del sistema, o conéctela por USB.</translation>
     </message>
     <message>
         <source>Printer set to %1</source>
@@ -2454,7 +2453,7 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
         <translation>Ajustes de la impresora: desplazamiento de impresión y etiqueta de calibración</translation>
     </message>
     <message>
-        <source>Read the printer&apos;s status</source>
+        <source>Read the printer's status</source>
         <translation>Leer el estado de la impresora</translation>
     </message>
     <message>
@@ -2493,11 +2492,11 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
         <translation>Ajustes de la impresora</translation>
     </message>
     <message>
-        <source>Positive moves the print towards the label&apos;s bottom edge</source>
+        <source>Positive moves the print towards the label's bottom edge</source>
         <translation>Un valor positivo mueve la impresión hacia el borde inferior de la etiqueta</translation>
     </message>
     <message>
-        <source>Positive moves the print towards the label&apos;s end</source>
+        <source>Positive moves the print towards the label's end</source>
         <translation>Un valor positivo mueve la impresión hacia el final de la etiqueta</translation>
     </message>
     <message>
@@ -2510,7 +2509,7 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>Print the calibration label, read how far its centre cross sits off the middle of the tape, and enter the opposite shift (one step is one dot, 0.125 mm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprima la etiqueta de calibración, mida cuánto se aparta su cruz central del centro de la cinta e introduzca el desplazamiento contrario (cada paso es un punto, 0,125 mm).</translation>
     </message>
     <message>
         <source>Print calibration label</source>
@@ -2553,11 +2552,11 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
@@ -2619,11 +2618,11 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>below</source>
-        <translation type="unfinished"></translation>
+        <translation>menor que</translation>
     </message>
     <message>
         <source>above</source>
-        <translation type="unfinished"></translation>
+        <translation>mayor que</translation>
     </message>
     <message>
         <source>%1 is %2 %3 — %3%4 is used</source>
@@ -2684,7 +2683,7 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
         <translation>Eliminar plantilla</translation>
     </message>
     <message>
-        <source>Delete the template &quot;%1&quot;?</source>
+        <source>Delete the template "%1"?</source>
         <translation>¿Eliminar la plantilla «%1»?</translation>
     </message>
     <message>
@@ -2699,12 +2698,12 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
 <context>
     <name>tagforge::UiLanguage</name>
     <message>
-        <source>Language &quot;%1&quot; is not known; the system&apos;s language is used</source>
-        <translation type="unfinished"></translation>
+        <source>Language "%1" is not known; the system's language is used</source>
+        <translation>No se conoce el idioma «%1»; se usa el idioma del sistema</translation>
     </message>
     <message>
-        <source>Language setting is not a text; the system&apos;s language is used</source>
-        <translation type="unfinished"></translation>
+        <source>Language setting is not a text; the system's language is used</source>
+        <translation>El ajuste de idioma no es un texto; se usa el idioma del sistema</translation>
     </message>
 </context>
 <context>

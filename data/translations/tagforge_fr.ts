@@ -1,19 +1,18 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>tagforge::Advice</name>
     <message>
-        <source>Add your user to the &apos;dialout&apos; group, then log in again.</source>
-        <translation>Ajoutez votre utilisateur au groupe &apos;dialout&apos;, puis reconnectez-vous.</translation>
+        <source>Add your user to the 'dialout' group, then log in again.</source>
+        <translation>Ajoutez votre utilisateur au groupe 'dialout', puis reconnectez-vous.</translation>
     </message>
     <message>
         <source>Close any other program that is using the printer.</source>
-        <translation>Fermez tout autre programme qui utilise l&apos;imprimante.</translation>
+        <translation>Fermez tout autre programme qui utilise l'imprimante.</translation>
     </message>
     <message>
         <source>Plug the printer in and switch it on, or check the port name.</source>
-        <translation>Branchez l&apos;imprimante et allumez-la, ou vérifiez le nom du port.</translation>
+        <translation>Branchez l'imprimante et allumez-la, ou vérifiez le nom du port.</translation>
     </message>
     <message>
         <source>Check the port name and the USB cable.</source>
@@ -21,67 +20,67 @@
     </message>
     <message>
         <source>Enter the address as six pairs of hex digits joined by colons.</source>
-        <translation>Saisissez l&apos;adresse sous la forme de six paires de chiffres hexadécimaux séparées par des deux-points.</translation>
+        <translation>Saisissez l'adresse sous la forme de six paires de chiffres hexadécimaux séparées par des deux-points.</translation>
     </message>
     <message>
         <source>This computer has no Bluetooth, or it is switched off.</source>
-        <translation>Cet ordinateur n&apos;a pas de Bluetooth, ou il est désactivé.</translation>
+        <translation>Cet ordinateur n'a pas de Bluetooth, ou il est désactivé.</translation>
     </message>
     <message>
-        <source>Pair the printer in your system&apos;s Bluetooth settings first.</source>
-        <translation>Appairez d&apos;abord l&apos;imprimante dans les réglages Bluetooth de votre système.</translation>
+        <source>Pair the printer in your system's Bluetooth settings first.</source>
+        <translation>Appairez d'abord l'imprimante dans les réglages Bluetooth de votre système.</translation>
     </message>
     <message>
         <source>Switch the printer off and on again, then print again.</source>
-        <translation>Éteignez et rallumez l&apos;imprimante, puis imprimez à nouveau.</translation>
+        <translation>Éteignez et rallumez l'imprimante, puis imprimez à nouveau.</translation>
     </message>
     <message>
         <source>Check that the printer is on and in reach, then print again.</source>
-        <translation>Vérifiez que l&apos;imprimante est allumée et à portée, puis imprimez à nouveau.</translation>
+        <translation>Vérifiez que l'imprimante est allumée et à portée, puis imprimez à nouveau.</translation>
     </message>
     <message>
-        <source>Check the printer&apos;s connection, then try again.</source>
-        <translation>Vérifiez la connexion de l&apos;imprimante, puis réessayez.</translation>
+        <source>Check the printer's connection, then try again.</source>
+        <translation>Vérifiez la connexion de l'imprimante, puis réessayez.</translation>
     </message>
     <message>
         <source>Is the printer switched on and is this its address?</source>
-        <translation>L&apos;imprimante est-elle allumée et est-ce bien son adresse&#xa0;?</translation>
+        <translation>L'imprimante est-elle allumée et est-ce bien son adresse ?</translation>
     </message>
     <message>
         <source>Check that a label roll is loaded and the lid is closed, then print again.</source>
-        <translation>Vérifiez qu&apos;un rouleau d&apos;étiquettes est en place et que le capot est fermé, puis imprimez à nouveau.</translation>
+        <translation>Vérifiez qu'un rouleau d'étiquettes est en place et que le capot est fermé, puis imprimez à nouveau.</translation>
     </message>
     <message>
         <source>Check the label roll and the lid.</source>
-        <translation>Vérifiez le rouleau d&apos;étiquettes et le capot.</translation>
+        <translation>Vérifiez le rouleau d'étiquettes et le capot.</translation>
     </message>
     <message>
         <source>Check the label roll and the lid, then print again.</source>
-        <translation>Vérifiez le rouleau d&apos;étiquettes et le capot, puis imprimez à nouveau.</translation>
+        <translation>Vérifiez le rouleau d'étiquettes et le capot, puis imprimez à nouveau.</translation>
     </message>
     <message>
-        <source>Check that the chosen model is this printer&apos;s model.</source>
+        <source>Check that the chosen model is this printer's model.</source>
         <translation>Vérifiez que le modèle choisi est bien celui de cette imprimante.</translation>
     </message>
     <message>
         <source>Wait until the printer is idle, then switch it off and on again.</source>
-        <translation>Attendez que l&apos;imprimante soit inactive, puis éteignez-la et rallumez-la.</translation>
+        <translation>Attendez que l'imprimante soit inactive, puis éteignez-la et rallumez-la.</translation>
     </message>
     <message>
         <source>Plug the printer in by USB and switch it on.</source>
-        <translation>Branchez l&apos;imprimante en USB et allumez-la.</translation>
+        <translation>Branchez l'imprimante en USB et allumez-la.</translation>
     </message>
     <message>
-        <source>Enter the printer&apos;s port as its address.</source>
-        <translation>Saisissez le port de l&apos;imprimante comme adresse.</translation>
+        <source>Enter the printer's port as its address.</source>
+        <translation>Saisissez le port de l'imprimante comme adresse.</translation>
     </message>
     <message>
         <source>Choose one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez parmi %1.</translation>
     </message>
     <message>
         <source>Choose a narrower label or the printer model that takes it.</source>
-        <translation>Choisissez une étiquette moins large ou le modèle d&apos;imprimante qui l&apos;accepte.</translation>
+        <translation>Choisissez une étiquette moins large ou le modèle d'imprimante qui l'accepte.</translation>
     </message>
 </context>
 <context>
@@ -92,10 +91,8 @@
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>
+            <numerusform>%n ligne</numerusform><numerusform>%n lignes</numerusform></translation>
     </message>
     <message>
         <source>Save PNG</source>
@@ -103,14 +100,12 @@
     </message>
     <message>
         <source>This writes %1 PNG files, one per row. Write them all?</source>
-        <translation>Cela va écrire %1 fichiers PNG, un par ligne. Les écrire tous&#xa0;?</translation>
+        <translation>Cela va écrire %1 fichiers PNG, un par ligne. Les écrire tous ?</translation>
     </message>
     <message numerus="yes">
         <source>%n label(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>
+            <numerusform>%n étiquette</numerusform><numerusform>%n étiquettes</numerusform></translation>
     </message>
     <message>
         <source>No data attached</source>
@@ -122,11 +117,11 @@
     </message>
     <message>
         <source>Data of a kind this version does not read</source>
-        <translation>Données d&apos;un type que cette version ne sait pas lire</translation>
+        <translation>Données d'un type que cette version ne sait pas lire</translation>
     </message>
     <message>
         <source>Data not loaded: %1</source>
-        <translation>Données non chargées&#xa0;: %1</translation>
+        <translation>Données non chargées : %1</translation>
     </message>
     <message>
         <source>Data not loaded</source>
@@ -142,7 +137,7 @@
     </message>
     <message>
         <source>Cannot attach data</source>
-        <translation>Impossible d&apos;associer les données</translation>
+        <translation>Impossible d'associer les données</translation>
     </message>
     <message>
         <source>Attach Data</source>
@@ -157,8 +152,8 @@
         <translation>Associer une numérotation</translation>
     </message>
     <message>
-        <source>Replace the CSV data &quot;%1&quot; with a running number?</source>
-        <translation>Remplacer les données CSV «&#xa0;%1&#xa0;» par une numérotation&#xa0;?</translation>
+        <source>Replace the CSV data "%1" with a running number?</source>
+        <translation>Remplacer les données CSV « %1 » par une numérotation ?</translation>
     </message>
     <message>
         <source>Attach Running Number</source>
@@ -178,11 +173,11 @@
     </message>
     <message>
         <source>%1 %2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2/%3</translation>
     </message>
     <message>
         <source>Cannot print</source>
-        <translation>Impossible d&apos;imprimer</translation>
+        <translation>Impossible d'imprimer</translation>
     </message>
     <message>
         <source>Print</source>
@@ -190,7 +185,7 @@
     </message>
     <message>
         <source>Print which labels? The data has %1.</source>
-        <translation>Quelles étiquettes imprimer&#xa0;? Les données comptent %1.</translation>
+        <translation>Quelles étiquettes imprimer ? Les données comptent %1.</translation>
     </message>
     <message>
         <source>This row</source>
@@ -210,27 +205,27 @@
     </message>
     <message>
         <source>Rows to print, like 2-5,9 (1 to %1):</source>
-        <translation>Lignes à imprimer, par ex. 2-5,9 (1 à %1)&#xa0;:</translation>
+        <translation>Lignes à imprimer, par ex. 2-5,9 (1 à %1) :</translation>
     </message>
     <message>
         <source>Rows: %1</source>
-        <translation>Lignes&#xa0;: %1</translation>
+        <translation>Lignes : %1</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation>Impossible d&apos;enregistrer</translation>
+        <translation>Impossible d'enregistrer</translation>
     </message>
     <message>
         <source>Save one PNG per row? The data has %1.</source>
-        <translation>Enregistrer un PNG par ligne&#xa0;? Les données comptent %1.</translation>
+        <translation>Enregistrer un PNG par ligne ? Les données comptent %1.</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation>Ligne %1&#xa0;: %2</translation>
+        <translation>Ligne %1 : %2</translation>
     </message>
     <message>
         <source>Save label as PNG</source>
-        <translation>Enregistrer l&apos;étiquette en PNG</translation>
+        <translation>Enregistrer l'étiquette en PNG</translation>
     </message>
     <message>
         <source>Save labels as PNGs</source>
@@ -242,7 +237,7 @@
     </message>
     <message>
         <source>Saved %1 PNGs: %2 … %3</source>
-        <translation>%1 PNG enregistrés&#xa0;: %2 … %3</translation>
+        <translation>%1 PNG enregistrés : %2 … %3</translation>
     </message>
 </context>
 <context>
@@ -260,21 +255,19 @@
     <name>tagforge::CanvasStage</name>
     <message>
         <source>Feed direction: the label leaves the printer left edge first</source>
-        <translation>Sens d&apos;avance&#xa0;: l&apos;étiquette sort de l&apos;imprimante par le bord gauche</translation>
+        <translation>Sens d'avance : l'étiquette sort de l'imprimante par le bord gauche</translation>
     </message>
     <message>
         <source>feed</source>
-        <translation type="unfinished"></translation>
+        <translation>avance</translation>
     </message>
 </context>
 <context>
     <name>tagforge::CanvasView</name>
     <message numerus="yes">
         <source>%n item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>
+            <numerusform>%n élément</numerusform><numerusform>%n éléments</numerusform></translation>
     </message>
     <message>
         <source>%1 x %2 px (%3 x %4 mm%5) · %6</source>
@@ -290,15 +283,15 @@
     </message>
     <message>
         <source>  ⚠ %1 outside the label</source>
-        <translation>  ⚠ %1 hors de l&apos;étiquette</translation>
+        <translation>  ⚠ %1 hors de l'étiquette</translation>
     </message>
     <message>
-        <source>  ⚠ %1 clipped at the label&apos;s edge</source>
-        <translation>  ⚠ rognage au bord de l&apos;étiquette&#xa0;: %1</translation>
+        <source>  ⚠ %1 clipped at the label's edge</source>
+        <translation>  ⚠ rognage au bord de l'étiquette : %1</translation>
     </message>
     <message>
         <source>  ⚠ die-cut labels have a fixed length: choose Continuous media</source>
-        <translation>  ⚠ les étiquettes prédécoupées ont une longueur fixe&#xa0;: choisissez le support Continu</translation>
+        <translation>  ⚠ les étiquettes prédécoupées ont une longueur fixe : choisissez le support Continu</translation>
     </message>
     <message>
         <source>Drag items to move · arrow keys nudge (Shift = 10 px) · Delete removes</source>
@@ -306,7 +299,7 @@
     </message>
     <message>
         <source>Label canvas area</source>
-        <translation>Zone de dessin de l&apos;étiquette</translation>
+        <translation>Zone de dessin de l'étiquette</translation>
     </message>
     <message>
         <source>Fit</source>
@@ -314,11 +307,11 @@
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1×</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -342,15 +335,15 @@
     </message>
     <message>
         <source>No item selected; %1 items. Tab selects the first.</source>
-        <translation>Aucun élément sélectionné&#xa0;; %1 éléments. Tab sélectionne le premier.</translation>
+        <translation>Aucun élément sélectionné ; %1 éléments. Tab sélectionne le premier.</translation>
     </message>
     <message>
         <source>%1 item %2 of %3</source>
-        <translation>%1&#xa0;: élément %2 sur %3</translation>
+        <translation>%1 : élément %2 sur %3</translation>
     </message>
     <message>
         <source> “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation> « %1 »</translation>
     </message>
     <message>
         <source>, centre at %1, %2 mm</source>
@@ -370,7 +363,7 @@
     </message>
     <message>
         <source>Zoom, now %1 % (Ctrl+wheel; %2 / %3; %4 fits the label)</source>
-        <translation>Zoom, actuellement %1&#xa0;% (Ctrl+molette&#xa0;; %2 / %3&#xa0;; %4 ajuste à l&apos;étiquette)</translation>
+        <translation>Zoom, actuellement %1 % (Ctrl+molette ; %2 / %3 ; %4 ajuste à l'étiquette)</translation>
     </message>
 </context>
 <context>
@@ -424,7 +417,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -435,7 +428,7 @@
     </message>
     <message>
         <source>I/O error</source>
-        <translation>Erreur d&apos;entrée/sortie</translation>
+        <translation>Erreur d'entrée/sortie</translation>
     </message>
     <message>
         <source>System error</source>
@@ -455,955 +448,955 @@
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire %1 : %2</translation>
     </message>
     <message>
         <source>it is a symbolic link, and numbered outputs are not written through links</source>
-        <translation type="unfinished"></translation>
+        <translation>c'est un lien symbolique, et les fichiers numérotés ne sont pas écrits à travers un lien</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>c'est %1, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Dithering needs a grey image</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tramage nécessite une image en niveaux de gris</translation>
     </message>
     <message>
         <source>Invalid field value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de champ non valide</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <source>Framing error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de trame</translation>
     </message>
     <message>
         <source>Reply format error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de format de réponse</translation>
     </message>
     <message>
         <source>Port selection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de sélection du port</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>%1 is larger than %2, too large for %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse %2 : c'est trop pour %3</translation>
     </message>
     <message>
         <source>Cannot read %1: it is %2, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : c'est %2, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Image size %1 x %2 is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille d'image %1 x %2 n'est pas valide</translation>
     </message>
     <message>
         <source>Image of %1 x %2 pixels is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image de %1 x %2 pixels est trop grande</translation>
     </message>
     <message>
         <source>%1: cannot place a %2-channel image onto a %3-channel image</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : impossible de placer une image à %2 canaux sur une image à %3 canaux</translation>
     </message>
     <message>
         <source>paste: the mask must be a grey image</source>
-        <translation type="unfinished"></translation>
+        <translation>collage : le masque doit être une image en niveaux de gris</translation>
     </message>
     <message>
         <source>paste: the mask is %1 x %2 but the image is %3 x %4</source>
-        <translation type="unfinished"></translation>
+        <translation>collage : le masque fait %1 x %2 mais l'image fait %3 x %4</translation>
     </message>
     <message>
         <source>Cannot crop to the box (%1, %2, %3, %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de recadrer sur la zone (%1, %2, %3, %4)</translation>
     </message>
     <message>
         <source>Only an RGBA or RGB image can be flattened onto white</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule une image RGBA ou RGB peut être aplatie sur fond blanc</translation>
     </message>
     <message>
         <source>Cannot resize an image to %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de redimensionner une image à %1 x %2 pixels</translation>
     </message>
     <message>
         <source>Cannot resize an empty image</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de redimensionner une image vide</translation>
     </message>
     <message>
         <source>Cannot enlarge an image by a factor of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'agrandir une image d'un facteur %1</translation>
     </message>
     <message>
         <source>Cannot turn an image by a non-finite angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de faire pivoter une image d'un angle non fini</translation>
     </message>
     <message>
         <source>The JSON text is nested too deeply (more than %1 levels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte JSON est trop profondément imbriqué (plus de %1 niveaux)</translation>
     </message>
     <message>
         <source>The %1 picture has no pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image %1 ne contient aucun pixel</translation>
     </message>
     <message>
         <source>The %1 picture is too large (%2 x %3 pixels; at most %4 million)</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image %1 est trop grande (%2 x %3 pixels ; au plus %4 millions)</translation>
     </message>
     <message>
         <source>The PNG picture is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image PNG est endommagée : %1</translation>
     </message>
     <message>
         <source>The PNG picture has a pixel layout that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image PNG a une disposition de pixels illisible</translation>
     </message>
     <message>
         <source>The JPEG decoder could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Le décodeur JPEG n'a pas pu être démarré</translation>
     </message>
     <message>
         <source>The JPEG picture is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image JPEG est endommagée : %1</translation>
     </message>
     <message>
         <source>CMYK JPEG pictures are not supported; save the picture as RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images JPEG en CMYK ne sont pas prises en charge ; enregistrez l'image en RGB</translation>
     </message>
     <message>
         <source>The JPEG picture is damaged: it repeats its scans too often (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image JPEG est endommagée : elle répète ses passes trop souvent (%1)</translation>
     </message>
     <message>
         <source>The picture is neither PNG nor JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image n'est ni au format PNG ni au format JPEG</translation>
     </message>
     <message>
         <source>Cannot write %1: only grey images are written as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire %1 : seules les images en niveaux de gris sont écrites en PNG</translation>
     </message>
     <message>
         <source>Cannot write %1: the image is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire %1 : l'image est vide</translation>
     </message>
     <message>
         <source>An image without pixels cannot be encoded as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image sans pixels ne peut pas être encodée</translation>
     </message>
     <message>
         <source>Cannot encode the picture as PNG: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'encoder l'image en PNG : %1</translation>
     </message>
     <message>
         <source>could not connect to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de se connecter à %1 : %2</translation>
     </message>
     <message>
         <source>could not connect to %1: bad Bluetooth address</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de se connecter à %1 : adresse Bluetooth incorrecte</translation>
     </message>
     <message>
         <source>Bluetooth read failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la lecture Bluetooth : %2</translation>
     </message>
     <message>
         <source>Bluetooth write failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'écriture Bluetooth : %2</translation>
     </message>
     <message>
         <source>Bluetooth write failed: the printer stopped taking data</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'écriture Bluetooth : l'imprimante n'accepte plus de données</translation>
     </message>
     <message>
-        <source>Enter the printer&apos;s Bluetooth MAC address</source>
-        <translation type="unfinished"></translation>
+        <source>Enter the printer's Bluetooth MAC address</source>
+        <translation>Saisissez l'adresse MAC Bluetooth de l'imprimante</translation>
     </message>
     <message>
         <source>Unknown printer model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle d'imprimante inconnu : %1</translation>
     </message>
     <message>
         <source>Image width %1px too big for %2 (max %3px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur d'image de %1 px trop grande pour %2 (max. %3 px)</translation>
     </message>
     <message>
         <source>Print offset %1,%2 dots is beyond %3 dots (4 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le décalage d'impression (%1 ; %2 points) dépasse %3 points (4 mm)</translation>
     </message>
     <message>
         <source>Printer error</source>
-        <translation>Erreur d&apos;imprimante</translation>
+        <translation>Erreur d'imprimante</translation>
     </message>
     <message>
         <source>Packet type %1 does not fit one byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type de paquet %1 ne tient pas sur un octet</translation>
     </message>
     <message>
         <source>Packet data of %1 bytes does not fit one frame (at most 255)</source>
-        <translation type="unfinished"></translation>
+        <translation>Des données de paquet de %1 octets ne tiennent pas dans une trame (au plus 255)</translation>
     </message>
     <message>
         <source>Cannot encode an image row of width 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'encoder une ligne d'image de largeur 0</translation>
     </message>
     <message>
         <source>Cannot encode row %1 (row numbers end at 65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'encoder la ligne %1 (les numéros de ligne s'arrêtent à 65535)</translation>
     </message>
     <message>
         <source>Image width %1px does not fit one row packet</source>
-        <translation type="unfinished"></translation>
+        <translation>Une largeur d'image de %1 px ne tient pas dans un paquet de ligne</translation>
     </message>
     <message>
         <source>Printer reported an error during printing</source>
-        <translation type="unfinished"></translation>
+        <translation>L'imprimante a signalé une erreur pendant l'impression</translation>
     </message>
     <message>
         <source>Printer did not confirm the end of the print after %1 requests</source>
-        <translation type="unfinished"></translation>
+        <translation>L'imprimante n'a pas confirmé la fin de l'impression après %1 requêtes</translation>
     </message>
     <message>
         <source>Printer declined to start the print (request 0x01)</source>
-        <translation type="unfinished"></translation>
+        <translation>L'imprimante a refusé de démarrer l'impression (requête 0x01)</translation>
     </message>
     <message>
         <source>Printer declined to start the page (request 0x03)</source>
-        <translation type="unfinished"></translation>
+        <translation>L'imprimante a refusé de commencer la page (requête 0x03)</translation>
     </message>
     <message>
         <source>Printer declined the page size of %1 rows of %2 dots (request 0x13)</source>
-        <translation type="unfinished"></translation>
+        <translation>L'imprimante a refusé la taille de page de %1 lignes de %2 points (requête 0x13)</translation>
     </message>
     <message>
         <source>%1 %2 does not fit 16 bits (0..65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ne tient pas sur 16 bits (0..65535)</translation>
     </message>
     <message>
         <source>%1 reply %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse %1 %2</translation>
     </message>
     <message>
         <source>number of %1 bytes is too long (at most 8)</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre sur %1 octets est trop long (au plus 8)</translation>
     </message>
     <message>
         <source>PrinterClient needs a transport</source>
-        <translation type="unfinished"></translation>
+        <translation>PrinterClient nécessite un transport</translation>
     </message>
     <message>
         <source>Printer rejected request %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L'imprimante a rejeté la requête %1</translation>
     </message>
     <message>
         <source>Request %1 not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Requête %1 non prise en charge</translation>
     </message>
     <message>
         <source>No response to request %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse à la requête %1</translation>
     </message>
     <message>
         <source>reply to request %1 carries no data</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse à la requête %1 ne contient aucune donnée</translation>
     </message>
     <message>
         <source>Info key %1 does not fit one byte</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé d'information %1 ne tient pas sur un octet</translation>
     </message>
     <message>
         <source>carries no data</source>
-        <translation type="unfinished"></translation>
+        <translation>ne contient aucune donnée</translation>
     </message>
     <message>
         <source>ends inside the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>s'interrompt au milieu du champ %1</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est pas du texte UTF-8</translation>
     </message>
     <message>
         <source>has %1 bytes after the serial, not 5</source>
-        <translation type="unfinished"></translation>
+        <translation>compte %1 octets après le numéro de série, et non 5</translation>
     </message>
     <message>
         <source>has %1 bytes, at least 3 needed</source>
-        <translation type="unfinished"></translation>
+        <translation>compte %1 octets, il en faut au moins 3</translation>
     </message>
     <message>
         <source>could not configure port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de configurer le port %1 : %2</translation>
     </message>
     <message>
         <source>could not set 115200 baud on %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de régler %1 sur 115200 bauds : %2</translation>
     </message>
     <message>
         <source>could not open port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'ouvrir le port %1 : %2</translation>
     </message>
     <message>
         <source>could not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire depuis %1 : %2</translation>
     </message>
     <message>
         <source>could not write to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'écrire sur %1 : %2</translation>
     </message>
     <message>
         <source>could not write to %1: the printer stopped taking data (nothing sent for %2 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'écrire sur %1 : l'imprimante n'accepte plus de données (rien n'a pu être envoyé depuis %2 s)</translation>
     </message>
     <message>
         <source>device %1 disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>appareil %1 déconnecté</translation>
     </message>
     <message>
         <source>No serial ports detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun port série détecté</translation>
     </message>
     <message>
         <source>Too many serial ports, please select specific one:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de ports série, veuillez en choisir un précis :%1</translation>
     </message>
     <message>
         <source>No printer connection has been chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune connexion d'imprimante n'a été choisie</translation>
     </message>
     <message>
         <source>There is nothing to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'y a rien à imprimer</translation>
     </message>
     <message>
         <source>At most %1 copies of each label can be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'imprimer plus de %1 copies de chaque étiquette</translation>
     </message>
     <message>
         <source>A batch needs data</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lot nécessite des données</translation>
     </message>
     <message>
         <source>Row %1 is beyond the last row (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 est au-delà de la dernière ligne (%2)</translation>
     </message>
     <message>
-        <source>&quot;ecc&quot; must be &quot;L&quot;, &quot;M&quot;, &quot;Q&quot; or &quot;H&quot;, not %1</source>
-        <translation type="unfinished"></translation>
+        <source>"ecc" must be "L", "M", "Q" or "H", not %1</source>
+        <translation>"ecc" doit valoir "L", "M", "Q" ou "H", et non %1</translation>
     </message>
     <message>
         <source>The content of this label is too long to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu de cette étiquette est trop long pour être rendu</translation>
     </message>
     <message>
         <source>Label of %1 mm width is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Une étiquette de %1 mm de large est trop grande pour être rendue</translation>
     </message>
     <message>
         <source>Label of %1 mm width cannot be rendered: the width must be at least 1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rendre une étiquette de %1 mm de large : la largeur doit être d'au moins 1 mm</translation>
     </message>
     <message>
         <source>Label of %1 x %2 mm cannot be rendered: width and length must be at least 1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rendre une étiquette de %1 x %2 mm : la largeur et la longueur doivent être d'au moins 1 mm</translation>
     </message>
     <message>
         <source>Label of %1 x %2 mm is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Une étiquette de %1 x %2 mm est trop grande pour être rendue</translation>
     </message>
     <message>
-        <source>No picture: the item&apos;s text is empty</source>
-        <translation type="unfinished"></translation>
+        <source>No picture: the item's text is empty</source>
+        <translation>Aucune image : le texte de l'élément est vide</translation>
     </message>
     <message>
         <source>The picture must be a data URI (data:image/png;base64,... or data:image/jpeg;base64,...)</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image doit être fournie sous forme de data URI (data:image/png;base64,... ou data:image/jpeg;base64,...)</translation>
     </message>
     <message>
-        <source>The picture&apos;s data URI has no data</source>
-        <translation type="unfinished"></translation>
+        <source>The picture's data URI has no data</source>
+        <translation>Le data URI de l'image ne contient aucune donnée</translation>
     </message>
     <message>
-        <source>The picture&apos;s data URI is not base64-encoded</source>
-        <translation type="unfinished"></translation>
+        <source>The picture's data URI is not base64-encoded</source>
+        <translation>Le data URI de l'image n'est pas encodé en base64</translation>
     </message>
     <message>
-        <source>Pictures of type &quot;%1&quot; are not supported (PNG or JPEG only)</source>
-        <translation type="unfinished"></translation>
+        <source>Pictures of type "%1" are not supported (PNG or JPEG only)</source>
+        <translation>Les images de type « %1 » ne sont pas prises en charge (PNG ou JPEG uniquement)</translation>
     </message>
     <message>
         <source>The picture is too large (more than %1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image est trop volumineuse (plus de %1 Mo)</translation>
     </message>
     <message>
-        <source>The picture&apos;s data URI holds invalid base64 text</source>
-        <translation type="unfinished"></translation>
+        <source>The picture's data URI holds invalid base64 text</source>
+        <translation>Le data URI de l'image contient du texte base64 non valide</translation>
     </message>
     <message>
-        <source>The picture&apos;s data URI holds no bytes</source>
-        <translation type="unfinished"></translation>
+        <source>The picture's data URI holds no bytes</source>
+        <translation>Le data URI de l'image ne contient aucun octet</translation>
     </message>
     <message>
         <source>Emoji text of %1 characters is too long to render (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un texte d'émojis de %1 caractères est trop long pour être rendu (au plus %2)</translation>
     </message>
     <message>
         <source>Emoji of %1 glyphs is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Un émoji de %1 glyphes est trop grand pour être rendu</translation>
     </message>
     <message>
         <source>Emoji of %1 px is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Un émoji de %1 px est trop grand pour être rendu</translation>
     </message>
     <message>
         <source>Emoji height %1 px is out of range (1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur d'émoji de %1 px est hors limites (1 à %2)</translation>
     </message>
     <message>
         <source>Thumbnail size %1 px is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille de vignette de %1 px est hors limites</translation>
     </message>
     <message>
         <source>Cannot initialise the FreeType library</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'initialiser la bibliothèque FreeType</translation>
     </message>
     <message>
         <source>Cannot open font %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir la police %1 : %2</translation>
     </message>
     <message>
         <source>Cannot size font %1 at %2 px: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de régler la police %1 à %2 px : %3</translation>
     </message>
     <message>
         <source>Cannot open font %1 at %2 px: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir la police %1 à %2 px : %3</translation>
     </message>
     <message>
         <source>Font %1 not found (looked in assets/fonts and system dirs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Police %1 introuvable (recherchée dans assets/fonts et dans les dossiers système)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a key of &quot;%2&quot; items</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is not a key of "%2" items</source>
+        <translation>"%1" n'est pas une clé des éléments "%2"</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be a whole number from %2 to %3, not %4</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be a whole number from %2 to %3, not %4</source>
+        <translation>"%1" doit être un nombre entier de %2 à %3, et non %4</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be a number from %2 to %3, not %4</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be a number from %2 to %3, not %4</source>
+        <translation>"%1" doit être un nombre de %2 à %3, et non %4</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be a text of 1 to %2 bytes, not %3</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be a text of 1 to %2 bytes, not %3</source>
+        <translation>"%1" doit être un texte de 1 à %2 octets, et non %3</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be true or false, not %2</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be true or false, not %2</source>
+        <translation>"%1" doit valoir true ou false, et non %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be one of %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be one of %2, not %3</source>
+        <translation>"%1" doit être parmi %2, et non %3</translation>
     </message>
     <message>
         <source>The content needs a label longer than %1 mm, the longest automatic length</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu nécessite une étiquette de plus de %1 mm, la longueur automatique maximale</translation>
     </message>
     <message>
         <source>A template needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Un modèle doit avoir un nom</translation>
     </message>
     <message>
         <source>A template name may have at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de modèle peut comporter au plus %1 caractères</translation>
     </message>
     <message>
-        <source>A template name cannot start with &quot;.&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>A template name cannot start with "."</source>
+        <translation>Un nom de modèle ne peut pas commencer par « . »</translation>
     </message>
     <message>
-        <source>A template name cannot hold &quot;/&quot; or &quot;\&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>A template name cannot hold "/" or "\"</source>
+        <translation>Un nom de modèle ne peut contenir ni « / » ni « \ »</translation>
     </message>
     <message>
         <source>A template name cannot hold a line break or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de modèle ne peut contenir ni saut de ligne ni caractère de contrôle</translation>
     </message>
     <message>
         <source>Cannot make the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1 : %2</translation>
     </message>
     <message>
-        <source>A template called &quot;%1&quot; exists already</source>
-        <translation type="unfinished"></translation>
+        <source>A template called "%1" exists already</source>
+        <translation>Un modèle nommé « %1 » existe déjà</translation>
     </message>
     <message>
         <source>Cannot rename %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de renommer %1 : %2</translation>
     </message>
     <message>
         <source>Cannot delete %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer %1 : %2</translation>
     </message>
     <message>
         <source>Cannot delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer %1</translation>
     </message>
     <message>
         <source>%1 must be a whole number, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être un nombre entier, et non %2</translation>
     </message>
     <message>
         <source>Item %1: %2 is nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément %1 : %2 est trop profondément imbriqué</translation>
     </message>
     <message>
         <source>Item %1: unknown key %2 for a %3 item</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément %1 : clé %2 inconnue pour un élément de type %3</translation>
     </message>
     <message>
         <source>Item %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément %1 : %2</translation>
     </message>
     <message>
         <source>Item %1 must be an object, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L'élément %1 doit être un objet, et non %2</translation>
     </message>
     <message>
         <source>Item %1: missing key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément %1 : clé %2 manquante</translation>
     </message>
     <message>
         <source>Item %1: unknown key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément %1 : clé %2 inconnue</translation>
     </message>
     <message>
-        <source>&quot;auto_length&quot;: %1 must be a number from %2 to %3, not %4</source>
-        <translation type="unfinished"></translation>
+        <source>"auto_length": %1 must be a number from %2 to %3, not %4</source>
+        <translation>"auto_length" : %1 doit être un nombre de %2 à %3, et non %4</translation>
     </message>
     <message>
-        <source>&quot;auto_length&quot; must be an object, not %1</source>
-        <translation type="unfinished"></translation>
+        <source>"auto_length" must be an object, not %1</source>
+        <translation>"auto_length" doit être un objet, et non %1</translation>
     </message>
     <message>
-        <source>&quot;auto_length&quot;: unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <source>"auto_length": unknown key %1</source>
+        <translation>"auto_length" : clé %1 inconnue</translation>
     </message>
     <message>
         <source>A design must be a JSON object, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Une maquette doit être un objet JSON, et non %1</translation>
     </message>
     <message>
-        <source>&quot;preset&quot; is nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <source>"preset" is nested too deeply</source>
+        <translation>"preset" est trop profondément imbriqué</translation>
     </message>
     <message>
-        <source>&quot;items&quot; must be an array, not %1</source>
-        <translation type="unfinished"></translation>
+        <source>"items" must be an array, not %1</source>
+        <translation>"items" doit être un tableau, et non %1</translation>
     </message>
     <message>
         <source>The design has %1 items; at most %2 are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>La maquette contient %1 éléments ; %2 au plus sont autorisés</translation>
     </message>
     <message>
         <source>Not a JSON file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas un fichier JSON : %1</translation>
     </message>
     <message>
         <source>The picture would be %1 px wide at %2 px high (at most %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image ferait %1 px de large sur %2 px de haut (au plus %3)</translation>
     </message>
     <message>
         <source>A picture cannot be fitted into %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de faire tenir une image dans %1 x %2 pixels</translation>
     </message>
     <message>
         <source>Picture size %1 px is outside 1..%2</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille d'image de %1 px est hors de 1..%2</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1</translation>
     </message>
     <message>
         <source>%1 is too large for a picture (more than %2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop volumineux pour une image (plus de %2 Mo)</translation>
     </message>
     <message>
         <source>The picture has no pixels</source>
-        <translation>L&apos;image ne contient aucun pixel</translation>
+        <translation>L'image ne contient aucun pixel</translation>
     </message>
     <message>
         <source>The bold text font has not been located</source>
-        <translation type="unfinished"></translation>
+        <translation>La police du texte gras est introuvable</translation>
     </message>
     <message>
         <source>The regular text font has not been located</source>
-        <translation type="unfinished"></translation>
+        <translation>La police du texte normal est introuvable</translation>
     </message>
     <message>
         <source>The emoji font has not been located</source>
-        <translation type="unfinished"></translation>
+        <translation>La police des émojis est introuvable</translation>
     </message>
     <message>
         <source>%1 would take the render beyond its limit of %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ferait dépasser au rendu sa limite de %2 pixels</translation>
     </message>
     <message>
         <source>Shape height (size) %1 px is outside %2..%3</source>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur de la forme (taille) de %1 px est hors de %2..%3</translation>
     </message>
     <message>
         <source>Text size %1 px is out of range (1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille de texte de %1 px est hors limites (1 à %2)</translation>
     </message>
     <message>
         <source>Text of %1 bytes is too long to render (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un texte de %1 octets est trop long pour être rendu (au plus %2)</translation>
     </message>
     <message>
         <source>Text block of %1 x %2 pixels is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Un bloc de texte de %1 x %2 pixels est trop grand pour être rendu</translation>
     </message>
     <message>
         <source>Line %1: the quoted value %2 is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : la valeur entre guillemets %2 n'est pas fermée</translation>
     </message>
     <message>
         <source>Line %1: unexpected text after the closing quote of value %2 (a quote inside a quoted value is written twice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : texte inattendu après le guillemet fermant de la valeur %2 (un guillemet à l'intérieur d'une valeur entre guillemets s'écrit en double)</translation>
     </message>
     <message>
         <source>Line %1: %2 values, but the header names %3 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2 valeurs, mais l'en-tête nomme %3 colonne</translation>
     </message>
     <message>
         <source>Line %1: %2 values, but the header names %3 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2 valeurs, mais l'en-tête nomme %3 colonnes</translation>
     </message>
     <message>
         <source>More than %1 rows of data</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 lignes de données</translation>
     </message>
     <message>
         <source>The data has no header line naming its columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données n'ont pas de ligne d'en-tête nommant leurs colonnes</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
-        <source>&quot;data&quot; is not understood and is kept as it is: %1</source>
-        <translation type="unfinished"></translation>
+        <source>"data" is not understood and is kept as it is: %1</source>
+        <translation>"data" n'est pas compris et est conservé tel quel : %1</translation>
     </message>
     <message>
-        <source>unknown key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>unknown key "%1"</source>
+        <translation>clé "%1" inconnue</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be a whole number</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be a whole number</source>
+        <translation>"%1" doit être un nombre entier</translation>
     </message>
     <message>
-        <source>a running number needs &quot;count&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>a running number needs "count"</source>
+        <translation>une numérotation nécessite "count"</translation>
     </message>
     <message>
         <source>it must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>ce doit être un objet</translation>
     </message>
     <message>
-        <source>it needs a &quot;kind&quot; text</source>
-        <translation type="unfinished"></translation>
+        <source>it needs a "kind" text</source>
+        <translation>il lui faut un texte "kind"</translation>
     </message>
     <message>
-        <source>unknown kind &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>unknown kind "%1"</source>
+        <translation>type "%1" inconnu</translation>
     </message>
     <message>
-        <source>a CSV source needs a &quot;path&quot; text</source>
-        <translation type="unfinished"></translation>
+        <source>a CSV source needs a "path" text</source>
+        <translation>une source CSV nécessite un texte "path"</translation>
     </message>
     <message>
         <source>the count of a running number must be from 1 to %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre d'une numérotation doit être compris entre 1 et %1, et non %2</translation>
     </message>
     <message>
         <source>the running number %1:%2:%3 runs beyond the largest number</source>
-        <translation type="unfinished"></translation>
+        <translation>la numérotation %1:%2:%3 dépasse le plus grand nombre possible</translation>
     </message>
     <message>
-        <source>expected START:STEP:COUNT (for example 1:1:100), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>expected START:STEP:COUNT (for example 1:1:100), not "%1"</source>
+        <translation>format attendu : START:STEP:COUNT (par exemple 1:1:100), et non « %1 »</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; is too small (expected START:STEP:COUNT, for example 1:1:100)</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2" is too small (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <translation>%1 « %2 » est trop petit (format attendu : START:STEP:COUNT, par exemple 1:1:100)</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; is too large (expected START:STEP:COUNT, for example 1:1:100)</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2" is too large (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <translation>%1 « %2 » est trop grand (format attendu : START:STEP:COUNT, par exemple 1:1:100)</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; is not a whole number (expected START:STEP:COUNT, for example 1:1:100)</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2" is not a whole number (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <translation>%1 « %2 » n'est pas un nombre entier (format attendu : START:STEP:COUNT, par exemple 1:1:100)</translation>
     </message>
     <message>
         <source>%1 (rows are written like 2-5,9: numbers from 1 and ranges, separated by commas)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (les lignes s'écrivent comme 2-5,9 : des numéros à partir de 1 et des plages, séparés par des virgules)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a row number or a range</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is not a row number or a range</source>
+        <translation>« %1 » n'est ni un numéro de ligne ni une plage</translation>
     </message>
     <message>
         <source>row %1 is beyond any batch</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 dépasse la taille maximale d'un lot</translation>
     </message>
     <message>
-        <source>rows are counted from 1, so &quot;%1&quot; names no row</source>
-        <translation type="unfinished"></translation>
+        <source>rows are counted from 1, so "%1" names no row</source>
+        <translation>les lignes sont numérotées à partir de 1 : « %1 » ne désigne donc aucune ligne</translation>
     </message>
     <message>
         <source>no rows given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune ligne indiquée</translation>
     </message>
     <message>
-        <source>an empty entry between commas in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>an empty entry between commas in "%1"</source>
+        <translation>une entrée vide entre deux virgules dans « %1 »</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; has no first row</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" has no first row</source>
+        <translation>« %1 » n'a pas de première ligne</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; runs backwards; write %2-%3</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" runs backwards; write %2-%3</source>
+        <translation>« %1 » est à l'envers ; écrivez %2-%3</translation>
     </message>
     <message>
         <source>row %1 is beyond the last row (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 est au-delà de la dernière ligne (%2)</translation>
     </message>
     <message>
-        <source>The download&apos;s Content-Length &quot;%1&quot; is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <source>The download's Content-Length "%1" is not a whole number</source>
+        <translation>L'en-tête Content-Length « %1 » du téléchargement n'est pas un nombre entier</translation>
     </message>
     <message>
         <source>The download from %1 is larger than the %2 an update may have</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement depuis %1 dépasse les %2 autorisés pour une mise à jour</translation>
     </message>
     <message>
         <source>The temporary directory is unknown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier temporaire est inconnu : %1</translation>
     </message>
     <message>
         <source>Could not create a private directory in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un dossier privé dans %1 : %2</translation>
     </message>
     <message>
         <source>Could not read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>Could not start %1: error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer %1 : erreur %2</translation>
     </message>
     <message>
         <source>Could not start /bin/sh %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer /bin/sh %1 : %2</translation>
     </message>
     <message>
-        <source>Could not find the running program&apos;s path</source>
-        <translation type="unfinished"></translation>
+        <source>Could not find the running program's path</source>
+        <translation>Impossible de trouver le chemin du programme en cours d'exécution</translation>
     </message>
     <message>
-        <source>Could not find the running program&apos;s path: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Could not find the running program's path: %1</source>
+        <translation>Impossible de trouver le chemin du programme en cours d'exécution : %1</translation>
     </message>
     <message>
-        <source>The program&apos;s file %1 has been removed or replaced since the program started; start it again to update it</source>
-        <translation type="unfinished"></translation>
+        <source>The program's file %1 has been removed or replaced since the program started; start it again to update it</source>
+        <translation>Le fichier du programme %1 a été supprimé ou remplacé depuis le démarrage du programme ; relancez-le pour le mettre à jour</translation>
     </message>
     <message>
         <source>The verified update %1 has vanished</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour vérifiée %1 a disparu</translation>
     </message>
     <message>
         <source>The verified update %1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour vérifiée %1 n'est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Could not create a file beside %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un fichier à côté de %1 : %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire %1 : %2</translation>
     </message>
     <message>
         <source>Could not make %1 executable: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rendre %1 exécutable : %2</translation>
     </message>
     <message>
         <source>Could not start a request for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer une requête vers %1</translation>
     </message>
     <message>
         <source>it did not finish within %1</source>
-        <translation type="unfinished"></translation>
+        <translation>elle ne s'est pas terminée dans le délai de %1</translation>
     </message>
     <message>
         <source>Request for %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête vers %1 a échoué : %2</translation>
     </message>
     <message>
         <source>The answer from %1 is larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de %1 dépasse %2 octets</translation>
     </message>
     <message>
-        <source>The home directory is unknown, so the program&apos;s fonts cannot be unpacked</source>
-        <translation type="unfinished"></translation>
+        <source>The home directory is unknown, so the program's fonts cannot be unpacked</source>
+        <translation>Le dossier personnel est inconnu : les polices du programme ne peuvent donc pas être extraites</translation>
     </message>
     <message>
         <source>Could not create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer %1 : %2</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire %1</translation>
     </message>
     <message>
         <source>Could not remove %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer %1 : %2</translation>
     </message>
     <message>
         <source>The release service gave an unexpected answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service des versions a donné une réponse inattendue : %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not text</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is not text</source>
+        <translation>"%1" n'est pas un texte</translation>
     </message>
     <message>
-        <source>asset %1 has no &quot;browser_download_url&quot; text</source>
-        <translation type="unfinished"></translation>
+        <source>asset %1 has no "browser_download_url" text</source>
+        <translation>la ressource %1 n'a pas de texte "browser_download_url"</translation>
     </message>
     <message>
         <source>it is not JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n'est pas du JSON</translation>
     </message>
     <message>
         <source>it is nested too deeply (more than %1 levels)</source>
-        <translation type="unfinished"></translation>
+        <translation>son imbrication est trop profonde (plus de %1 niveaux)</translation>
     </message>
     <message>
         <source>it is not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n'est pas un objet JSON</translation>
     </message>
     <message>
-        <source>&quot;assets&quot; is not an array</source>
-        <translation type="unfinished"></translation>
+        <source>"assets" is not an array</source>
+        <translation>"assets" n'est pas un tableau</translation>
     </message>
     <message>
-        <source>&quot;assets&quot; is not an array of objects</source>
-        <translation type="unfinished"></translation>
+        <source>"assets" is not an array of objects</source>
+        <translation>"assets" n'est pas un tableau d'objets</translation>
     </message>
     <message>
-        <source>asset %1 has no &quot;name&quot; text</source>
-        <translation type="unfinished"></translation>
+        <source>asset %1 has no "name" text</source>
+        <translation>la ressource %1 n'a pas de texte "name"</translation>
     </message>
     <message>
         <source>the signature is for version %1, not for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la signature concerne la version %1, et non la %2</translation>
     </message>
     <message>
         <source>the signature is for the file %1, not for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la signature concerne le fichier %1, et non %2</translation>
     </message>
     <message>
-        <source>the signature&apos;s trusted comment does not name the release (it must contain &quot;version:%1 file:%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <source>the signature's trusted comment does not name the release (it must contain "version:%1 file:%2")</source>
+        <translation>le commentaire de confiance de la signature ne désigne pas la version publiée (il doit contenir "version:%1 file:%2")</translation>
     </message>
     <message>
         <source>the signature file is malformed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de signature est mal formé (%1)</translation>
     </message>
     <message>
         <source>the update public key is not a minisign Ed25519 public key</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé publique des mises à jour n'est pas une clé publique minisign Ed25519</translation>
     </message>
     <message>
         <source>it has fewer than four lines</source>
-        <translation type="unfinished"></translation>
+        <translation>il compte moins de quatre lignes</translation>
     </message>
     <message>
         <source>it has more than four lines</source>
-        <translation type="unfinished"></translation>
+        <translation>il compte plus de quatre lignes</translation>
     </message>
     <message>
         <source>no untrusted comment line</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune ligne de commentaire non fiable</translation>
     </message>
     <message>
         <source>the signature line has the wrong length</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne de signature n'a pas la bonne longueur</translation>
     </message>
     <message>
         <source>unknown signature algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>algorithme de signature inconnu</translation>
     </message>
     <message>
         <source>no trusted comment line</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune ligne de commentaire de confiance</translation>
     </message>
     <message>
-        <source>the trusted comment&apos;s signature has the wrong length</source>
-        <translation type="unfinished"></translation>
+        <source>the trusted comment's signature has the wrong length</source>
+        <translation>la signature du commentaire de confiance n'a pas la bonne longueur</translation>
     </message>
     <message>
         <source>the signature was made by another key (key %1, expected %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>la signature a été faite avec une autre clé (clé %1, attendue : %2)</translation>
     </message>
     <message>
-        <source>the file is too large for the legacy signature form; it must be signed prehashed (minisign&apos;s default)</source>
-        <translation type="unfinished"></translation>
+        <source>the file is too large for the legacy signature form; it must be signed prehashed (minisign's default)</source>
+        <translation>le fichier est trop volumineux pour l'ancienne forme de signature ; il doit être signé avec pré-hachage (le mode par défaut de minisign)</translation>
     </message>
     <message>
         <source>the signature does not match the downloaded file</source>
-        <translation type="unfinished"></translation>
+        <translation>la signature ne correspond pas au fichier téléchargé</translation>
     </message>
     <message>
-        <source>the signature&apos;s trusted comment does not match</source>
-        <translation type="unfinished"></translation>
+        <source>the signature's trusted comment does not match</source>
+        <translation>le commentaire de confiance de la signature ne correspond pas</translation>
     </message>
     <message>
         <source>The downloaded update could not be verified and was deleted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour téléchargée n'a pas pu être vérifiée et a été supprimée : %1.</translation>
     </message>
     <message>
         <source>the release publishes no signature (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la version publiée ne fournit aucune signature (%1)</translation>
     </message>
     <message>
         <source>its signature %1 could not be fetched: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sa signature %1 n'a pas pu être récupérée : %2</translation>
     </message>
     <message>
         <source>Release %1 has no file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version publiée %1 ne contient pas de fichier %2.</translation>
     </message>
     <message>
         <source>Release %1 is not newer than this version (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La version publiée %1 n'est pas plus récente que la version actuelle (%2).</translation>
     </message>
 </context>
 <context>
@@ -1414,34 +1407,34 @@
     </message>
     <message>
         <source>%1 is not installed here: drawn in %2</source>
-        <translation>%1 n&apos;est pas installée ici&#xa0;: rendu en %2</translation>
+        <translation>%1 n'est pas installée ici : rendu en %2</translation>
     </message>
 </context>
 <context>
     <name>tagforge::ItemKind</name>
     <message>
         <source>L (7 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>L (7 %)</translation>
     </message>
     <message>
         <source>M (15 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>M (15 %)</translation>
     </message>
     <message>
         <source>Q (25 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Q (25 %)</translation>
     </message>
     <message>
         <source>H (30 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>H (30 %)</translation>
     </message>
     <message>
         <source>Error correction</source>
-        <translation>Correction d&apos;erreurs</translation>
+        <translation>Correction d'erreurs</translation>
     </message>
     <message>
         <source>Change Error Correction</source>
-        <translation>Modifier la correction d&apos;erreurs</translation>
+        <translation>Modifier la correction d'erreurs</translation>
     </message>
     <message>
         <source>Symbology</source>
@@ -1521,7 +1514,7 @@
     </message>
     <message>
         <source>Change Invert</source>
-        <translation>Modifier l&apos;inversion</translation>
+        <translation>Modifier l'inversion</translation>
     </message>
     <message>
         <source>+ Picture…</source>
@@ -1533,7 +1526,7 @@
     </message>
     <message>
         <source>Paste Picture</source>
-        <translation>Coller l&apos;image</translation>
+        <translation>Coller l'image</translation>
     </message>
     <message>
         <source>Width</source>
@@ -1549,7 +1542,7 @@
     </message>
     <message>
         <source>Change Stroke</source>
-        <translation>Modifier l&apos;épaisseur</translation>
+        <translation>Modifier l'épaisseur</translation>
     </message>
     <message>
         <source>Fill</source>
@@ -1589,7 +1582,7 @@
     </message>
     <message>
         <source>Add a box around the whole label</source>
-        <translation>Ajouter un cadre autour de toute l&apos;étiquette</translation>
+        <translation>Ajouter un cadre autour de toute l'étiquette</translation>
     </message>
     <message>
         <source>Add Frame</source>
@@ -1665,7 +1658,7 @@
     </message>
     <message>
         <source>Change Spacing</source>
-        <translation>Modifier l&apos;interligne</translation>
+        <translation>Modifier l'interligne</translation>
     </message>
     <message>
         <source>+ Text</source>
@@ -1696,7 +1689,7 @@
     </message>
     <message>
         <source>Align Centres Across</source>
-        <translation>Centrer sur l&apos;axe vertical</translation>
+        <translation>Centrer sur l'axe vertical</translation>
     </message>
     <message>
         <source>Centre the selected items on one vertical line</source>
@@ -1720,7 +1713,7 @@
     </message>
     <message>
         <source>Align Centres Down</source>
-        <translation>Centrer sur l&apos;axe horizontal</translation>
+        <translation>Centrer sur l'axe horizontal</translation>
     </message>
     <message>
         <source>Centre the selected items on one horizontal line</source>
@@ -1740,7 +1733,7 @@
     </message>
     <message>
         <source>Equal gaps across between three or more items; the outermost stay</source>
-        <translation>Espacements horizontaux égaux entre trois éléments ou plus&#xa0;; les éléments extrêmes restent en place</translation>
+        <translation>Espacements horizontaux égaux entre trois éléments ou plus ; les éléments extrêmes restent en place</translation>
     </message>
     <message>
         <source>Distribute Vertically</source>
@@ -1748,11 +1741,11 @@
     </message>
     <message>
         <source>Equal gaps down between three or more items; the outermost stay</source>
-        <translation>Espacements verticaux égaux entre trois éléments ou plus&#xa0;; les éléments extrêmes restent en place</translation>
+        <translation>Espacements verticaux égaux entre trois éléments ou plus ; les éléments extrêmes restent en place</translation>
     </message>
     <message>
         <source>Render error: %1</source>
-        <translation>Erreur de rendu&#xa0;: %1</translation>
+        <translation>Erreur de rendu : %1</translation>
     </message>
     <message>
         <source>Align</source>
@@ -1768,7 +1761,7 @@
     </message>
     <message>
         <source>Drag items to move, their handles to size (Shift keeps the shape, Alt does not snap) · arrow keys nudge (Shift = 10 px) · Tab steps through items · Delete removes</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser les éléments pour les déplacer, leurs poignées pour les redimensionner (Maj garde les proportions, Alt sans aimantation) · flèches pour décaler (Maj = 10 px) · Tab passe d'un élément à l'autre · Suppr pour supprimer</translation>
     </message>
     <message>
         <source>Move</source>
@@ -1788,7 +1781,7 @@
     </message>
     <message>
         <source>Nothing to paste: the clipboard holds no items, picture or text</source>
-        <translation>Rien à coller&#xa0;: le presse-papiers ne contient ni élément, ni image, ni texte</translation>
+        <translation>Rien à coller : le presse-papiers ne contient ni élément, ni image, ni texte</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1832,7 +1825,7 @@
     </message>
     <message>
         <source>Printer settings…</source>
-        <translation>Réglages de l&apos;imprimante…</translation>
+        <translation>Réglages de l'imprimante…</translation>
     </message>
     <message>
         <source>Duplicate</source>
@@ -1844,11 +1837,11 @@
     </message>
     <message>
         <source>⟲ 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>⟲ 90°</translation>
     </message>
     <message>
         <source>⟳ 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>⟳ 90°</translation>
     </message>
     <message>
         <source>Center H</source>
@@ -1868,7 +1861,7 @@
     </message>
     <message>
         <source>Send to Back</source>
-        <translation>Mettre à l&apos;arrière-plan</translation>
+        <translation>Mettre à l'arrière-plan</translation>
     </message>
     <message>
         <source>Bring Forward</source>
@@ -1904,15 +1897,15 @@
     </message>
     <message>
         <source>Show the grid and snap to it (Alt while dragging: no snapping)</source>
-        <translation>Afficher la grille et y aimanter les éléments (Alt pendant le glissement&#xa0;: sans aimantation)</translation>
+        <translation>Afficher la grille et y aimanter les éléments (Alt pendant le glissement : sans aimantation)</translation>
     </message>
     <message>
         <source>Snap to Guides</source>
         <translation>Aimanter aux repères</translation>
     </message>
     <message>
-        <source>While dragging, line up with the label&apos;s edges and centre and with other items</source>
-        <translation>Pendant le glissement, aligner sur les bords et le centre de l&apos;étiquette et sur les autres éléments</translation>
+        <source>While dragging, line up with the label's edges and centre and with other items</source>
+        <translation>Pendant le glissement, aligner sur les bords et le centre de l'étiquette et sur les autres éléments</translation>
     </message>
     <message>
         <source>Data…</source>
@@ -1956,27 +1949,27 @@
     </message>
     <message>
         <source>Read Printer Status</source>
-        <translation>Lire l&apos;état de l&apos;imprimante</translation>
+        <translation>Lire l'état de l'imprimante</translation>
     </message>
     <message>
-        <source>Read the printer&apos;s status</source>
-        <translation>Lire l&apos;état de l&apos;imprimante</translation>
+        <source>Read the printer's status</source>
+        <translation>Lire l'état de l'imprimante</translation>
     </message>
     <message>
         <source>Fill fields from a CSV file or a running number, one label per row</source>
-        <translation>Remplir les champs à partir d&apos;un fichier CSV ou d&apos;une numérotation, une étiquette par ligne</translation>
+        <translation>Remplir les champs à partir d'un fichier CSV ou d'une numérotation, une étiquette par ligne</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler : %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir : %1</translation>
     </message>
     <message>
         <source>Label design (*.json)</source>
-        <translation>Maquette d&apos;étiquette (*.json)</translation>
+        <translation>Maquette d'étiquette (*.json)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
@@ -1984,7 +1977,7 @@
     </message>
     <message>
         <source>Cannot save</source>
-        <translation>Impossible d&apos;enregistrer</translation>
+        <translation>Impossible d'enregistrer</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -2000,15 +1993,15 @@
     </message>
     <message>
         <source>opening another design</source>
-        <translation>d&apos;ouvrir une autre maquette</translation>
+        <translation>d'ouvrir une autre maquette</translation>
     </message>
     <message>
         <source>closing</source>
-        <translation type="unfinished"></translation>
+        <translation>de fermer</translation>
     </message>
     <message>
-        <source>Save changes to &quot;%1&quot; before %2?</source>
-        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant %2&#xa0;?</translation>
+        <source>Save changes to "%1" before %2?</source>
+        <translation>Enregistrer les modifications de « %1 » avant %2 ?</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
@@ -2020,7 +2013,7 @@
     </message>
     <message>
         <source>Cannot open</source>
-        <translation>Impossible d&apos;ouvrir</translation>
+        <translation>Impossible d'ouvrir</translation>
     </message>
     <message>
         <source>Save as Template</source>
@@ -2028,15 +2021,15 @@
     </message>
     <message>
         <source>Template name:</source>
-        <translation>Nom du modèle&#xa0;:</translation>
+        <translation>Nom du modèle :</translation>
     </message>
     <message>
         <source>Cannot save template</source>
-        <translation>Impossible d&apos;enregistrer le modèle</translation>
+        <translation>Impossible d'enregistrer le modèle</translation>
     </message>
     <message>
-        <source>Replace the template &quot;%1&quot;?</source>
-        <translation>Remplacer le modèle «&#xa0;%1&#xa0;»&#xa0;?</translation>
+        <source>Replace the template "%1"?</source>
+        <translation>Remplacer le modèle « %1 » ?</translation>
     </message>
     <message>
         <source>Saved template %1</source>
@@ -2044,11 +2037,11 @@
     </message>
     <message>
         <source>Open label design</source>
-        <translation>Ouvrir une maquette d&apos;étiquette</translation>
+        <translation>Ouvrir une maquette d'étiquette</translation>
     </message>
     <message>
         <source>Save label design</source>
-        <translation>Enregistrer la maquette d&apos;étiquette</translation>
+        <translation>Enregistrer la maquette d'étiquette</translation>
     </message>
     <message>
         <source>No recent designs</source>
@@ -2060,7 +2053,7 @@
     </message>
     <message>
         <source>Save label as PNG</source>
-        <translation>Enregistrer l&apos;étiquette en PNG</translation>
+        <translation>Enregistrer l'étiquette en PNG</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -2092,15 +2085,15 @@
     </message>
     <message>
         <source>Cannot add picture</source>
-        <translation>Impossible d&apos;ajouter l&apos;image</translation>
+        <translation>Impossible d'ajouter l'image</translation>
     </message>
     <message>
         <source>Nothing to paste: the clipboard holds no picture</source>
-        <translation>Rien à coller&#xa0;: le presse-papiers ne contient aucune image</translation>
+        <translation>Rien à coller : le presse-papiers ne contient aucune image</translation>
     </message>
     <message>
         <source>Cannot paste picture</source>
-        <translation>Impossible de coller l&apos;image</translation>
+        <translation>Impossible de coller l'image</translation>
     </message>
     <message>
         <source>Tagforge Designer</source>
@@ -2112,7 +2105,7 @@
     </message>
     <message>
         <source>Settings not saved: %1</source>
-        <translation>Réglages non enregistrés&#xa0;: %1</translation>
+        <translation>Réglages non enregistrés : %1</translation>
     </message>
     <message>
         <source>Tagforge Designer %1
@@ -2120,7 +2113,11 @@ A label designer for small thermal label printers.
 
 Licence: %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagforge Designer %1
+Logiciel de création d'étiquettes pour petites imprimantes thermiques.
+
+Licence : %2
+%3</translation>
     </message>
     <message>
         <source>Tagforge README</source>
@@ -2128,7 +2125,7 @@ Licence: %2
     </message>
     <message>
         <source>The README is not part of this build.</source>
-        <translation>Le fichier Lisez-moi n&apos;est pas inclus dans cette version.</translation>
+        <translation>Le fichier Lisez-moi n'est pas inclus dans cette version.</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2155,14 +2152,14 @@ Licence: %2
     <name>tagforge::LabelCanvas</name>
     <message>
         <source>Label canvas</source>
-        <translation>Zone de l&apos;étiquette</translation>
+        <translation>Zone de l'étiquette</translation>
     </message>
 </context>
 <context>
     <name>tagforge::LabelDocument</name>
     <message>
         <source>Resize Label</source>
-        <translation>Redimensionner l&apos;étiquette</translation>
+        <translation>Redimensionner l'étiquette</translation>
     </message>
     <message>
         <source>Bring to Front</source>
@@ -2170,7 +2167,7 @@ Licence: %2
     </message>
     <message>
         <source>Send to Back</source>
-        <translation>Mettre à l&apos;arrière-plan</translation>
+        <translation>Mettre à l'arrière-plan</translation>
     </message>
     <message>
         <source>Bring Forward</source>
@@ -2236,15 +2233,15 @@ Licence: %2
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut du système</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>The language changes when Tagforge starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue change au prochain démarrage de Tagforge.</translation>
     </message>
 </context>
 <context>
@@ -2267,11 +2264,11 @@ Licence: %2
     </message>
     <message>
         <source>Cannot print</source>
-        <translation>Impossible d&apos;imprimer</translation>
+        <translation>Impossible d'imprimer</translation>
     </message>
     <message>
         <source>Choose a printer model for the calibration label</source>
-        <translation>Choisissez un modèle d&apos;imprimante pour l&apos;étiquette d&apos;étalonnage</translation>
+        <translation>Choisissez un modèle d'imprimante pour l'étiquette d'étalonnage</translation>
     </message>
     <message>
         <source>Connecting…</source>
@@ -2283,11 +2280,11 @@ Licence: %2
     </message>
     <message>
         <source>Printed %1 of %2</source>
-        <translation>Étiquettes imprimées&#xa0;: %1 sur %2</translation>
+        <translation>Étiquettes imprimées : %1 sur %2</translation>
     </message>
     <message>
-        <source>Printed · the print offset cut ink at the label&apos;s edge</source>
-        <translation>Imprimé · le décalage d&apos;impression a rogné une partie de l&apos;impression au bord de l&apos;étiquette</translation>
+        <source>Printed · the print offset cut ink at the label's edge</source>
+        <translation>Imprimé · le décalage d'impression a rogné une partie de l'impression au bord de l'étiquette</translation>
     </message>
     <message>
         <source>Printed</source>
@@ -2299,11 +2296,11 @@ Licence: %2
     </message>
     <message>
         <source>Print failed</source>
-        <translation>Échec de l&apos;impression</translation>
+        <translation>Échec de l'impression</translation>
     </message>
     <message>
-        <source>Reading the printer&apos;s status…</source>
-        <translation>Lecture de l&apos;état de l&apos;imprimante…</translation>
+        <source>Reading the printer's status…</source>
+        <translation>Lecture de l'état de l'imprimante…</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -2311,11 +2308,11 @@ Licence: %2
     </message>
     <message>
         <source>Printer status unavailable</source>
-        <translation>État de l&apos;imprimante indisponible</translation>
+        <translation>État de l'imprimante indisponible</translation>
     </message>
     <message>
         <source>Searching for devices…</source>
-        <translation>Recherche d&apos;appareils…</translation>
+        <translation>Recherche d'appareils…</translation>
     </message>
     <message>
         <source>Find printer</source>
@@ -2323,13 +2320,15 @@ Licence: %2
     </message>
     <message>
         <source>Could not list the devices: %1</source>
-        <translation>Impossible de lister les appareils&#xa0;: %1</translation>
+        <translation>Impossible de lister les appareils : %1</translation>
     </message>
     <message>
         <source>No serial ports or paired Bluetooth devices found.
 
 Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun port série ni appareil Bluetooth appairé n'a été trouvé.
+
+Appairez d'abord l'imprimante dans les réglages Bluetooth de votre système, ou branchez-la en USB.</translation>
     </message>
     <message>
         <source>Printer set to %1</source>
@@ -2352,11 +2351,11 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>Select printer</source>
-        <translation>Choisir l&apos;imprimante</translation>
+        <translation>Choisir l'imprimante</translation>
     </message>
     <message>
         <source>Serial ports and paired Bluetooth devices:</source>
-        <translation>Ports série et appareils Bluetooth appairés&#xa0;:</translation>
+        <translation>Ports série et appareils Bluetooth appairés :</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2375,7 +2374,7 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>Label type</source>
-        <translation>Type d&apos;étiquette</translation>
+        <translation>Type d'étiquette</translation>
     </message>
     <message>
         <source>Labels left</source>
@@ -2451,11 +2450,11 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>Printer settings: print offset and calibration label</source>
-        <translation>Réglages de l&apos;imprimante&#xa0;: décalage d&apos;impression et étiquette d&apos;étalonnage</translation>
+        <translation>Réglages de l'imprimante : décalage d'impression et étiquette d'étalonnage</translation>
     </message>
     <message>
-        <source>Read the printer&apos;s status</source>
-        <translation>Lire l&apos;état de l&apos;imprimante</translation>
+        <source>Read the printer's status</source>
+        <translation>Lire l'état de l'imprimante</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2463,15 +2462,15 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>Stop printing; the printer stays ready for the next label</source>
-        <translation>Arrêter l&apos;impression&#xa0;; l&apos;imprimante reste prête pour l&apos;étiquette suivante</translation>
+        <translation>Arrêter l'impression ; l'imprimante reste prête pour l'étiquette suivante</translation>
     </message>
     <message>
         <source>Not a whole number — Print refuses it</source>
-        <translation>Pas un nombre entier — «&#xa0;Imprimer&#xa0;» le refuse</translation>
+        <translation>Pas un nombre entier — « Imprimer » le refuse</translation>
     </message>
     <message>
         <source>%1 is below 1 — the printer refuses it</source>
-        <translation>%1 est inférieur à 1 — l&apos;imprimante le refuse</translation>
+        <translation>%1 est inférieur à 1 — l'imprimante le refuse</translation>
     </message>
     <message>
         <source>Connecting…</source>
@@ -2490,15 +2489,15 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>Printer settings</source>
-        <translation>Réglages de l&apos;imprimante</translation>
+        <translation>Réglages de l'imprimante</translation>
     </message>
     <message>
-        <source>Positive moves the print towards the label&apos;s bottom edge</source>
-        <translation>Une valeur positive déplace l&apos;impression vers le bord inférieur de l&apos;étiquette</translation>
+        <source>Positive moves the print towards the label's bottom edge</source>
+        <translation>Une valeur positive déplace l'impression vers le bord inférieur de l'étiquette</translation>
     </message>
     <message>
-        <source>Positive moves the print towards the label&apos;s end</source>
-        <translation>Une valeur positive déplace l&apos;impression vers la fin de l&apos;étiquette</translation>
+        <source>Positive moves the print towards the label's end</source>
+        <translation>Une valeur positive déplace l'impression vers la fin de l'étiquette</translation>
     </message>
     <message>
         <source>Offset across</source>
@@ -2510,22 +2509,22 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>Print the calibration label, read how far its centre cross sits off the middle of the tape, and enter the opposite shift (one step is one dot, 0.125 mm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimez l'étiquette d'étalonnage, mesurez l'écart entre sa croix centrale et le milieu du ruban, puis saisissez le décalage inverse (un pas = un point, soit 0,125 mm).</translation>
     </message>
     <message>
         <source>Print calibration label</source>
-        <translation>Imprimer l&apos;étiquette d&apos;étalonnage</translation>
+        <translation>Imprimer l'étiquette d'étalonnage</translation>
     </message>
     <message>
         <source>Print offset of the %1</source>
-        <translation>Décalage d&apos;impression&#xa0;: %1</translation>
+        <translation>Décalage d'impression : %1</translation>
     </message>
 </context>
 <context>
     <name>tagforge::PropertiesPanel</name>
     <message>
         <source>Change Item</source>
-        <translation>Modifier l&apos;élément</translation>
+        <translation>Modifier l'élément</translation>
     </message>
     <message>
         <source>Move</source>
@@ -2553,18 +2552,18 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
     <name>tagforge::SizeBox</name>
     <message>
         <source>Label size</source>
-        <translation>Taille de l&apos;étiquette</translation>
+        <translation>Taille de l'étiquette</translation>
     </message>
     <message>
         <source>Width</source>
@@ -2604,7 +2603,7 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>The shortest label, also the length of an empty one</source>
-        <translation>L&apos;étiquette la plus courte, c&apos;est aussi la longueur d&apos;une étiquette vide</translation>
+        <translation>L'étiquette la plus courte, c'est aussi la longueur d'une étiquette vide</translation>
     </message>
     <message>
         <source> mm</source>
@@ -2619,11 +2618,11 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>below</source>
-        <translation type="unfinished"></translation>
+        <translation>inférieur à</translation>
     </message>
     <message>
         <source>above</source>
-        <translation type="unfinished"></translation>
+        <translation>supérieur à</translation>
     </message>
     <message>
         <source>%1 is %2 %3 — %3%4 is used</source>
@@ -2634,7 +2633,7 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     <name>tagforge::StatusLines</name>
     <message>
         <source>  ⚠ too wide for %1 (max %2px)</source>
-        <translation>  ⚠ trop large pour %1 (max. %2&#xa0;px)</translation>
+        <translation>  ⚠ trop large pour %1 (max. %2 px)</translation>
     </message>
 </context>
 <context>
@@ -2673,7 +2672,7 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>New name:</source>
-        <translation>Nouveau nom&#xa0;:</translation>
+        <translation>Nouveau nom :</translation>
     </message>
     <message>
         <source>Cannot rename</source>
@@ -2684,8 +2683,8 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
         <translation>Supprimer le modèle</translation>
     </message>
     <message>
-        <source>Delete the template &quot;%1&quot;?</source>
-        <translation>Supprimer le modèle «&#xa0;%1&#xa0;»&#xa0;?</translation>
+        <source>Delete the template "%1"?</source>
+        <translation>Supprimer le modèle « %1 » ?</translation>
     </message>
     <message>
         <source>Cannot delete</source>
@@ -2699,12 +2698,12 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
 <context>
     <name>tagforge::UiLanguage</name>
     <message>
-        <source>Language &quot;%1&quot; is not known; the system&apos;s language is used</source>
-        <translation type="unfinished"></translation>
+        <source>Language "%1" is not known; the system's language is used</source>
+        <translation>Langue « %1 » inconnue ; la langue du système est utilisée</translation>
     </message>
     <message>
-        <source>Language setting is not a text; the system&apos;s language is used</source>
-        <translation type="unfinished"></translation>
+        <source>Language setting is not a text; the system's language is used</source>
+        <translation>Le réglage de langue n'est pas un texte ; la langue du système est utilisée</translation>
     </message>
 </context>
 <context>
@@ -2743,7 +2742,7 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     <message>
         <source>Could not reach the releases page:
 </source>
-        <translation>Impossible d&apos;accéder à la page des versions&#xa0;:
+        <translation>Impossible d'accéder à la page des versions :
 </translation>
     </message>
     <message>
@@ -2752,7 +2751,7 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>Update available: v%1</source>
-        <translation>Mise à jour disponible&#xa0;: v%1</translation>
+        <translation>Mise à jour disponible : v%1</translation>
     </message>
     <message>
         <source>Version %1 is available (you have %2).</source>

@@ -1,15 +1,14 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="nl_NL">
 <context>
     <name>tagforge::Advice</name>
     <message>
-        <source>Add your user to the &apos;dialout&apos; group, then log in again.</source>
-        <translation>Voeg uw gebruiker toe aan de groep &apos;dialout&apos; en meld u daarna opnieuw aan.</translation>
+        <source>Add your user to the 'dialout' group, then log in again.</source>
+        <translation>Voeg uw gebruiker toe aan de groep 'dialout' en meld u daarna opnieuw aan.</translation>
     </message>
     <message>
         <source>Close any other program that is using the printer.</source>
-        <translation>Sluit alle andere programma&apos;s die de printer gebruiken.</translation>
+        <translation>Sluit alle andere programma's die de printer gebruiken.</translation>
     </message>
     <message>
         <source>Plug the printer in and switch it on, or check the port name.</source>
@@ -28,7 +27,7 @@
         <translation>Deze computer heeft geen Bluetooth, of Bluetooth staat uit.</translation>
     </message>
     <message>
-        <source>Pair the printer in your system&apos;s Bluetooth settings first.</source>
+        <source>Pair the printer in your system's Bluetooth settings first.</source>
         <translation>Koppel de printer eerst in de Bluetooth-instellingen van uw systeem.</translation>
     </message>
     <message>
@@ -40,7 +39,7 @@
         <translation>Controleer of de printer aan staat en binnen bereik is, en druk daarna opnieuw af.</translation>
     </message>
     <message>
-        <source>Check the printer&apos;s connection, then try again.</source>
+        <source>Check the printer's connection, then try again.</source>
         <translation>Controleer de verbinding van de printer en probeer het opnieuw.</translation>
     </message>
     <message>
@@ -60,7 +59,7 @@
         <translation>Controleer de etiketrol en de klep, en druk daarna opnieuw af.</translation>
     </message>
     <message>
-        <source>Check that the chosen model is this printer&apos;s model.</source>
+        <source>Check that the chosen model is this printer's model.</source>
         <translation>Controleer of het gekozen model het model van deze printer is.</translation>
     </message>
     <message>
@@ -72,12 +71,12 @@
         <translation>Sluit de printer via USB aan en zet hem aan.</translation>
     </message>
     <message>
-        <source>Enter the printer&apos;s port as its address.</source>
+        <source>Enter the printer's port as its address.</source>
         <translation>Voer de poort van de printer in als adres.</translation>
     </message>
     <message>
         <source>Choose one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een van %1.</translation>
     </message>
     <message>
         <source>Choose a narrower label or the printer model that takes it.</source>
@@ -92,10 +91,8 @@
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>
+            <numerusform>%n rij</numerusform><numerusform>%n rijen</numerusform></translation>
     </message>
     <message>
         <source>Save PNG</source>
@@ -107,10 +104,8 @@
     </message>
     <message numerus="yes">
         <source>%n label(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>
+            <numerusform>%n etiket</numerusform><numerusform>%n etiketten</numerusform></translation>
     </message>
     <message>
         <source>No data attached</source>
@@ -157,7 +152,7 @@
         <translation>Volgnummer koppelen</translation>
     </message>
     <message>
-        <source>Replace the CSV data &quot;%1&quot; with a running number?</source>
+        <source>Replace the CSV data "%1" with a running number?</source>
         <translation>De CSV-gegevens “%1” vervangen door een volgnummer?</translation>
     </message>
     <message>
@@ -178,7 +173,7 @@
     </message>
     <message>
         <source>%1 %2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2/%3</translation>
     </message>
     <message>
         <source>Cannot print</source>
@@ -234,7 +229,7 @@
     </message>
     <message>
         <source>Save labels as PNGs</source>
-        <translation>Etiketten opslaan als PNG&apos;s</translation>
+        <translation>Etiketten opslaan als PNG's</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -242,7 +237,7 @@
     </message>
     <message>
         <source>Saved %1 PNGs: %2 … %3</source>
-        <translation>%1 PNG&apos;s opgeslagen: %2 … %3</translation>
+        <translation>%1 PNG's opgeslagen: %2 … %3</translation>
     </message>
 </context>
 <context>
@@ -264,17 +259,15 @@
     </message>
     <message>
         <source>feed</source>
-        <translation type="unfinished"></translation>
+        <translation>doorvoer</translation>
     </message>
 </context>
 <context>
     <name>tagforge::CanvasView</name>
     <message numerus="yes">
         <source>%n item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>
+            <numerusform>%n object</numerusform><numerusform>%n objecten</numerusform></translation>
     </message>
     <message>
         <source>%1 x %2 px (%3 x %4 mm%5) · %6</source>
@@ -293,7 +286,7 @@
         <translation>  ⚠ %1 buiten het etiket</translation>
     </message>
     <message>
-        <source>  ⚠ %1 clipped at the label&apos;s edge</source>
+        <source>  ⚠ %1 clipped at the label's edge</source>
         <translation>  ⚠ %1 afgesneden aan de rand van het etiket</translation>
     </message>
     <message>
@@ -314,11 +307,11 @@
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1×</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -350,7 +343,7 @@
     </message>
     <message>
         <source> “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation> “%1”</translation>
     </message>
     <message>
         <source>, centre at %1, %2 mm</source>
@@ -424,7 +417,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -455,187 +448,187 @@
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven: %2</translation>
     </message>
     <message>
         <source>it is a symbolic link, and numbered outputs are not written through links</source>
-        <translation type="unfinished"></translation>
+        <translation>het is een symbolische koppeling en genummerde uitvoerbestanden worden niet via koppelingen geschreven</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>het is %1, geen gewoon bestand</translation>
     </message>
     <message>
         <source>Dithering needs a grey image</source>
-        <translation type="unfinished"></translation>
+        <translation>Dithering vereist een grijswaardenafbeelding</translation>
     </message>
     <message>
         <source>Invalid field value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige veldwaarde</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand niet gevonden</translation>
     </message>
     <message>
         <source>Framing error</source>
-        <translation type="unfinished"></translation>
+        <translation>Framingfout</translation>
     </message>
     <message>
         <source>Reply format error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in antwoordformaat</translation>
     </message>
     <message>
         <source>Port selection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij poortselectie</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet lezen: %2</translation>
     </message>
     <message>
         <source>%1 is larger than %2, too large for %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is groter dan %2, te groot voor %3</translation>
     </message>
     <message>
         <source>Cannot read %1: it is %2, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet lezen: het is %2, geen gewoon bestand</translation>
     </message>
     <message>
         <source>Image size %1 x %2 is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsformaat %1 x %2 is ongeldig</translation>
     </message>
     <message>
         <source>Image of %1 x %2 pixels is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding van %1 x %2 pixels is te groot</translation>
     </message>
     <message>
         <source>%1: cannot place a %2-channel image onto a %3-channel image</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kan geen afbeelding met %2 kanalen op een afbeelding met %3 kanalen plaatsen</translation>
     </message>
     <message>
         <source>paste: the mask must be a grey image</source>
-        <translation type="unfinished"></translation>
+        <translation>plakken: het masker moet een grijswaardenafbeelding zijn</translation>
     </message>
     <message>
         <source>paste: the mask is %1 x %2 but the image is %3 x %4</source>
-        <translation type="unfinished"></translation>
+        <translation>plakken: het masker is %1 x %2, maar de afbeelding is %3 x %4</translation>
     </message>
     <message>
         <source>Cannot crop to the box (%1, %2, %3, %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet bijsnijden tot het kader (%1, %2, %3, %4)</translation>
     </message>
     <message>
         <source>Only an RGBA or RGB image can be flattened onto white</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen een RGBA- of RGB-afbeelding kan op een witte achtergrond worden samengevoegd</translation>
     </message>
     <message>
         <source>Cannot resize an image to %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het formaat van een afbeelding niet wijzigen naar %1 x %2 pixels</translation>
     </message>
     <message>
         <source>Cannot resize an empty image</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het formaat van een lege afbeelding niet wijzigen</translation>
     </message>
     <message>
         <source>Cannot enlarge an image by a factor of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan een afbeelding niet met een factor %1 vergroten</translation>
     </message>
     <message>
         <source>Cannot turn an image by a non-finite angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan een afbeelding niet over een niet-eindige hoek draaien</translation>
     </message>
     <message>
         <source>The JSON text is nested too deeply (more than %1 levels)</source>
-        <translation type="unfinished"></translation>
+        <translation>De JSON-tekst is te diep genest (meer dan %1 niveaus)</translation>
     </message>
     <message>
         <source>The %1 picture has no pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1-afbeelding heeft geen pixels</translation>
     </message>
     <message>
         <source>The %1 picture is too large (%2 x %3 pixels; at most %4 million)</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1-afbeelding is te groot (%2 x %3 pixels; hoogstens %4 miljoen)</translation>
     </message>
     <message>
         <source>The PNG picture is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De PNG-afbeelding is beschadigd: %1</translation>
     </message>
     <message>
         <source>The PNG picture has a pixel layout that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>De PNG-afbeelding heeft een pixelindeling die niet kan worden gelezen</translation>
     </message>
     <message>
         <source>The JPEG decoder could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>De JPEG-decoder kon niet worden gestart</translation>
     </message>
     <message>
         <source>The JPEG picture is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De JPEG-afbeelding is beschadigd: %1</translation>
     </message>
     <message>
         <source>CMYK JPEG pictures are not supported; save the picture as RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK-JPEG-afbeeldingen worden niet ondersteund; sla de afbeelding op als RGB</translation>
     </message>
     <message>
         <source>The JPEG picture is damaged: it repeats its scans too often (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De JPEG-afbeelding is beschadigd: de scans worden te vaak herhaald (%1)</translation>
     </message>
     <message>
         <source>The picture is neither PNG nor JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding is geen PNG en ook geen JPEG</translation>
     </message>
     <message>
         <source>Cannot write %1: only grey images are written as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven: alleen grijswaardenafbeeldingen worden als PNG geschreven</translation>
     </message>
     <message>
         <source>Cannot write %1: the image is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven: de afbeelding is leeg</translation>
     </message>
     <message>
         <source>An image without pixels cannot be encoded as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Een afbeelding zonder pixels kan niet als beeldbestand worden gecodeerd</translation>
     </message>
     <message>
         <source>Cannot encode the picture as PNG: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de afbeelding niet als PNG coderen: %1</translation>
     </message>
     <message>
         <source>could not connect to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan geen verbinding maken met %1: %2</translation>
     </message>
     <message>
         <source>could not connect to %1: bad Bluetooth address</source>
-        <translation type="unfinished"></translation>
+        <translation>kan geen verbinding maken met %1: ongeldig Bluetooth-adres</translation>
     </message>
     <message>
         <source>Bluetooth read failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen via Bluetooth mislukt: %2</translation>
     </message>
     <message>
         <source>Bluetooth write failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven via Bluetooth mislukt: %2</translation>
     </message>
     <message>
         <source>Bluetooth write failed: the printer stopped taking data</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven via Bluetooth mislukt: de printer neemt geen gegevens meer aan</translation>
     </message>
     <message>
-        <source>Enter the printer&apos;s Bluetooth MAC address</source>
-        <translation type="unfinished"></translation>
+        <source>Enter the printer's Bluetooth MAC address</source>
+        <translation>Voer het Bluetooth-MAC-adres van de printer in</translation>
     </message>
     <message>
         <source>Unknown printer model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend printermodel: %1</translation>
     </message>
     <message>
         <source>Image width %1px too big for %2 (max %3px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbreedte %1px te groot voor %2 (max. %3px)</translation>
     </message>
     <message>
         <source>Print offset %1,%2 dots is beyond %3 dots (4 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukverschuiving van %1,%2 punten is groter dan %3 punten (4 mm)</translation>
     </message>
     <message>
         <source>Printer error</source>
@@ -643,399 +636,399 @@
     </message>
     <message>
         <source>Packet type %1 does not fit one byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakkettype %1 past niet in één byte</translation>
     </message>
     <message>
         <source>Packet data of %1 bytes does not fit one frame (at most 255)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakketgegevens van %1 bytes passen niet in één frame (hoogstens 255)</translation>
     </message>
     <message>
         <source>Cannot encode an image row of width 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen afbeeldingsrij met breedte 0 coderen</translation>
     </message>
     <message>
         <source>Cannot encode row %1 (row numbers end at 65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan rij %1 niet coderen (rijnummers gaan tot en met 65535)</translation>
     </message>
     <message>
         <source>Image width %1px does not fit one row packet</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbreedte %1px past niet in één rijpakket</translation>
     </message>
     <message>
         <source>Printer reported an error during printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer meldde een fout tijdens het afdrukken</translation>
     </message>
     <message>
         <source>Printer did not confirm the end of the print after %1 requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer heeft het einde van de afdruk na %1 verzoeken niet bevestigd</translation>
     </message>
     <message>
         <source>Printer declined to start the print (request 0x01)</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer weigerde de afdruk te starten (verzoek 0x01)</translation>
     </message>
     <message>
         <source>Printer declined to start the page (request 0x03)</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer weigerde de pagina te starten (verzoek 0x03)</translation>
     </message>
     <message>
         <source>Printer declined the page size of %1 rows of %2 dots (request 0x13)</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer weigerde het paginaformaat van %1 rijen van %2 punten (verzoek 0x13)</translation>
     </message>
     <message>
         <source>%1 %2 does not fit 16 bits (0..65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 past niet in 16 bits (0..65535)</translation>
     </message>
     <message>
         <source>%1 reply %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord op %1 %2</translation>
     </message>
     <message>
         <source>number of %1 bytes is too long (at most 8)</source>
-        <translation type="unfinished"></translation>
+        <translation>getal van %1 bytes is te lang (hoogstens 8)</translation>
     </message>
     <message>
         <source>PrinterClient needs a transport</source>
-        <translation type="unfinished"></translation>
+        <translation>PrinterClient heeft een transport nodig</translation>
     </message>
     <message>
         <source>Printer rejected request %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer heeft verzoek %1 geweigerd</translation>
     </message>
     <message>
         <source>Request %1 not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzoek %1 wordt niet ondersteund</translation>
     </message>
     <message>
         <source>No response to request %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen antwoord op verzoek %1</translation>
     </message>
     <message>
         <source>reply to request %1 carries no data</source>
-        <translation type="unfinished"></translation>
+        <translation>antwoord op verzoek %1 bevat geen gegevens</translation>
     </message>
     <message>
         <source>Info key %1 does not fit one byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Infosleutel %1 past niet in één byte</translation>
     </message>
     <message>
         <source>carries no data</source>
-        <translation type="unfinished"></translation>
+        <translation>bevat geen gegevens</translation>
     </message>
     <message>
         <source>ends inside the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eindigt midden in %1</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen UTF-8-tekst</translation>
     </message>
     <message>
         <source>has %1 bytes after the serial, not 5</source>
-        <translation type="unfinished"></translation>
+        <translation>heeft %1 bytes na het serienummer, niet 5</translation>
     </message>
     <message>
         <source>has %1 bytes, at least 3 needed</source>
-        <translation type="unfinished"></translation>
+        <translation>heeft %1 bytes, er zijn er minstens 3 nodig</translation>
     </message>
     <message>
         <source>could not configure port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan poort %1 niet configureren: %2</translation>
     </message>
     <message>
         <source>could not set 115200 baud on %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan 115200 baud niet instellen op %1: %2</translation>
     </message>
     <message>
         <source>could not open port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan poort %1 niet openen: %2</translation>
     </message>
     <message>
         <source>could not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan niet lezen van %1: %2</translation>
     </message>
     <message>
         <source>could not write to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan niet schrijven naar %1: %2</translation>
     </message>
     <message>
         <source>could not write to %1: the printer stopped taking data (nothing sent for %2 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>kan niet schrijven naar %1: de printer neemt geen gegevens meer aan (%2 s lang niets verzonden)</translation>
     </message>
     <message>
         <source>device %1 disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>verbinding met apparaat %1 verbroken</translation>
     </message>
     <message>
         <source>No serial ports detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen seriële poorten gevonden</translation>
     </message>
     <message>
         <source>Too many serial ports, please select specific one:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel seriële poorten, kies er een:%1</translation>
     </message>
     <message>
         <source>No printer connection has been chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen printerverbinding gekozen</translation>
     </message>
     <message>
         <source>There is nothing to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets om af te drukken</translation>
     </message>
     <message>
         <source>At most %1 copies of each label can be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Van elk etiket kunnen hoogstens %1 exemplaren worden afgedrukt</translation>
     </message>
     <message>
         <source>A batch needs data</source>
-        <translation type="unfinished"></translation>
+        <translation>Een batch heeft gegevens nodig</translation>
     </message>
     <message>
         <source>Row %1 is beyond the last row (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1 ligt na de laatste rij (%2)</translation>
     </message>
     <message>
-        <source>&quot;ecc&quot; must be &quot;L&quot;, &quot;M&quot;, &quot;Q&quot; or &quot;H&quot;, not %1</source>
-        <translation type="unfinished"></translation>
+        <source>"ecc" must be "L", "M", "Q" or "H", not %1</source>
+        <translation>"ecc" moet "L", "M", "Q" of "H" zijn, niet %1</translation>
     </message>
     <message>
         <source>The content of this label is too long to render</source>
-        <translation type="unfinished"></translation>
+        <translation>De inhoud van dit etiket is te lang om te renderen</translation>
     </message>
     <message>
         <source>Label of %1 mm width is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiket met een breedte van %1 mm is te groot om te renderen</translation>
     </message>
     <message>
         <source>Label of %1 mm width cannot be rendered: the width must be at least 1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiket met een breedte van %1 mm kan niet worden gerenderd: de breedte moet minstens 1 mm zijn</translation>
     </message>
     <message>
         <source>Label of %1 x %2 mm cannot be rendered: width and length must be at least 1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiket van %1 x %2 mm kan niet worden gerenderd: breedte en lengte moeten minstens 1 mm zijn</translation>
     </message>
     <message>
         <source>Label of %1 x %2 mm is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiket van %1 x %2 mm is te groot om te renderen</translation>
     </message>
     <message>
-        <source>No picture: the item&apos;s text is empty</source>
-        <translation type="unfinished"></translation>
+        <source>No picture: the item's text is empty</source>
+        <translation>Geen afbeelding: de tekst van het object is leeg</translation>
     </message>
     <message>
         <source>The picture must be a data URI (data:image/png;base64,... or data:image/jpeg;base64,...)</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding moet een data URI zijn (data:image/png;base64,... of data:image/jpeg;base64,...)</translation>
     </message>
     <message>
-        <source>The picture&apos;s data URI has no data</source>
-        <translation type="unfinished"></translation>
+        <source>The picture's data URI has no data</source>
+        <translation>De data URI van de afbeelding bevat geen gegevens</translation>
     </message>
     <message>
-        <source>The picture&apos;s data URI is not base64-encoded</source>
-        <translation type="unfinished"></translation>
+        <source>The picture's data URI is not base64-encoded</source>
+        <translation>De data URI van de afbeelding is niet base64-gecodeerd</translation>
     </message>
     <message>
-        <source>Pictures of type &quot;%1&quot; are not supported (PNG or JPEG only)</source>
-        <translation type="unfinished"></translation>
+        <source>Pictures of type "%1" are not supported (PNG or JPEG only)</source>
+        <translation>Afbeeldingen van het type “%1” worden niet ondersteund (alleen PNG of JPEG)</translation>
     </message>
     <message>
         <source>The picture is too large (more than %1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding is te groot (meer dan %1 MB)</translation>
     </message>
     <message>
-        <source>The picture&apos;s data URI holds invalid base64 text</source>
-        <translation type="unfinished"></translation>
+        <source>The picture's data URI holds invalid base64 text</source>
+        <translation>De data URI van de afbeelding bevat ongeldige base64-tekst</translation>
     </message>
     <message>
-        <source>The picture&apos;s data URI holds no bytes</source>
-        <translation type="unfinished"></translation>
+        <source>The picture's data URI holds no bytes</source>
+        <translation>De data URI van de afbeelding bevat geen bytes</translation>
     </message>
     <message>
         <source>Emoji text of %1 characters is too long to render (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Emojitekst van %1 tekens is te lang om te renderen (hoogstens %2)</translation>
     </message>
     <message>
         <source>Emoji of %1 glyphs is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji van %1 glyphs is te groot om te renderen</translation>
     </message>
     <message>
         <source>Emoji of %1 px is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji van %1 px is te groot om te renderen</translation>
     </message>
     <message>
         <source>Emoji height %1 px is out of range (1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Emojihoogte %1 px valt buiten het bereik (1 tot en met %2)</translation>
     </message>
     <message>
         <source>Thumbnail size %1 px is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatuurgrootte %1 px valt buiten het bereik</translation>
     </message>
     <message>
         <source>Cannot initialise the FreeType library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de FreeType-bibliotheek niet initialiseren</translation>
     </message>
     <message>
         <source>Cannot open font %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan lettertype %1 niet openen: %2</translation>
     </message>
     <message>
         <source>Cannot size font %1 at %2 px: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan lettertype %1 niet op %2 px instellen: %3</translation>
     </message>
     <message>
         <source>Cannot open font %1 at %2 px: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan lettertype %1 niet openen op %2 px: %3</translation>
     </message>
     <message>
         <source>Font %1 not found (looked in assets/fonts and system dirs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertype %1 niet gevonden (gezocht in assets/fonts en de systeemmappen)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a key of &quot;%2&quot; items</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is not a key of "%2" items</source>
+        <translation>"%1" is geen sleutel van "%2"-objecten</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be a whole number from %2 to %3, not %4</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be a whole number from %2 to %3, not %4</source>
+        <translation>"%1" moet een geheel getal zijn van %2 tot en met %3, niet %4</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be a number from %2 to %3, not %4</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be a number from %2 to %3, not %4</source>
+        <translation>"%1" moet een getal zijn van %2 tot en met %3, niet %4</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be a text of 1 to %2 bytes, not %3</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be a text of 1 to %2 bytes, not %3</source>
+        <translation>"%1" moet een tekst zijn van 1 tot en met %2 bytes, niet %3</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be true or false, not %2</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be true or false, not %2</source>
+        <translation>"%1" moet true of false zijn, niet %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be one of %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be one of %2, not %3</source>
+        <translation>"%1" moet een van %2 zijn, niet %3</translation>
     </message>
     <message>
         <source>The content needs a label longer than %1 mm, the longest automatic length</source>
-        <translation type="unfinished"></translation>
+        <translation>De inhoud vereist een etiket langer dan %1 mm, de grootste automatische lengte</translation>
     </message>
     <message>
         <source>A template needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Een sjabloon heeft een naam nodig</translation>
     </message>
     <message>
         <source>A template name may have at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Een sjabloonnaam mag hoogstens %1 tekens hebben</translation>
     </message>
     <message>
-        <source>A template name cannot start with &quot;.&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>A template name cannot start with "."</source>
+        <translation>Een sjabloonnaam mag niet met “.” beginnen</translation>
     </message>
     <message>
-        <source>A template name cannot hold &quot;/&quot; or &quot;\&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>A template name cannot hold "/" or "\"</source>
+        <translation>Een sjabloonnaam mag geen “/” of “\” bevatten</translation>
     </message>
     <message>
         <source>A template name cannot hold a line break or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>Een sjabloonnaam mag geen regeleinde of stuurteken bevatten</translation>
     </message>
     <message>
         <source>Cannot make the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de map %1 niet aanmaken: %2</translation>
     </message>
     <message>
-        <source>A template called &quot;%1&quot; exists already</source>
-        <translation type="unfinished"></translation>
+        <source>A template called "%1" exists already</source>
+        <translation>Er bestaat al een sjabloon met de naam “%1”</translation>
     </message>
     <message>
         <source>Cannot rename %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet hernoemen: %2</translation>
     </message>
     <message>
         <source>Cannot delete %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet verwijderen: %2</translation>
     </message>
     <message>
         <source>Cannot delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet verwijderen</translation>
     </message>
     <message>
         <source>%1 must be a whole number, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 moet een geheel getal zijn, niet %2</translation>
     </message>
     <message>
         <source>Item %1: %2 is nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>Object %1: %2 is te diep genest</translation>
     </message>
     <message>
         <source>Item %1: unknown key %2 for a %3 item</source>
-        <translation type="unfinished"></translation>
+        <translation>Object %1: onbekende sleutel %2 voor een %3-object</translation>
     </message>
     <message>
         <source>Item %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Object %1: %2</translation>
     </message>
     <message>
         <source>Item %1 must be an object, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Object %1 moet een JSON-object zijn, niet %2</translation>
     </message>
     <message>
         <source>Item %1: missing key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Object %1: sleutel %2 ontbreekt</translation>
     </message>
     <message>
         <source>Item %1: unknown key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Object %1: onbekende sleutel %2</translation>
     </message>
     <message>
-        <source>&quot;auto_length&quot;: %1 must be a number from %2 to %3, not %4</source>
-        <translation type="unfinished"></translation>
+        <source>"auto_length": %1 must be a number from %2 to %3, not %4</source>
+        <translation>"auto_length": %1 moet een getal zijn van %2 tot en met %3, niet %4</translation>
     </message>
     <message>
-        <source>&quot;auto_length&quot; must be an object, not %1</source>
-        <translation type="unfinished"></translation>
+        <source>"auto_length" must be an object, not %1</source>
+        <translation>"auto_length" moet een object zijn, niet %1</translation>
     </message>
     <message>
-        <source>&quot;auto_length&quot;: unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <source>"auto_length": unknown key %1</source>
+        <translation>"auto_length": onbekende sleutel %1</translation>
     </message>
     <message>
         <source>A design must be a JSON object, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ontwerp moet een JSON-object zijn, niet %1</translation>
     </message>
     <message>
-        <source>&quot;preset&quot; is nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <source>"preset" is nested too deeply</source>
+        <translation>"preset" is te diep genest</translation>
     </message>
     <message>
-        <source>&quot;items&quot; must be an array, not %1</source>
-        <translation type="unfinished"></translation>
+        <source>"items" must be an array, not %1</source>
+        <translation>"items" moet een array zijn, niet %1</translation>
     </message>
     <message>
         <source>The design has %1 items; at most %2 are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ontwerp heeft %1 objecten; hoogstens %2 zijn toegestaan</translation>
     </message>
     <message>
         <source>Not a JSON file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen JSON-bestand: %1</translation>
     </message>
     <message>
         <source>The picture would be %1 px wide at %2 px high (at most %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding zou %1 px breed zijn bij %2 px hoog (hoogstens %3)</translation>
     </message>
     <message>
         <source>A picture cannot be fitted into %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Een afbeelding past niet in %1 x %2 pixels</translation>
     </message>
     <message>
         <source>Picture size %1 px is outside 1..%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsgrootte %1 px valt buiten 1..%2</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet lezen</translation>
     </message>
     <message>
         <source>%1 is too large for a picture (more than %2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is te groot voor een afbeelding (meer dan %2 MB)</translation>
     </message>
     <message>
         <source>The picture has no pixels</source>
@@ -1043,367 +1036,367 @@
     </message>
     <message>
         <source>The bold text font has not been located</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vette tekstlettertype is niet gevonden</translation>
     </message>
     <message>
         <source>The regular text font has not been located</source>
-        <translation type="unfinished"></translation>
+        <translation>Het normale tekstlettertype is niet gevonden</translation>
     </message>
     <message>
         <source>The emoji font has not been located</source>
-        <translation type="unfinished"></translation>
+        <translation>Het emojilettertype is niet gevonden</translation>
     </message>
     <message>
         <source>%1 would take the render beyond its limit of %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zou de rendering boven de limiet van %2 pixels brengen</translation>
     </message>
     <message>
         <source>Shape height (size) %1 px is outside %2..%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vormhoogte (grootte) %1 px valt buiten %2..%3</translation>
     </message>
     <message>
         <source>Text size %1 px is out of range (1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstgrootte %1 px valt buiten het bereik (1 tot en met %2)</translation>
     </message>
     <message>
         <source>Text of %1 bytes is too long to render (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst van %1 bytes is te lang om te renderen (hoogstens %2)</translation>
     </message>
     <message>
         <source>Text block of %1 x %2 pixels is too large to render</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstblok van %1 x %2 pixels is te groot om te renderen</translation>
     </message>
     <message>
         <source>Line %1: the quoted value %2 is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: de waarde %2 tussen aanhalingstekens is niet afgesloten</translation>
     </message>
     <message>
         <source>Line %1: unexpected text after the closing quote of value %2 (a quote inside a quoted value is written twice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: onverwachte tekst na het afsluitende aanhalingsteken van waarde %2 (een aanhalingsteken binnen een waarde tussen aanhalingstekens wordt dubbel geschreven)</translation>
     </message>
     <message>
         <source>Line %1: %2 values, but the header names %3 column</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: %2 waarden, maar de kopregel noemt %3 kolom</translation>
     </message>
     <message>
         <source>Line %1: %2 values, but the header names %3 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: %2 waarden, maar de kopregel noemt %3 kolommen</translation>
     </message>
     <message>
         <source>More than %1 rows of data</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer dan %1 gegevensrijen</translation>
     </message>
     <message>
         <source>The data has no header line naming its columns</source>
-        <translation type="unfinished"></translation>
+        <translation>De gegevens hebben geen kopregel met de namen van de kolommen</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>&quot;data&quot; is not understood and is kept as it is: %1</source>
-        <translation type="unfinished"></translation>
+        <source>"data" is not understood and is kept as it is: %1</source>
+        <translation>"data" wordt niet begrepen en blijft ongewijzigd: %1</translation>
     </message>
     <message>
-        <source>unknown key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>unknown key "%1"</source>
+        <translation>onbekende sleutel "%1"</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; must be a whole number</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" must be a whole number</source>
+        <translation>"%1" moet een geheel getal zijn</translation>
     </message>
     <message>
-        <source>a running number needs &quot;count&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>a running number needs "count"</source>
+        <translation>een volgnummer vereist "count"</translation>
     </message>
     <message>
         <source>it must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>het moet een object zijn</translation>
     </message>
     <message>
-        <source>it needs a &quot;kind&quot; text</source>
-        <translation type="unfinished"></translation>
+        <source>it needs a "kind" text</source>
+        <translation>het vereist een tekst "kind"</translation>
     </message>
     <message>
-        <source>unknown kind &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>unknown kind "%1"</source>
+        <translation>onbekende soort "%1"</translation>
     </message>
     <message>
-        <source>a CSV source needs a &quot;path&quot; text</source>
-        <translation type="unfinished"></translation>
+        <source>a CSV source needs a "path" text</source>
+        <translation>een CSV-bron vereist een tekst "path"</translation>
     </message>
     <message>
         <source>the count of a running number must be from 1 to %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>het aantal van een volgnummer moet van 1 tot en met %1 zijn, niet %2</translation>
     </message>
     <message>
         <source>the running number %1:%2:%3 runs beyond the largest number</source>
-        <translation type="unfinished"></translation>
+        <translation>het volgnummer %1:%2:%3 loopt voorbij het grootste getal</translation>
     </message>
     <message>
-        <source>expected START:STEP:COUNT (for example 1:1:100), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>expected START:STEP:COUNT (for example 1:1:100), not "%1"</source>
+        <translation>START:STEP:COUNT verwacht (bijvoorbeeld 1:1:100), niet “%1”</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; is too small (expected START:STEP:COUNT, for example 1:1:100)</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2" is too small (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <translation>%1 “%2” is te klein (START:STEP:COUNT verwacht, bijvoorbeeld 1:1:100)</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; is too large (expected START:STEP:COUNT, for example 1:1:100)</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2" is too large (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <translation>%1 “%2” is te groot (START:STEP:COUNT verwacht, bijvoorbeeld 1:1:100)</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; is not a whole number (expected START:STEP:COUNT, for example 1:1:100)</source>
-        <translation type="unfinished"></translation>
+        <source>%1 "%2" is not a whole number (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <translation>%1 “%2” is geen geheel getal (START:STEP:COUNT verwacht, bijvoorbeeld 1:1:100)</translation>
     </message>
     <message>
         <source>%1 (rows are written like 2-5,9: numbers from 1 and ranges, separated by commas)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (rijen schrijft u als 2-5,9: getallen vanaf 1 en bereiken, gescheiden door komma's)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a row number or a range</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is not a row number or a range</source>
+        <translation>“%1” is geen rijnummer of bereik</translation>
     </message>
     <message>
         <source>row %1 is beyond any batch</source>
-        <translation type="unfinished"></translation>
+        <translation>rij %1 ligt buiten elke batch</translation>
     </message>
     <message>
-        <source>rows are counted from 1, so &quot;%1&quot; names no row</source>
-        <translation type="unfinished"></translation>
+        <source>rows are counted from 1, so "%1" names no row</source>
+        <translation>rijen worden vanaf 1 geteld, dus “%1” duidt geen rij aan</translation>
     </message>
     <message>
         <source>no rows given</source>
-        <translation type="unfinished"></translation>
+        <translation>geen rijen opgegeven</translation>
     </message>
     <message>
-        <source>an empty entry between commas in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>an empty entry between commas in "%1"</source>
+        <translation>een lege invoer tussen komma's in “%1”</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; has no first row</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" has no first row</source>
+        <translation>“%1” heeft geen eerste rij</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; runs backwards; write %2-%3</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" runs backwards; write %2-%3</source>
+        <translation>“%1” loopt achteruit; schrijf %2-%3</translation>
     </message>
     <message>
         <source>row %1 is beyond the last row (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>rij %1 ligt na de laatste rij (%2)</translation>
     </message>
     <message>
-        <source>The download&apos;s Content-Length &quot;%1&quot; is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <source>The download's Content-Length "%1" is not a whole number</source>
+        <translation>De Content-Length “%1” van de download is geen geheel getal</translation>
     </message>
     <message>
         <source>The download from %1 is larger than the %2 an update may have</source>
-        <translation type="unfinished"></translation>
+        <translation>De download van %1 is groter dan de %2 die een update mag hebben</translation>
     </message>
     <message>
         <source>The temporary directory is unknown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdelijke map is onbekend: %1</translation>
     </message>
     <message>
         <source>Could not create a private directory in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen privémap aanmaken in %1: %2</translation>
     </message>
     <message>
         <source>Could not read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet lezen: %2</translation>
     </message>
     <message>
         <source>Could not start %1: error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet starten: fout %2</translation>
     </message>
     <message>
         <source>Could not start /bin/sh %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan /bin/sh %1 niet starten: %2</translation>
     </message>
     <message>
-        <source>Could not find the running program&apos;s path</source>
-        <translation type="unfinished"></translation>
+        <source>Could not find the running program's path</source>
+        <translation>Kan het pad van het actieve programma niet vinden</translation>
     </message>
     <message>
-        <source>Could not find the running program&apos;s path: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Could not find the running program's path: %1</source>
+        <translation>Kan het pad van het actieve programma niet vinden: %1</translation>
     </message>
     <message>
-        <source>The program&apos;s file %1 has been removed or replaced since the program started; start it again to update it</source>
-        <translation type="unfinished"></translation>
+        <source>The program's file %1 has been removed or replaced since the program started; start it again to update it</source>
+        <translation>Het programmabestand %1 is verwijderd of vervangen sinds het programma is gestart; start het opnieuw om het bij te werken</translation>
     </message>
     <message>
         <source>The verified update %1 has vanished</source>
-        <translation type="unfinished"></translation>
+        <translation>De geverifieerde update %1 is verdwenen</translation>
     </message>
     <message>
         <source>The verified update %1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>De geverifieerde update %1 is geen gewoon bestand</translation>
     </message>
     <message>
         <source>Could not create a file beside %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen bestand naast %1 aanmaken: %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven: %2</translation>
     </message>
     <message>
         <source>Could not make %1 executable: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet uitvoerbaar maken: %2</translation>
     </message>
     <message>
         <source>Could not start a request for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen verzoek voor %1 starten</translation>
     </message>
     <message>
         <source>it did not finish within %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het is niet binnen %1 voltooid</translation>
     </message>
     <message>
         <source>Request for %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzoek voor %1 mislukt: %2</translation>
     </message>
     <message>
         <source>The answer from %1 is larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van %1 is groter dan %2 bytes</translation>
     </message>
     <message>
-        <source>The home directory is unknown, so the program&apos;s fonts cannot be unpacked</source>
-        <translation type="unfinished"></translation>
+        <source>The home directory is unknown, so the program's fonts cannot be unpacked</source>
+        <translation>De thuismap is onbekend, dus de lettertypen van het programma kunnen niet worden uitgepakt</translation>
     </message>
     <message>
         <source>Could not create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet aanmaken: %2</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven</translation>
     </message>
     <message>
         <source>Could not remove %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet verwijderen: %2</translation>
     </message>
     <message>
         <source>The release service gave an unexpected answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De uitgaveservice gaf een onverwacht antwoord: %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not text</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" is not text</source>
+        <translation>"%1" is geen tekst</translation>
     </message>
     <message>
-        <source>asset %1 has no &quot;browser_download_url&quot; text</source>
-        <translation type="unfinished"></translation>
+        <source>asset %1 has no "browser_download_url" text</source>
+        <translation>asset %1 heeft geen tekst "browser_download_url"</translation>
     </message>
     <message>
         <source>it is not JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen JSON</translation>
     </message>
     <message>
         <source>it is nested too deeply (more than %1 levels)</source>
-        <translation type="unfinished"></translation>
+        <translation>het is te diep genest (meer dan %1 niveaus)</translation>
     </message>
     <message>
         <source>it is not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen JSON-object</translation>
     </message>
     <message>
-        <source>&quot;assets&quot; is not an array</source>
-        <translation type="unfinished"></translation>
+        <source>"assets" is not an array</source>
+        <translation>"assets" is geen array</translation>
     </message>
     <message>
-        <source>&quot;assets&quot; is not an array of objects</source>
-        <translation type="unfinished"></translation>
+        <source>"assets" is not an array of objects</source>
+        <translation>"assets" is geen array van objecten</translation>
     </message>
     <message>
-        <source>asset %1 has no &quot;name&quot; text</source>
-        <translation type="unfinished"></translation>
+        <source>asset %1 has no "name" text</source>
+        <translation>asset %1 heeft geen tekst "name"</translation>
     </message>
     <message>
         <source>the signature is for version %1, not for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de handtekening is voor versie %1, niet voor %2</translation>
     </message>
     <message>
         <source>the signature is for the file %1, not for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de handtekening is voor het bestand %1, niet voor %2</translation>
     </message>
     <message>
-        <source>the signature&apos;s trusted comment does not name the release (it must contain &quot;version:%1 file:%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <source>the signature's trusted comment does not name the release (it must contain "version:%1 file:%2")</source>
+        <translation>het vertrouwde commentaar van de handtekening noemt de uitgave niet (het moet "version:%1 file:%2" bevatten)</translation>
     </message>
     <message>
         <source>the signature file is malformed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>het handtekeningbestand is onjuist opgemaakt (%1)</translation>
     </message>
     <message>
         <source>the update public key is not a minisign Ed25519 public key</source>
-        <translation type="unfinished"></translation>
+        <translation>de openbare sleutel voor updates is geen openbare minisign-Ed25519-sleutel</translation>
     </message>
     <message>
         <source>it has fewer than four lines</source>
-        <translation type="unfinished"></translation>
+        <translation>het heeft minder dan vier regels</translation>
     </message>
     <message>
         <source>it has more than four lines</source>
-        <translation type="unfinished"></translation>
+        <translation>het heeft meer dan vier regels</translation>
     </message>
     <message>
         <source>no untrusted comment line</source>
-        <translation type="unfinished"></translation>
+        <translation>geen regel met onvertrouwd commentaar</translation>
     </message>
     <message>
         <source>the signature line has the wrong length</source>
-        <translation type="unfinished"></translation>
+        <translation>de handtekeningregel heeft de verkeerde lengte</translation>
     </message>
     <message>
         <source>unknown signature algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekend handtekeningalgoritme</translation>
     </message>
     <message>
         <source>no trusted comment line</source>
-        <translation type="unfinished"></translation>
+        <translation>geen regel met vertrouwd commentaar</translation>
     </message>
     <message>
-        <source>the trusted comment&apos;s signature has the wrong length</source>
-        <translation type="unfinished"></translation>
+        <source>the trusted comment's signature has the wrong length</source>
+        <translation>de handtekening van het vertrouwde commentaar heeft de verkeerde lengte</translation>
     </message>
     <message>
         <source>the signature was made by another key (key %1, expected %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>de handtekening is met een andere sleutel gemaakt (sleutel %1, verwacht %2)</translation>
     </message>
     <message>
-        <source>the file is too large for the legacy signature form; it must be signed prehashed (minisign&apos;s default)</source>
-        <translation type="unfinished"></translation>
+        <source>the file is too large for the legacy signature form; it must be signed prehashed (minisign's default)</source>
+        <translation>het bestand is te groot voor de verouderde handtekeningvorm; het moet prehashed worden ondertekend (standaard bij minisign)</translation>
     </message>
     <message>
         <source>the signature does not match the downloaded file</source>
-        <translation type="unfinished"></translation>
+        <translation>de handtekening komt niet overeen met het gedownloade bestand</translation>
     </message>
     <message>
-        <source>the signature&apos;s trusted comment does not match</source>
-        <translation type="unfinished"></translation>
+        <source>the signature's trusted comment does not match</source>
+        <translation>het vertrouwde commentaar van de handtekening komt niet overeen</translation>
     </message>
     <message>
         <source>The downloaded update could not be verified and was deleted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gedownloade update kon niet worden geverifieerd en is verwijderd: %1.</translation>
     </message>
     <message>
         <source>the release publishes no signature (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>de uitgave publiceert geen handtekening (%1)</translation>
     </message>
     <message>
         <source>its signature %1 could not be fetched: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de handtekening %1 kon niet worden opgehaald: %2</translation>
     </message>
     <message>
         <source>Release %1 has no file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgave %1 heeft geen bestand %2.</translation>
     </message>
     <message>
         <source>Release %1 is not newer than this version (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgave %1 is niet nieuwer dan deze versie (%2).</translation>
     </message>
 </context>
 <context>
@@ -1421,19 +1414,19 @@
     <name>tagforge::ItemKind</name>
     <message>
         <source>L (7 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>L (7 %)</translation>
     </message>
     <message>
         <source>M (15 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>M (15 %)</translation>
     </message>
     <message>
         <source>Q (25 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Q (25 %)</translation>
     </message>
     <message>
         <source>H (30 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>H (30 %)</translation>
     </message>
     <message>
         <source>Error correction</source>
@@ -1489,11 +1482,11 @@
     </message>
     <message>
         <source>Floyd–Steinberg (photos)</source>
-        <translation>Floyd–Steinberg (foto&apos;s)</translation>
+        <translation>Floyd–Steinberg (foto's)</translation>
     </message>
     <message>
         <source>Threshold (logos)</source>
-        <translation>Drempel (logo&apos;s)</translation>
+        <translation>Drempel (logo's)</translation>
     </message>
     <message>
         <source>Ordered (halftone)</source>
@@ -1768,7 +1761,7 @@
     </message>
     <message>
         <source>Drag items to move, their handles to size (Shift keeps the shape, Alt does not snap) · arrow keys nudge (Shift = 10 px) · Tab steps through items · Delete removes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep objecten om ze te verplaatsen en hun grepen om het formaat te wijzigen (Shift behoudt de vorm, Alt: niet kleven) · pijltjestoetsen schuiven (Shift = 10 px) · Tab loopt door de objecten · Delete verwijdert</translation>
     </message>
     <message>
         <source>Move</source>
@@ -1844,11 +1837,11 @@
     </message>
     <message>
         <source>⟲ 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>⟲ 90°</translation>
     </message>
     <message>
         <source>⟳ 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>⟳ 90°</translation>
     </message>
     <message>
         <source>Center H</source>
@@ -1911,7 +1904,7 @@
         <translation>Kleven aan hulplijnen</translation>
     </message>
     <message>
-        <source>While dragging, line up with the label&apos;s edges and centre and with other items</source>
+        <source>While dragging, line up with the label's edges and centre and with other items</source>
         <translation>Tijdens het slepen uitlijnen op de randen en het midden van het etiket en op andere objecten</translation>
     </message>
     <message>
@@ -1959,7 +1952,7 @@
         <translation>Printerstatus uitlezen</translation>
     </message>
     <message>
-        <source>Read the printer&apos;s status</source>
+        <source>Read the printer's status</source>
         <translation>Printerstatus uitlezen</translation>
     </message>
     <message>
@@ -1968,11 +1961,11 @@
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ongedaan maken</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 opnieuw uitvoeren</translation>
     </message>
     <message>
         <source>Label design (*.json)</source>
@@ -2004,10 +1997,10 @@
     </message>
     <message>
         <source>closing</source>
-        <translation type="unfinished"></translation>
+        <translation>het afsluiten</translation>
     </message>
     <message>
-        <source>Save changes to &quot;%1&quot; before %2?</source>
+        <source>Save changes to "%1" before %2?</source>
         <translation>Wijzigingen in “%1” opslaan vóór %2?</translation>
     </message>
     <message>
@@ -2035,7 +2028,7 @@
         <translation>Kan sjabloon niet opslaan</translation>
     </message>
     <message>
-        <source>Replace the template &quot;%1&quot;?</source>
+        <source>Replace the template "%1"?</source>
         <translation>Het sjabloon “%1” vervangen?</translation>
     </message>
     <message>
@@ -2120,7 +2113,11 @@ A label designer for small thermal label printers.
 
 Licence: %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagforge Designer %1
+Een etiketontwerper voor kleine thermische etiketprinters.
+
+Licentie: %2
+%3</translation>
     </message>
     <message>
         <source>Tagforge README</source>
@@ -2236,15 +2233,15 @@ Licence: %2
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemstandaard</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>The language changes when Tagforge starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De taal verandert wanneer Tagforge opnieuw wordt gestart.</translation>
     </message>
 </context>
 <context>
@@ -2286,7 +2283,7 @@ Licence: %2
         <translation>%1 van %2 afgedrukt</translation>
     </message>
     <message>
-        <source>Printed · the print offset cut ink at the label&apos;s edge</source>
+        <source>Printed · the print offset cut ink at the label's edge</source>
         <translation>Afgedrukt · door de afdrukverschuiving is de afdruk aan de rand van het etiket afgesneden</translation>
     </message>
     <message>
@@ -2302,7 +2299,7 @@ Licence: %2
         <translation>Afdrukken mislukt</translation>
     </message>
     <message>
-        <source>Reading the printer&apos;s status…</source>
+        <source>Reading the printer's status…</source>
         <translation>Printerstatus uitlezen…</translation>
     </message>
     <message>
@@ -2329,7 +2326,9 @@ Licence: %2
         <source>No serial ports or paired Bluetooth devices found.
 
 Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen seriële poorten of gekoppelde Bluetooth-apparaten gevonden.
+
+Koppel de printer eerst in de Bluetooth-instellingen van uw besturingssysteem, of sluit hem aan via USB.</translation>
     </message>
     <message>
         <source>Printer set to %1</source>
@@ -2454,7 +2453,7 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
         <translation>Printerinstellingen: afdrukverschuiving en kalibratie-etiket</translation>
     </message>
     <message>
-        <source>Read the printer&apos;s status</source>
+        <source>Read the printer's status</source>
         <translation>Printerstatus uitlezen</translation>
     </message>
     <message>
@@ -2493,11 +2492,11 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
         <translation>Printerinstellingen</translation>
     </message>
     <message>
-        <source>Positive moves the print towards the label&apos;s bottom edge</source>
+        <source>Positive moves the print towards the label's bottom edge</source>
         <translation>Positief verschuift de afdruk naar de onderrand van het etiket</translation>
     </message>
     <message>
-        <source>Positive moves the print towards the label&apos;s end</source>
+        <source>Positive moves the print towards the label's end</source>
         <translation>Positief verschuift de afdruk naar het einde van het etiket</translation>
     </message>
     <message>
@@ -2510,7 +2509,7 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>Print the calibration label, read how far its centre cross sits off the middle of the tape, and enter the opposite shift (one step is one dot, 0.125 mm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk het kalibratie-etiket af, lees af hoe ver het middenkruis van het midden van de tape afwijkt, en voer de tegengestelde verschuiving in (één stap is één punt, 0,125 mm).</translation>
     </message>
     <message>
         <source>Print calibration label</source>
@@ -2553,11 +2552,11 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
@@ -2619,11 +2618,11 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
     </message>
     <message>
         <source>below</source>
-        <translation type="unfinished"></translation>
+        <translation>lager dan</translation>
     </message>
     <message>
         <source>above</source>
-        <translation type="unfinished"></translation>
+        <translation>hoger dan</translation>
     </message>
     <message>
         <source>%1 is %2 %3 — %3%4 is used</source>
@@ -2684,7 +2683,7 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
         <translation>Sjabloon verwijderen</translation>
     </message>
     <message>
-        <source>Delete the template &quot;%1&quot;?</source>
+        <source>Delete the template "%1"?</source>
         <translation>Het sjabloon “%1” verwijderen?</translation>
     </message>
     <message>
@@ -2699,12 +2698,12 @@ Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
 <context>
     <name>tagforge::UiLanguage</name>
     <message>
-        <source>Language &quot;%1&quot; is not known; the system&apos;s language is used</source>
-        <translation type="unfinished"></translation>
+        <source>Language "%1" is not known; the system's language is used</source>
+        <translation>Taal “%1” is onbekend; de taal van het systeem wordt gebruikt</translation>
     </message>
     <message>
-        <source>Language setting is not a text; the system&apos;s language is used</source>
-        <translation type="unfinished"></translation>
+        <source>Language setting is not a text; the system's language is used</source>
+        <translation>De taalinstelling is geen tekst; de taal van het systeem wordt gebruikt</translation>
     </message>
 </context>
 <context>
