@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "fonts.h"
+#include "ui_language.h"
 
 namespace tagforge::testing {
 namespace {
@@ -19,12 +20,18 @@ public:
         static char name[] = "editor_tests";
         static char* argv[] = {name, nullptr};
         app_ = std::make_unique<QApplication>(argc, argv);
+        // As the program starts with no language chosen: the system's, over English plural forms.
+        language_ = std::make_unique<UiTranslation>("");
         locate_fonts();
     }
-    void TearDown() override { app_.reset(); }
+    void TearDown() override {
+        language_.reset();
+        app_.reset();
+    }
 
 private:
     std::unique_ptr<QApplication> app_;
+    std::unique_ptr<UiTranslation> language_;
 };
 
 [[maybe_unused]] ::testing::Environment* const qt_environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
