@@ -27,8 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "graphics")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Font lookup finds these in /usr/share/fonts/truetype.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-color-emoji")
+# Font lookup finds these in /usr/share/fonts/truetype. libcurl is opened at run time
+# (dlopen), where dpkg-shlibdeps cannot see it, so it is named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-color-emoji, libcurl4")
 # bluetoothctl lists the paired printers in the printer search.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bluez")
 set(CPACK_DEBIAN_COMPRESSION_TYPE "xz")
