@@ -49,6 +49,8 @@ public:
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override {
+        // Until armed nothing is timed, so the probe costs the start it watches nothing.
+        if (!armed_) return QApplication::notify(receiver, event);
         if (depth_++ > 0) {
             const bool handled = QApplication::notify(receiver, event);
             --depth_;
@@ -62,16 +64,14 @@ public:
         --depth_;
         const double cpu = thread_cpu_ms() - cpu_start;
         const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall_start).count();
-        if (armed_) {
-            ++slices_;
-            if (cpu > longest_cpu_ms_) {
-                longest_cpu_ms_ = cpu;
-                longest_wall_ms_ = wall;
-                longest_event_ = type;
-                longest_receiver_ = what;
-            }
-            if (wall > longest_any_wall_ms_) longest_any_wall_ms_ = wall;
+        ++slices_;
+        if (cpu > longest_cpu_ms_) {
+            longest_cpu_ms_ = cpu;
+            longest_wall_ms_ = wall;
+            longest_event_ = type;
+            longest_receiver_ = what;
         }
+        if (wall > longest_any_wall_ms_) longest_any_wall_ms_ = wall;
         return handled;
     }
 

@@ -28,8 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Font lookup finds these in /usr/share/fonts/truetype; Qt's own translations give the
-# standard buttons (Cancel, Save, Discard) in the window's language.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-color-emoji, qt6-translations-l10n")
+# standard buttons (Cancel, Save, Discard) in the window's language. libcurl is opened at run
+# time (dlopen), where dpkg-shlibdeps cannot see it, so it is named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-color-emoji, qt6-translations-l10n, libcurl4")
 # bluetoothctl lists the paired printers in the printer search.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bluez")
 set(CPACK_DEBIAN_COMPRESSION_TYPE "xz")

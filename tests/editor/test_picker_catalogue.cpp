@@ -23,6 +23,7 @@ TEST(TitleCase, CapitalisesEveryRunOfCasedLetters) {
         {"keycap: 1", "Keycap: 1"},
         {"a button (blood type)", "A Button (Blood Type)"},
         {"x-ray 3d glasses", "X-Ray 3D Glasses"},  // a letter after a digit starts a word
+        {"OK hAND sign", "Ok Hand Sign"},          // all ASCII: the rest goes to lower case too
         {"FLAG: \u00c5LAND ISLANDS", "Flag: \u00c5land Islands"},  // the rest goes to lower case
         {"\u00e9cole", "\u00c9cole"},
         {"\u01c6emal", "\u01c5emal"},  // dž has a title case of its own, distinct from DŽ

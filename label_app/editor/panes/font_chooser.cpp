@@ -37,7 +37,6 @@ FontChooser::FontChooser(QWidget* parent) : QComboBox(parent) {
     setMinimumContentsLength(14);
     setMaxVisibleItems(16);
     for (const std::string& family : installed_font_families()) addItem(QString::fromStdString(family));
-    setItemDelegate(new FamilyDelegate(this));
 
     auto* search = new QCompleter(model(), this);
     search->setCaseSensitivity(Qt::CaseInsensitive);
@@ -58,6 +57,13 @@ FontChooser::FontChooser(QWidget* parent) : QComboBox(parent) {
         }
     });
     show_family(default_family());
+}
+
+// The list draws each family in its own face only once it is first opened: laid out while
+// hidden it would load every installed font at start.
+void FontChooser::showPopup() {
+    if (dynamic_cast<FamilyDelegate*>(itemDelegate()) == nullptr) setItemDelegate(new FamilyDelegate(this));
+    QComboBox::showPopup();
 }
 
 QStringList FontChooser::families() const {

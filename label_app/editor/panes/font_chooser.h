@@ -20,6 +20,7 @@ public:
     QString family() const { return shown_; }
     // The installed families offered, in their order.
     QStringList families() const;
+    void showPopup() override;
 
 signals:
     // The user chose an installed family.

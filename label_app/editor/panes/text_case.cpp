@@ -22,7 +22,34 @@ QString from_code_point(char32_t code_point) { return QString::fromUcs4(&code_po
 
 }  // namespace
 
+namespace {
+
+bool is_ascii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
+// The same rule for text that is all ASCII (nearly every emoji name), without the detour
+// through UTF-32 and a QString per letter.
+std::string ascii_title_case(std::string_view text) {
+    std::string result(text);
+    bool inside_word = false;
+    for (char& c : result) {
+        const bool upper = c >= 'A' && c <= 'Z';
+        const bool lower = c >= 'a' && c <= 'z';
+        if (inside_word && upper) c = static_cast<char>(c - 'A' + 'a');
+        if (!inside_word && lower) c = static_cast<char>(c - 'a' + 'A');
+        inside_word = upper || lower;
+    }
+    return result;
+}
+
+}  // namespace
+
 std::string title_case(std::string_view text) {
+    if (is_ascii(text)) return ascii_title_case(text);
     const QList<uint> code_points = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
     QString result;
     result.reserve(code_points.size());
