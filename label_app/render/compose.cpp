@@ -201,7 +201,7 @@ RenderResult Design::render(RenderContext& context) const {
         throw InvalidValueError("Label of " + name + " is too large to render");
     }
 
-    RenderResult result{Image::grey(width, height, 255), {}, {}, {}};
+    RenderResult result{Image::grey(width, height, 255), {}, {}, {}, {}, {}};
     result.boxes.reserve(items.size());
     for (std::size_t index = 0; index < items.size(); ++index) {
         const Item& item = items[index];
