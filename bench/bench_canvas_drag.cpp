@@ -42,7 +42,8 @@ void BM_DragWithGuides(benchmark::State& state) {
     window.show();
     QApplication::processEvents();
     const auto* thumbnails = window.picker().findChild<tagforge::ThumbnailCache*>();
-    while (thumbnails != nullptr && thumbnails->idle_work_pending()) QApplication::processEvents();
+    // The picker's thumbnails arrive first, so that their paints are not timed with the drag.
+    while (thumbnails != nullptr && !thumbnails->finished()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     window.canvas_view().set_zoom(static_cast<double>(state.range(0)) / 100);
     window.actions().show_grid->setChecked(true);
     window.render_canvas();
