@@ -42,7 +42,8 @@ void BM_DragWithGuides(benchmark::State& state) {
     window.show();
     QApplication::processEvents();
     const auto* thumbnails = window.picker().findChild<tagforge::ThumbnailCache*>();
-    while (thumbnails != nullptr && thumbnails->idle_work_pending()) QApplication::processEvents();
+    // The picker's thumbnails arrive first, so that their paints are not timed with the drag.
+    while (thumbnails != nullptr && !thumbnails->finished()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     window.canvas_view().set_zoom(static_cast<double>(state.range(0)) / 100);
     window.actions().show_grid->setChecked(true);
     window.render_canvas();
@@ -51,18 +52,28 @@ void BM_DragWithGuides(benchmark::State& state) {
     const double zoom = canvas->zoom();
     const tagforge::Box box = canvas->boxes().at(2);
     const QPointF start((box.x0 + box.x1) / 2.0 * zoom, (box.y0 + box.y1) / 2.0 * zoom);
+    // The press lands on the emoji's body, which the drag then moves.
     send_mouse(canvas, QEvent::MouseButtonPress, start);
+    if (canvas->gesture() != tagforge::LabelCanvas::Gesture::Pressing) {
+        state.SkipWithError("the press did not land on the item");
+        return;
+    }
+    const int x_before = window.design().items.at(2).x;
     long long guides = 0;
     int step = 0;
     for (auto _ : state) {
-        // 3 screen pixels a move, turning back every 100 moves.
+        // 3 screen pixels a move, turning back every 100 moves. Each move is handled as the
+        // event loop would: the event, then the paints it asked for (canvas, rulers), until
+        // nothing is left to do; the label's render waits for the pointer to rest.
         step = (step + 1) % 200;
         const double offset = 3.0 * (step < 100 ? step : 200 - step);
         send_mouse(canvas, QEvent::MouseMove, start + QPointF(offset, offset / 8));
-        canvas->repaint();
+        QApplication::processEvents();
         guides += static_cast<long long>(canvas->guides().size());
     }
+    const bool moved = window.design().items.at(2).x != x_before || state.iterations() % 200 == 0;
     send_mouse(canvas, QEvent::MouseButtonRelease, start);
+    if (!moved) state.SkipWithError("the drag did not move the item");
     state.counters["guides_per_move"] = benchmark::Counter(static_cast<double>(guides) / static_cast<double>(state.iterations()));
 }
 

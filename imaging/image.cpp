@@ -427,6 +427,24 @@ Image enlarge_nearest(const Image& src, int factor) {
     return out;
 }
 
+Image flipped(const Image& src, bool horizontally, bool vertically) {
+    Image out(src.width(), src.height(), src.format());
+    const int ch = src.channels();
+    const std::size_t stride = src.stride();
+    for (int y = 0; y < src.height(); ++y) {
+        const std::uint8_t* s = src.row(vertically ? src.height() - 1 - y : y);
+        std::uint8_t* d = out.row(y);
+        if (!horizontally) {
+            std::memcpy(d, s, stride);
+            continue;
+        }
+        for (int x = 0; x < src.width(); ++x)
+            std::memcpy(d + static_cast<std::size_t>(src.width() - 1 - x) * ch, s + static_cast<std::size_t>(x) * ch,
+                        static_cast<std::size_t>(ch));
+    }
+    return out;
+}
+
 // ---- Rotation ------------------------------------------------------------------------------
 
 namespace {

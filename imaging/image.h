@@ -76,6 +76,8 @@ Image flatten_on_white(const Image& rgba);
 Image resize_lanczos(const Image& src, int width, int height);
 // Each pixel repeated factor × factor times.
 Image enlarge_nearest(const Image& src, int factor);
+// src mirrored left to right (`horizontally`) and/or top to bottom (`vertically`).
+Image flipped(const Image& src, bool horizontally, bool vertically);
 
 enum class Resample { Nearest, Bicubic };
 // Turns src clockwise by `degrees` about its centre onto a canvas enlarged to hold all of

@@ -269,7 +269,7 @@ constexpr std::array<AddEntry, 1> BARCODE_ADDS{{
 }  // namespace
 
 const ItemKind QR_KIND{
-    .name = "qr",
+    .name = "qr", .title = QT_TRANSLATE_NOOP("tagforge::ItemKind", "QR code"),
     .keys = QR_KEYS,
     .takes_fields = true,
     .text = ItemText::edited,
@@ -282,7 +282,7 @@ const ItemKind QR_KIND{
 };
 
 const ItemKind BARCODE_KIND{
-    .name = "barcode",
+    .name = "barcode", .title = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Barcode"),
     .keys = BARCODE_KEYS,
     .takes_fields = true,
     .text = ItemText::edited,

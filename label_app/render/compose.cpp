@@ -209,7 +209,7 @@ RenderResult Design::render(RenderContext& context) const {
             QT_TRANSLATE_NOOP("tagforge::Error", "Label of %1 x %2 mm is too large to render"), width_mm, length_mm));
     }
 
-    RenderResult result{Image::grey(width, height, 255), {}, {}, {}};
+    RenderResult result{Image::grey(width, height, 255), {}, {}, {}, {}, {}};
     result.boxes.reserve(items.size());
     for (std::size_t index = 0; index < items.size(); ++index) {
         const Item& item = items[index];

@@ -21,6 +21,7 @@
 
 #include "image.h"
 #include "model.h"
+#include "translatable.h"
 
 namespace tagforge {
 
@@ -150,6 +151,8 @@ struct KindNote {
 
 struct ItemKind {
     std::string_view name = {};
+    // What the window calls an item of the kind ("Text", "QR code").
+    std::string_view title = {};
     // The kind's own keys, in the order a design file holds them.
     std::span<const KeySpec> keys = {};
     // Whether the kind keeps the text item's "bold" and "align" in Item::bold and Item::align

@@ -312,13 +312,16 @@ Item read_kind_item(const ordered_json& value, std::size_t number, const ItemKin
     ItemReader reader(value, number, item);
     read_common_fields(reader, item);
     for (const auto& [key, fallback] : defaults.items()) {
+        // A key written only when it differs from its default is held only then.
+        const bool omitted = kind.key(key)->omitted_at_default;
         const auto stored = value.find(key);
         if (stored == value.end()) {
-            item.options[key] = fallback;
+            if (!omitted) item.options[key] = fallback;
             continue;
         }
         try {
-            item.options[key] = kind.read_key(key, *stored);
+            ordered_json read = kind.read_key(key, *stored);
+            if (!omitted || read != fallback) item.options[key] = std::move(read);
         } catch (const InvalidValueError& error) {
             throw InvalidValueError(
                 Message(QT_TRANSLATE_NOOP("tagforge::Error", "Item %1: %2"), number, error.message()));
@@ -470,7 +473,11 @@ const LabelPreset* find_fixed_preset(const std::string& name) {
 
 Item Item::of_kind(std::string kind, std::string text, int x, int y, int size, int angle) {
     Item item(std::move(kind), std::move(text), x, y, size, angle);
-    if (const ItemKind& own = kind_of(item.kind); !own.keys_are_fields) item.options = own.defaults();
+    if (const ItemKind& own = kind_of(item.kind); !own.keys_are_fields) {
+        for (const KeySpec& spec : own.keys) {
+            if (!spec.omitted_at_default) item.options[std::string(spec.key)] = spec.default_value();
+        }
+    }
     return item;
 }
 
@@ -495,9 +502,14 @@ ordered_json Item::to_dict() const {
     object["size"] = written_value(unusual, "size", size);
     object["angle"] = written_value(unusual, "angle", angle);
     if (const ItemKind& own = kind_of(kind); !own.keys_are_fields) {
-        for (const auto& [key, fallback] : own.defaults().items()) {
+        for (const KeySpec& spec : own.keys) {
+            const std::string key(spec.key);
             const auto value = options.find(key);
-            object[key] = value != options.end() ? *value : fallback;
+            if (spec.omitted_at_default) {
+                if (value != options.end() && *value != spec.default_value()) object[key] = *value;
+                continue;
+            }
+            object[key] = value != options.end() ? *value : spec.default_value();
         }
         return object;
     }

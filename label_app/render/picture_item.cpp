@@ -13,6 +13,7 @@
 #include "data_uri.h"
 #include "dither.h"
 #include "errors.h"
+#include "flip_keys.h"
 #include "kind_values.h"
 #include "picture_codec.h"
 #include "render_context.h"
@@ -26,7 +27,7 @@ constexpr std::array<KeyChoice, 3> DITHERINGS{{{"floyd-steinberg", QT_TRANSLATE_
                                                 {"threshold", QT_TRANSLATE_NOOP("tagforge::ItemKind", "Threshold (logos)")},
                                                 {"ordered", QT_TRANSLATE_NOOP("tagforge::ItemKind", "Ordered (halftone)")}}};
 
-constexpr std::array<KeySpec, 3> PICTURE_KEYS{{
+constexpr std::array<KeySpec, 5> PICTURE_KEYS{{
     {.key = "dither", .type = KeyType::choice, .choice_default = "floyd-steinberg",
      .choices = [] { return std::span<const KeyChoice>(DITHERINGS); }, .control = KeyControl::choice,
      .label = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Dithering"), .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Dithering")},
@@ -35,6 +36,8 @@ constexpr std::array<KeySpec, 3> PICTURE_KEYS{{
      .used_when_value = "threshold"},
     {.key = "invert", .type = KeyType::flag, .flag_default = false, .control = KeyControl::check, .label = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Invert"),
      .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Invert")},
+    FLIP_H_KEY,
+    FLIP_V_KEY,
 }};
 
 // The width that keeps the aspect ratio at `height` rows, rounded, at least 1.
@@ -141,10 +144,12 @@ KindSprite draw_picture(const Item& item, RenderContext& context) {
     std::string dither;
     int threshold = 0;
     bool negative = false;
+    Flips flips;
     try {
         dither = IMAGE_KIND.read_key("dither", item.option("dither")).get<std::string>();
         threshold = IMAGE_KIND.read_key("threshold", item.option("threshold")).get<int>();
         negative = IMAGE_KIND.read_key("invert", item.option("invert")).get<bool>();
+        flips = item_flips(item, IMAGE_KIND);
     } catch (const InvalidValueError& error) {
         return placeholder(item.size, error.what());
     }
@@ -180,10 +185,11 @@ KindSprite draw_picture(const Item& item, RenderContext& context) {
                        cached.picture->height());
     if (!cached.picture) return placeholder(item.size, cached.problem);
 
+    // Mirrored last, so that its dots are the unflipped picture's dots mirrored.
     Image picture = negative ? invert(*cached.picture) : *cached.picture;
-    if (dither == "threshold") return {threshold_1bit(picture, threshold), {}};
-    if (dither == "ordered") return {ordered_1bit(picture), {}};
-    return {map_lut(picture, paper_tone_lut()), {}};
+    if (dither == "threshold") return {flipped_by(threshold_1bit(picture, threshold), flips), {}};
+    if (dither == "ordered") return {flipped_by(ordered_1bit(picture), flips), {}};
+    return {flipped_by(map_lut(picture, paper_tone_lut()), flips), {}};
 }
 
 std::string embed_grey(Image grey, int max_width, int max_height) {
@@ -217,7 +223,7 @@ constexpr std::array<AddEntry, 2> PICTURE_ADDS{{
 }  // namespace
 
 const ItemKind IMAGE_KIND{
-    .name = "image",
+    .name = "image", .title = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Picture"),
     .keys = PICTURE_KEYS,
     .adds = PICTURE_ADDS,
     .draw = draw_picture,

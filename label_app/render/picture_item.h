@@ -4,7 +4,8 @@
 // or pasted pixels into a design.
 //
 // Own keys, in file order: "dither" ("floyd-steinberg", "threshold" or "ordered"),
-// "threshold" (0..255, used by "threshold"), "invert" (true or false). Transparency is
+// "threshold" (0..255, used by "threshold"), "invert" (true or false), then "flip_h" and
+// "flip_v" (written only when true, see flip_keys.h). Transparency is
 // white; "invert" turns the whole picture, transparent parts included, into its negative.
 // "threshold" and "ordered" pictures are drawn pure black and white; "floyd-steinberg"
 // pictures stay grey and are dithered with the rest of the label.

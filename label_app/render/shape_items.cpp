@@ -6,6 +6,7 @@
 #include <new>
 
 #include "errors.h"
+#include "flip_keys.h"
 #include "kind_values.h"
 #include "translatable.h"
 
@@ -28,9 +29,9 @@ constexpr KeySpec RADIUS_KEY{.key = "radius", .type = KeyType::whole, .low = 0, 
                              .step = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Change Corner Radius")};
 
 // A line may have no width (it stands upright); a box or an ellipse may not.
-constexpr std::array<KeySpec, 2> LINE_KEYS{width_key(0), STROKE_KEY};
-constexpr std::array<KeySpec, 4> BOX_KEYS{width_key(1), STROKE_KEY, FILL_KEY, RADIUS_KEY};
-constexpr std::array<KeySpec, 3> ELLIPSE_KEYS{width_key(1), STROKE_KEY, FILL_KEY};
+constexpr std::array<KeySpec, 4> LINE_KEYS{width_key(0), STROKE_KEY, FLIP_H_KEY, FLIP_V_KEY};
+constexpr std::array<KeySpec, 6> BOX_KEYS{width_key(1), STROKE_KEY, FILL_KEY, RADIUS_KEY, FLIP_H_KEY, FLIP_V_KEY};
+constexpr std::array<KeySpec, 5> ELLIPSE_KEYS{width_key(1), STROKE_KEY, FILL_KEY, FLIP_H_KEY, FLIP_V_KEY};
 
 // The item's own keys as drawn, each checked again: an item built in code skips reading.
 struct ShapeValues {
@@ -114,7 +115,8 @@ Image draw_line_image(const ShapeValues& v) {
 template <Image (*Draw)(const ShapeValues&)>
 KindSprite draw_shape(const Item& item, const ItemKind& kind, int lowest_height) {
     try {
-        return {Draw(shape_values(item, kind, lowest_height)), {}};
+        const ShapeValues values = shape_values(item, kind, lowest_height);
+        return {flipped_by(Draw(values), item_flips(item, kind)), {}};
     } catch (const Error& error) {
         return {crossed_box(std::clamp(item.size, 8, 400), std::clamp(item.size, 8, 400)), error.what()};
     } catch (const std::bad_alloc&) {
@@ -160,9 +162,12 @@ constexpr std::array<AddEntry, 1> ELLIPSE_ADDS{{
 
 }  // namespace
 
-const ItemKind LINE_KIND{.name = "line", .keys = LINE_KEYS, .adds = LINE_ADDS, .draw = draw_line};
-const ItemKind BOX_KIND{.name = "box", .keys = BOX_KEYS, .adds = BOX_ADDS, .draw = draw_box};
-const ItemKind ELLIPSE_KIND{.name = "ellipse", .keys = ELLIPSE_KEYS, .adds = ELLIPSE_ADDS, .draw = draw_ellipse};
+const ItemKind LINE_KIND{.name = "line", .title = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Line"), .keys = LINE_KEYS,
+                        .adds = LINE_ADDS, .draw = draw_line};
+const ItemKind BOX_KIND{.name = "box", .title = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Box"), .keys = BOX_KEYS,
+                        .adds = BOX_ADDS, .draw = draw_box};
+const ItemKind ELLIPSE_KIND{.name = "ellipse", .title = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Ellipse"), .keys = ELLIPSE_KEYS,
+                        .adds = ELLIPSE_ADDS, .draw = draw_ellipse};
 
 Item shape_item(ShapeChoice choice, const Design& design) {
     const auto [label_width, label_height] = design.size_px();

@@ -6,6 +6,7 @@
 //   line:    "width" (0..MAX_SHAPE_SIDE, default 80), "stroke" (1..MAX_SHAPE_SIDE, default 2)
 //   box:     "width" (1..MAX_SHAPE_SIDE, 80), "stroke" (2), "fill" (false), "radius" (0..MAX_SHAPE_SIDE, 0)
 //   ellipse: "width" (1..MAX_SHAPE_SIDE, 80), "stroke" (2), "fill" (false)
+// then, for each, "flip_h" and "flip_v" (false; written only when true, see flip_keys.h).
 //
 // A box or an ellipse fills width × size pixels, its outline `stroke` pixels thick inside
 // that area, or wholly black with "fill"; a box's corners are rounded with "radius". A line

@@ -174,7 +174,7 @@ std::optional<std::pair<int, int>> text_box_extent(const Item& item, RenderConte
 }
 
 const ItemKind TEXT_KIND{
-    .name = "text",
+    .name = "text", .title = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Text"),
     .keys = TEXT_KEYS,
     .keys_are_fields = true,
     .takes_fields = true,
@@ -189,7 +189,7 @@ const ItemKind TEXT_KIND{
 };
 
 const ItemKind EMOJI_KIND{
-    .name = "emoji",
+    .name = "emoji", .title = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Emoji"),
     .keys = UNUSED_STYLE_KEYS,
     .keys_are_fields = true,
     .text = ItemText::shown,
@@ -200,7 +200,7 @@ const ItemKind EMOJI_KIND{
 };
 
 const ItemKind UNKNOWN_KIND{
-    .name = "",
+    .name = "", .title = QT_TRANSLATE_NOOP("tagforge::ItemKind", "Item"),
     .keys = UNUSED_STYLE_KEYS,
     .keys_are_fields = true,
     .text = ItemText::shown,

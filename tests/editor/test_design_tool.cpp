@@ -5,19 +5,26 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QBuffer>
 #include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QUndoStack>
 
 #include "data_uri.h"
+#include "data_pane.h"
 #include "editor_fixture.h"
+#include "preferences_dialog.h"
+#include "printer_settings_dialog.h"
 #include "shape_items.h"
 #include "zoom.h"
 
@@ -357,6 +364,53 @@ TEST_F(DesignToolTest, AlignAndDistributeThreeItemsInOneStepEach) {
     EXPECT_NEAR(box(2).y0 - box(0).y1, box(1).y0 - box(2).y1, 1);
 }
 
+// ---- Flip
+
+TEST_F(DesignToolTest, FlipMirrorsThePicturesAndShapesOfASelectionInOneStep) {
+    Item line = Item::of_kind("line", "", 250, 60, 30);
+    line.options["width"] = 60;
+    const std::vector<Item> items{text_item("Hi", 80, 60, 30), picture_item(160, 60, 40), line};
+    LabelApp& app = with_items(20, 50, items, 1.0);
+    EXPECT_FALSE(app.actions().flip_h->isEnabled()) << "nothing selected";
+    app.document().select_one(app.document().ids()[0]);
+    EXPECT_FALSE(app.actions().flip_h->isEnabled()) << "a text does not flip";
+    EXPECT_FALSE(app.actions().flip_v->isEnabled());
+    app.select_all();
+    ASSERT_TRUE(app.actions().flip_h->isEnabled());
+    ASSERT_TRUE(app.actions().flip_v->isEnabled());
+    const std::vector<Box> before = app.canvas_view().boxes();
+    const QImage shown_before = app.canvas_view().photo();
+    const int steps = app.document().undo_stack().count();
+
+    app.actions().flip_h->trigger();
+    flush_render();
+    EXPECT_EQ(app.design().items[0], items[0]) << "the text stays as it was";
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_EQ(app.design().items[i].option("flip_h"), true) << i;
+        EXPECT_EQ(app.design().items[i].option("flip_v"), false) << i;
+    }
+    EXPECT_EQ(app.canvas_view().boxes(), before) << "each about its own centre";
+    // The line's dots on the canvas, mirrored within its box.
+    const Box& at = before[2];
+    const QImage shown = app.canvas_view().photo();
+    for (int y = at.y0; y < at.y1; ++y)
+        for (int x = at.x0; x < at.x1; ++x)
+            ASSERT_EQ(shown.pixel(x, y), shown_before.pixel(at.x1 - 1 - (x - at.x0), y)) << x << "," << y;
+    EXPECT_EQ(app.document().undo_stack().count(), steps + 1) << "one undo step";
+    EXPECT_EQ(app.document().undo_stack().undoText(), QStringLiteral("Flip Horizontally"));
+
+    app.actions().flip_v->trigger();
+    EXPECT_EQ(app.design().items[2].option("flip_v"), true);
+    app.undo();
+    app.undo();
+    EXPECT_EQ(app.design().items, items);
+
+    // Both flips are Arrange commands, beside the others.
+    const std::vector<QAction*> arrange = arrange_actions(app.actions());
+    for (QAction* flip : {app.actions().flip_h, app.actions().flip_v})
+        EXPECT_NE(std::find(arrange.begin(), arrange.end(), flip), arrange.end()) << flip->text().toStdString();
+}
+
 // ---- Keyboard
 
 TEST_F(DesignToolTest, TabStepsThroughTheItemsInStackingOrderThenLeaves) {
@@ -382,13 +436,49 @@ TEST_F(DesignToolTest, TabStepsThroughTheItemsInStackingOrderThenLeaves) {
     EXPECT_FALSE(app.canvas()->hasFocus()) << "past the top item the focus moves on";
 }
 
+// Accessibility events the canvas sends, collected while a test runs.
+std::vector<QAccessible::Event> canvas_events;
+QObject* watched_canvas = nullptr;
+void collect_event(QAccessibleEvent* event) {
+    if (event->object() == watched_canvas) canvas_events.push_back(event->type());
+}
+
+TEST_F(DesignToolTest, CanvasDescriptionSaysTheSelectedItemsKindSizeAndPlace) {
+    // A box 80 × 40 px whose top-left corner is at (60, 28) px; a text above it.
+    LabelApp& app = with_items(12, 40, {box_item(100, 48, 80, 40), text_item("Hello", 250, 48, 30)});
+    EXPECT_EQ(app.canvas()->accessibleName(), QStringLiteral("Label canvas"));
+    EXPECT_EQ(app.canvas()->accessibleDescription(), QStringLiteral("No item selected"));
+    watched_canvas = app.canvas();
+    canvas_events.clear();
+    QAccessible::installUpdateHandler(collect_event);
+
+    app.document().select_one(app.document().ids()[0]);
+    EXPECT_EQ(app.canvas()->accessibleDescription(),
+              QStringLiteral("Box, 10.0 \u00d7 5.0 mm at 7.5, 3.5 mm; item 1 of 2"));
+
+    // Moved 5 px right and 9 px down: said once the canvas shows it there.
+    QTest::keyClick(app.canvas(), Qt::Key_Right);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(app.canvas(), Qt::Key_Right);
+    QTest::keyClick(app.canvas(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(app.canvas(), Qt::Key_Up);
+    flush_render();
+    EXPECT_EQ(app.canvas()->accessibleDescription(),
+              QStringLiteral("Box, 10.0 \u00d7 5.0 mm at 8.1, 4.6 mm; item 1 of 2"));
+
+    app.document().select_one(app.document().ids()[1]);
+    const QString text = app.canvas()->accessibleDescription();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Text \"Hello\", "))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral(" mm; item 2 of 2"))) << text.toStdString();
+    app.select_all();
+    EXPECT_TRUE(app.canvas()->accessibleDescription().endsWith(QStringLiteral("; 2 items selected")));
+    app.document().select_one(std::nullopt);
+    EXPECT_EQ(app.canvas()->accessibleDescription(), QStringLiteral("No item selected"));
+    QAccessible::installUpdateHandler(nullptr);
+    watched_canvas = nullptr;
+}
+
 TEST_F(DesignToolTest, CanvasAndItsControlsHaveAccessibleNames) {
     LabelApp& app = with_items(12, 40, {text_item("Hello", 160, 48, 30)});
-    app.document().select_one(app.document().ids()[0]);
-    flush_render();
-    const QString description = app.canvas()->accessibleDescription();
-    EXPECT_TRUE(description.contains(QStringLiteral("text item 1 of 1"))) << description.toStdString();
-    EXPECT_TRUE(description.contains(QStringLiteral("20.0, 6.0 mm"))) << description.toStdString();
     for (QWidget* control : std::vector<QWidget*>{app.canvas(), app.canvas_view().zoom_box(), app.canvas_view().zoom_in_btn(),
                                                   app.canvas_view().zoom_out_btn(), app.canvas_view().grid_btn(),
                                                   app.holder()->top_ruler(), app.holder()->left_ruler()}) {
@@ -396,6 +486,68 @@ TEST_F(DesignToolTest, CanvasAndItsControlsHaveAccessibleNames) {
         ASSERT_NE(access, nullptr);
         EXPECT_FALSE(access->text(QAccessible::Name).isEmpty()) << control->metaObject()->className();
     }
+}
+
+// The widgets of `top` (itself included) that a user can move the keyboard focus to and
+// whose accessible name is empty: "Class (object name, text)".
+std::vector<std::string> unnamed_focusable(QWidget& top) {
+    std::vector<std::string> unnamed;
+    QList<QWidget*> widgets = top.findChildren<QWidget*>();
+    widgets.prepend(&top);
+    for (QWidget* widget : widgets) {
+        if (widget->focusPolicy() == Qt::NoFocus || widget->focusProxy() != nullptr) continue;
+        // Parts of a compound control (a spin box's line, a scroll area's bars) are named by
+        // the control; the menus of buttons are reached through them.
+        if (qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) || qobject_cast<QComboBox*>(widget->parentWidget()) ||
+            qobject_cast<QScrollBar*>(widget) || widget->inherits("QMenu") || widget->isWindow() != (widget == &top))
+            continue;
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(widget);
+        if (access != nullptr && !access->text(QAccessible::Name).trimmed().isEmpty()) continue;
+        unnamed.push_back(std::string(widget->metaObject()->className()) + " (" + widget->objectName().toStdString() + ")");
+    }
+    return unnamed;
+}
+
+// Off until the panes' spin boxes, lists, tool buttons and the Data pane's table are named.
+TEST_F(DesignToolTest, DISABLED_EveryControlAUserCanFocusHasAnAccessibleName) {
+    LabelApp& app = shown(start());
+    // Every pane's controls: a picture shows the kinds' own controls too.
+    app.document().add_items({picture_item(100, 48, 40)}, QStringLiteral("Add"));
+    flush_render();
+    EXPECT_EQ(unnamed_focusable(app), std::vector<std::string>{});
+    app.show_data_pane();
+    ASSERT_NE(app.batch().data_pane(), nullptr);
+    EXPECT_EQ(unnamed_focusable(*app.batch().data_pane()), std::vector<std::string>{}) << "the Data pane";
+
+    PreferencesDialog preferences;
+    EXPECT_EQ(unnamed_focusable(preferences), std::vector<std::string>{}) << "Preferences";
+    PrinterSettingsDialog printer_settings;
+    EXPECT_EQ(unnamed_focusable(printer_settings), std::vector<std::string>{}) << "Printer settings";
+}
+
+// Every action a menu (or its submenus) holds.
+void collect_menu_actions(const QMenu* menu, std::set<const QAction*>& found) {
+    for (const QAction* action : menu->actions()) {
+        found.insert(action);
+        if (action->menu() != nullptr) collect_menu_actions(action->menu(), found);
+    }
+}
+
+TEST_F(DesignToolTest, EveryCommandOfTheWindowIsInTheMenuBar) {
+    LabelApp& app = start();
+    std::set<const QAction*> in_menus;
+    for (const QAction* top : app.menuBar()->actions()) {
+        if (top->menu() != nullptr) collect_menu_actions(top->menu(), in_menus);
+    }
+    // Keys that work where they are and need no menu entry: Escape clears the selection (a
+    // menu entry would take Escape from the menus themselves).
+    const std::set<const QAction*> exceptions{app.actions().clear_selection};
+    std::vector<std::string> missing;
+    for (const QAction* action : app.QWidget::actions()) {
+        if (action->isSeparator() || in_menus.count(action) != 0 || exceptions.count(action) != 0) continue;
+        missing.push_back(action->text().toStdString());
+    }
+    EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 // ---- Rulers

@@ -271,6 +271,30 @@ TEST(EnlargeNearest, RepeatsEveryPixelFactorTimesEachWay) {
     EXPECT_THROW(enlarge_nearest(Image::grey(4096, 4096), 4096), InvalidValueError);
 }
 
+TEST(Flipped, MirrorsEachWayAndBothWaysIsAHalfTurn) {
+    // Source 3 wide, 2 tall:   0 1 2
+    //                          3 4 5
+    const Image src = numbered(3, 2);
+    struct Case { bool across, down; std::vector<std::vector<int>> rows; };
+    for (const Case& c : std::vector<Case>{{true, false, {{2, 1, 0}, {5, 4, 3}}},
+                                           {false, true, {{3, 4, 5}, {0, 1, 2}}},
+                                           {false, false, {{0, 1, 2}, {3, 4, 5}}}}) {
+        const Image out = flipped(src, c.across, c.down);
+        ASSERT_EQ(out.width(), 3);
+        ASSERT_EQ(out.height(), 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) EXPECT_EQ(out.at(x, y), c.rows[y][x]) << c.across << c.down << " at " << x << "," << y;
+    }
+    EXPECT_EQ(flipped(src, true, true), rotate(src, 180, Resample::Nearest, 0));
+    // Colour pixels move whole, their channels kept in order.
+    Image rgb(2, 1, Image::Format::RGB, std::array<std::uint8_t, 4>{1, 2, 3, 0});
+    rgb.at(1, 0, 0) = 9;
+    const Image mirrored = flipped(rgb, true, false);
+    EXPECT_EQ(mirrored.at(0, 0, 0), 9);
+    EXPECT_EQ(mirrored.at(1, 0, 0), 1);
+    EXPECT_EQ(mirrored.at(1, 0, 2), 3);
+}
+
 // ---- rotation ------------------------------------------------------------------------------
 
 TEST(Rotate, QuarterTurnsMovePixelsExactly) {

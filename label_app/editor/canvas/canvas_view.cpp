@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <QToolButton>
 
 #include "canvas.h"
+#include "declared_text.h"
 #include "editor_actions.h"
 #include "field.h"
 #include "item_kinds.h"
@@ -212,7 +214,7 @@ void CanvasView::show_selection() {
     canvas_->show_selection(std::move(selected), primary);
     const Item* item = document_.primary_item();
     canvas_->set_side_handles(item != nullptr && !side_handle_key(*item).empty());
-    canvas_->setAccessibleDescription(selection_description());
+    describe_selection();
     show_text_box();
 }
 
@@ -248,21 +250,35 @@ void CanvasView::show_text_box() {
 QString CanvasView::selection_description() const {
     const std::optional<std::size_t> index = document_.primary_index();
     const Item* item = document_.primary_item();
-    const std::size_t count = document_.design().items.size();
-    if (!index || item == nullptr) return CanvasView::tr("No item selected; %1 items. Tab selects the first.").arg(count);
+    if (!index || item == nullptr) return tr("No item selected");
+    const ItemKind& kind = kind_of(item->kind);
+    QString text = declared_text(kind.title);
+    if (!item->text.empty() && kind.text != ItemText::unused) {
+        QString shown = QString::fromStdString(item->text).simplified();
+        if (shown.size() > 40) shown = shown.left(39) + QChar(0x2026);
+        text += QStringLiteral(" \"%1\"").arg(shown);
+    }
+    // Where it lies on the label as drawn, as the rulers measure it.
     const auto mm = [](double px) { return decimal_text(px / PX_PER_MM, 1); };
-    QString text = CanvasView::tr("%1 item %2 of %3").arg(QString::fromStdString(item->kind)).arg(*index + 1).arg(count);
-    if (!item->text.empty() && kind_of(item->kind).text != ItemText::unused)
-        text += CanvasView::tr(" “%1”").arg(QString::fromStdString(item->text).left(40));
-    text += CanvasView::tr(", centre at %1, %2 mm").arg(mm(item->x), mm(item->y));
     const std::vector<Box>& boxes = canvas_->boxes();
     if (*index < boxes.size()) {
         const Box& box = boxes[*index];
-        text += CanvasView::tr(", %1 by %2 mm").arg(mm(box.x1 - box.x0), mm(box.y1 - box.y0));
+        text += tr(", %1 \u00d7 %2 mm at %3, %4 mm")
+                    .arg(mm(box.x1 - box.x0), mm(box.y1 - box.y0), mm(box.x0), mm(box.y0));
     }
+    text += tr("; item %1 of %2").arg(*index + 1).arg(document_.design().items.size());
     if (const std::size_t selected = document_.selection().ids.size(); selected > 1)
-        text += CanvasView::tr("; %1 items selected").arg(selected);
+        text += tr("; %1 items selected").arg(selected);
     return text;
+}
+
+void CanvasView::describe_selection() {
+    const QString description = selection_description();
+    if (description == canvas_->accessibleDescription()) return;
+    canvas_->setAccessibleDescription(description);
+    // Screen readers hear of the change, not just find it when they next ask.
+    QAccessibleEvent event(canvas_, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 // ---- Rendering

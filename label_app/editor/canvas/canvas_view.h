@@ -134,8 +134,9 @@ public:
     void set_grid_spacing_mm(int mm);
     int grid_spacing_mm() const { return grid_mm_; }
 
-    // What a screen reader says about the primary item: its kind, its place in the stack,
-    // its position and its size in millimetres.
+    // What a screen reader says about the primary item: its kind (and text), its size and
+    // the position of its top-left corner in millimetres, its place in the stack
+    // ('Text "Hello", 12.0 × 5.0 mm at 3.0, 4.0 mm; item 1 of 3'); "No item selected".
     QString selection_description() const;
 
     // The backdrop, the feed mark, the size line's warning and the frames in the theme's colours.
@@ -146,6 +147,8 @@ signals:
     void rendered();
 
 private:
+    // The canvas's accessible description, and an event for screen readers when it changes.
+    void describe_selection();
     void build_size_row(const ZoomActions& actions);
     // Zoom and canvas size for the document's label size and the visible area.
     void fit();

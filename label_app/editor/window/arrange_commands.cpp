@@ -1,4 +1,4 @@
-// LabelApp: align and distribute, and sizing an item by a handle of its frame.
+// LabelApp: align, distribute and flip, and sizing an item by a handle of its frame.
 
 #include <algorithm>
 #include <climits>
@@ -8,7 +8,9 @@
 #include <QAction>
 
 #include "canvas_view.h"
+#include "declared_text.h"
 #include "editor_actions.h"
+#include "flip_keys.h"
 #include "label_app.h"
 #include "numbers.h"
 
@@ -47,6 +49,11 @@ void LabelApp::_make_arrange_actions() {
                           [this] { distribute(false); });
     a.align_and_distribute = {a.align_left, a.align_h_centres, a.align_right, nullptr, a.align_top, a.align_v_centres,
                               a.align_bottom, nullptr, a.distribute_h, a.distribute_v};
+    a.flip_h = make_action(this, declared_text(FLIP_H_KEY.step), {}, [this] { flip(true); });
+    a.flip_h->setToolTip(tr("Mirror the selected pictures and shapes left to right"));
+    a.flip_v = make_action(this, declared_text(FLIP_V_KEY.step), {}, [this] { flip(false); });
+    a.flip_v->setToolTip(tr("Mirror the selected pictures and shapes top to bottom"));
+    for (QAction* action : {a.flip_h, a.flip_v}) action->setStatusTip(action->toolTip());
     connect(&document_, &LabelDocument::changed, this, [this] { _follow_arrange_actions(); });
     _follow_arrange_actions();
 }
@@ -58,6 +65,28 @@ void LabelApp::_follow_arrange_actions() {
         const bool spreads = action == actions_.distribute_h || action == actions_.distribute_v;
         action->setEnabled(selected >= (spreads ? 3u : 2u));
     }
+    bool flips = false;
+    for (ItemId id : document_.selection().ids) {
+        const Item* item = document_.item(id);
+        if (item != nullptr && kind_flips(kind_of(item->kind))) flips = true;
+    }
+    actions_.flip_h->setEnabled(flips);
+    actions_.flip_v->setEnabled(flips);
+}
+
+void LabelApp::flip(bool horizontally) {
+    std::vector<std::pair<ItemId, Item>> after;
+    try {
+        for (ItemId id : document_.selected_in_order()) {
+            const Item& item = *document_.item(id);
+            if (kind_flips(kind_of(item.kind))) after.emplace_back(id, flipped_on_label(item, horizontally));
+        }
+    } catch (const std::exception& error) {
+        status_.set(tr("Cannot flip: %1").arg(QString::fromUtf8(error.what())));
+        return;
+    }
+    if (after.empty()) return;
+    document_.change_items(std::move(after), declared_text(horizontally ? FLIP_H_KEY.step : FLIP_V_KEY.step));
 }
 
 void LabelApp::align(AlignTo edge) {

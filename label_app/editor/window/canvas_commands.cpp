@@ -147,7 +147,7 @@ void LabelApp::_canvas_context_menu(std::optional<std::size_t> index, QPoint glo
         menu->addAction(action);
     }
     menu->addSeparator();
-    for (QAction* action : {actions_.rotate_left, actions_.rotate_right}) menu->addAction(action);
+    for (QAction* action : {actions_.rotate_left, actions_.rotate_right, actions_.flip_h, actions_.flip_v}) menu->addAction(action);
     menu->popup(global_position);
 }
 

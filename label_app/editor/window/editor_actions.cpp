@@ -95,7 +95,7 @@ void make_add_actions(LabelApp* app, EditorActions& a) {
 }  // namespace
 
 std::vector<QAction*> arrange_actions(const EditorActions& a) {
-    std::vector<QAction*> arrange{a.center_h, a.center_v, a.fit, nullptr};
+    std::vector<QAction*> arrange{a.flip_h, a.flip_v, nullptr, a.center_h, a.center_v, a.fit, nullptr};
     arrange.insert(arrange.end(), a.align_and_distribute.begin(), a.align_and_distribute.end());
     arrange.insert(arrange.end(), {nullptr, a.bring_to_front, a.bring_forward, a.send_backward, a.send_to_back});
     return arrange;

@@ -8,7 +8,7 @@
 //   editor_actions.cpp the window's actions: shortcuts, tooltips
 //   theme_commands.cpp theme toggle and theme colours
 //   file_commands.cpp  New, Open…, Save… and Save PNG…
-//   arrange_commands.cpp align and distribute, sizing by a handle
+//   arrange_commands.cpp align, distribute and flip, sizing by a handle
 // Printing, batch labels and the update notice are controllers of their own, which the
 // window makes and wires: PrintController (print_controller.h), BatchController
 // (batch_controller.h) and UpdateController (update_controller.h). The panes live in their
@@ -137,6 +137,9 @@ struct EditorActions {
     QAction* distribute_h = nullptr;
     QAction* distribute_v = nullptr;
     std::vector<QAction*> align_and_distribute;
+    // Flip Horizontally and Vertically: the selected pictures and shapes mirrored.
+    QAction* flip_h = nullptr;
+    QAction* flip_v = nullptr;
     // Batch labels (BatchController).
     QAction* data = nullptr;
     // The clipboard (clipboard_commands.cpp). Paste is also the kinds table's paste entry
@@ -225,6 +228,9 @@ public:
     enum class AlignTo { Left, HCentre, Right, Top, VCentre, Bottom };
     void align(AlignTo edge);
     void distribute(bool across);
+    // The selected pictures and shapes mirrored as they show on the label, each about its
+    // own centre; other items stay. One undo step.
+    void flip(bool horizontally);
     void undo();
     void redo();
     // The canvas's pointer transitions (canvas_commands.cpp): a left press at `position`
@@ -371,7 +377,7 @@ private:
     void _build_actions(QGridLayout* column);
     void _make_actions();
     void _make_arrange_actions();
-    // Align needs two selected items, distribute three.
+    // Align needs two selected items, distribute three; flipping a picture or a shape.
     void _follow_arrange_actions();
     // The title from the document's file and clean state.
     void _update_title();

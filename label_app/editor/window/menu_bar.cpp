@@ -36,14 +36,15 @@ void build_menu_bar(QMainWindow& window, const EditorActions& a, QMenu* recent_m
         recent_menu->setTitle(QCoreApplication::translate("tagforge::MenuBar", "Open &Recent"));
         file->addMenu(recent_menu);
     }
-    add_all(file, {a.save_design, a.save_design_as, nullptr, a.save_png, a.print, nullptr, a.quit});
+    add_all(file, {a.save_design, a.save_design_as, a.save_template, nullptr, a.data, nullptr, a.save_png, a.print, nullptr,
+                   a.quit});
 
     QMenu* edit = bar->addMenu(QCoreApplication::translate("tagforge::MenuBar", "&Edit"));
     add_all(edit, {a.undo, a.redo, nullptr, a.cut, a.copy, a.paste, a.duplicate, a.remove, nullptr, a.select_all,
                    nullptr, a.preferences});
 
     QMenu* view = bar->addMenu(QCoreApplication::translate("tagforge::MenuBar", "&View"));
-    add_all(view, {a.zoom_in, a.zoom_out, a.zoom_fit, nullptr, a.dark_theme});
+    add_all(view, {a.zoom_in, a.zoom_out, a.zoom_fit, nullptr, a.show_grid, a.snap_to_guides, nullptr, a.dark_theme});
 
     // The add commands in the kinds table's order; pasting is Edit's.
     QMenu* insert = bar->addMenu(QCoreApplication::translate("tagforge::MenuBar", "&Insert"));
@@ -56,7 +57,7 @@ void build_menu_bar(QMainWindow& window, const EditorActions& a, QMenu* recent_m
     add_all(arrange, arrange_actions(a));
 
     QMenu* printer = bar->addMenu(QCoreApplication::translate("tagforge::MenuBar", "&Printer"));
-    add_all(printer, {a.find_printer, a.read_status});
+    add_all(printer, {a.find_printer, a.read_status, a.printer_settings});
 
     QMenu* help = bar->addMenu(QCoreApplication::translate("tagforge::MenuBar", "&Help"));
     add_all(help, {a.readme, a.about});
