@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>tagforge::Advice</name>
     <message>
-        <source>Add your user to the 'dialout' group, then log in again.</source>
-        <translation>Fügen Sie Ihren Benutzer der Gruppe 'dialout' hinzu und melden Sie sich dann neu an.</translation>
+        <source>Add your user to the &apos;dialout&apos; group, then log in again.</source>
+        <translation>Fügen Sie Ihren Benutzer der Gruppe &apos;dialout&apos; hinzu und melden Sie sich dann neu an.</translation>
     </message>
     <message>
         <source>Close any other program that is using the printer.</source>
@@ -27,7 +28,7 @@
         <translation>Dieser Computer hat kein Bluetooth, oder es ist ausgeschaltet.</translation>
     </message>
     <message>
-        <source>Pair the printer in your system's Bluetooth settings first.</source>
+        <source>Pair the printer in your system&apos;s Bluetooth settings first.</source>
         <translation>Koppeln Sie den Drucker zuerst in den Bluetooth-Einstellungen Ihres Systems.</translation>
     </message>
     <message>
@@ -39,7 +40,7 @@
         <translation>Prüfen Sie, ob der Drucker eingeschaltet und in Reichweite ist, und drucken Sie dann erneut.</translation>
     </message>
     <message>
-        <source>Check the printer's connection, then try again.</source>
+        <source>Check the printer&apos;s connection, then try again.</source>
         <translation>Prüfen Sie die Verbindung zum Drucker und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
@@ -59,7 +60,7 @@
         <translation>Prüfen Sie die Etikettenrolle und den Deckel und drucken Sie dann erneut.</translation>
     </message>
     <message>
-        <source>Check that the chosen model is this printer's model.</source>
+        <source>Check that the chosen model is this printer&apos;s model.</source>
         <translation>Prüfen Sie, ob das gewählte Modell das Modell dieses Druckers ist.</translation>
     </message>
     <message>
@@ -71,7 +72,7 @@
         <translation>Schließen Sie den Drucker per USB an und schalten Sie ihn ein.</translation>
     </message>
     <message>
-        <source>Enter the printer's port as its address.</source>
+        <source>Enter the printer&apos;s port as its address.</source>
         <translation>Geben Sie den Anschluss des Druckers als Adresse ein.</translation>
     </message>
     <message>
@@ -92,7 +93,9 @@
     <message numerus="yes">
         <source>%n row(s)</source>
         <translation>
-            <numerusform>%n Zeile</numerusform><numerusform>%n Zeilen</numerusform></translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save PNG</source>
@@ -105,7 +108,9 @@
     <message numerus="yes">
         <source>%n label(s)</source>
         <translation>
-            <numerusform>%n Etikett</numerusform><numerusform>%n Etiketten</numerusform></translation>
+            <numerusform>%n Etikett</numerusform>
+            <numerusform>%n Etiketten</numerusform>
+        </translation>
     </message>
     <message>
         <source>No data attached</source>
@@ -152,7 +157,7 @@
         <translation>Laufende Nummer verknüpfen</translation>
     </message>
     <message>
-        <source>Replace the CSV data "%1" with a running number?</source>
+        <source>Replace the CSV data &quot;%1&quot; with a running number?</source>
         <translation>Die CSV-Daten „%1“ durch eine laufende Nummer ersetzen?</translation>
     </message>
     <message>
@@ -267,7 +272,9 @@
     <message numerus="yes">
         <source>%n item(s)</source>
         <translation>
-            <numerusform>%n Element</numerusform><numerusform>%n Elemente</numerusform></translation>
+            <numerusform>%n Element</numerusform>
+            <numerusform>%n Elemente</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 x %2 px (%3 x %4 mm%5) · %6</source>
@@ -286,7 +293,7 @@
         <translation>  ⚠ %1 außerhalb des Etiketts</translation>
     </message>
     <message>
-        <source>  ⚠ %1 clipped at the label's edge</source>
+        <source>  ⚠ %1 clipped at the label&apos;s edge</source>
         <translation>  ⚠ %1 am Etikettenrand abgeschnitten</translation>
     </message>
     <message>
@@ -334,26 +341,6 @@
         <translation>%1 mm</translation>
     </message>
     <message>
-        <source>No item selected; %1 items. Tab selects the first.</source>
-        <translation>Kein Element ausgewählt; %1 Elemente. Tab wählt das erste aus.</translation>
-    </message>
-    <message>
-        <source>%1 item %2 of %3</source>
-        <translation>%1, Element %2 von %3</translation>
-    </message>
-    <message>
-        <source> “%1”</source>
-        <translation> „%1“</translation>
-    </message>
-    <message>
-        <source>, centre at %1, %2 mm</source>
-        <translation>, Mitte bei %1, %2 mm</translation>
-    </message>
-    <message>
-        <source>, %1 by %2 mm</source>
-        <translation>, %1 mal %2 mm</translation>
-    </message>
-    <message>
         <source>; %1 items selected</source>
         <translation>; %1 Elemente ausgewählt</translation>
     </message>
@@ -364,6 +351,18 @@
     <message>
         <source>Zoom, now %1 % (Ctrl+wheel; %2 / %3; %4 fits the label)</source>
         <translation>Zoom, jetzt %1 % (Strg+Mausrad; %2 / %3; %4 passt das Etikett ein)</translation>
+    </message>
+    <message>
+        <source>No item selected</source>
+        <translation>Kein Element ausgewählt</translation>
+    </message>
+    <message>
+        <source>, %1 × %2 mm at %3, %4 mm</source>
+        <translation>, %1 × %2 mm bei %3, %4 mm</translation>
+    </message>
+    <message>
+        <source>; item %1 of %2</source>
+        <translation>; Element %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -615,7 +614,7 @@
         <translation>Schreiben über Bluetooth fehlgeschlagen: der Drucker nimmt keine Daten mehr an</translation>
     </message>
     <message>
-        <source>Enter the printer's Bluetooth MAC address</source>
+        <source>Enter the printer&apos;s Bluetooth MAC address</source>
         <translation>Geben Sie die Bluetooth-MAC-Adresse des Druckers ein</translation>
     </message>
     <message>
@@ -787,8 +786,8 @@
         <translation>Zeile %1 liegt hinter der letzten Zeile (%2)</translation>
     </message>
     <message>
-        <source>"ecc" must be "L", "M", "Q" or "H", not %1</source>
-        <translation>"ecc" muss "L", "M", "Q" oder "H" sein, nicht %1</translation>
+        <source>&quot;ecc&quot; must be &quot;L&quot;, &quot;M&quot;, &quot;Q&quot; or &quot;H&quot;, not %1</source>
+        <translation>&quot;ecc&quot; muss &quot;L&quot;, &quot;M&quot;, &quot;Q&quot; oder &quot;H&quot; sein, nicht %1</translation>
     </message>
     <message>
         <source>The content of this label is too long to render</source>
@@ -811,7 +810,7 @@
         <translation>Ein Etikett mit %1 x %2 mm ist zu groß für die Darstellung</translation>
     </message>
     <message>
-        <source>No picture: the item's text is empty</source>
+        <source>No picture: the item&apos;s text is empty</source>
         <translation>Kein Bild: der Text des Elements ist leer</translation>
     </message>
     <message>
@@ -819,15 +818,15 @@
         <translation>Das Bild muss als data URI vorliegen (data:image/png;base64,... oder data:image/jpeg;base64,...)</translation>
     </message>
     <message>
-        <source>The picture's data URI has no data</source>
+        <source>The picture&apos;s data URI has no data</source>
         <translation>Der data URI des Bildes enthält keine Daten</translation>
     </message>
     <message>
-        <source>The picture's data URI is not base64-encoded</source>
+        <source>The picture&apos;s data URI is not base64-encoded</source>
         <translation>Der data URI des Bildes ist nicht base64-kodiert</translation>
     </message>
     <message>
-        <source>Pictures of type "%1" are not supported (PNG or JPEG only)</source>
+        <source>Pictures of type &quot;%1&quot; are not supported (PNG or JPEG only)</source>
         <translation>Bilder vom Typ „%1“ werden nicht unterstützt (nur PNG oder JPEG)</translation>
     </message>
     <message>
@@ -835,11 +834,11 @@
         <translation>Das Bild ist zu groß (mehr als %1 MB)</translation>
     </message>
     <message>
-        <source>The picture's data URI holds invalid base64 text</source>
+        <source>The picture&apos;s data URI holds invalid base64 text</source>
         <translation>Der data URI des Bildes enthält ungültigen base64-Text</translation>
     </message>
     <message>
-        <source>The picture's data URI holds no bytes</source>
+        <source>The picture&apos;s data URI holds no bytes</source>
         <translation>Der data URI des Bildes enthält keine Bytes</translation>
     </message>
     <message>
@@ -883,28 +882,28 @@
         <translation>Schrift %1 nicht gefunden (gesucht in assets/fonts und den Systemverzeichnissen)</translation>
     </message>
     <message>
-        <source>"%1" is not a key of "%2" items</source>
-        <translation>"%1" ist kein Schlüssel von "%2"-Elementen</translation>
+        <source>&quot;%1&quot; is not a key of &quot;%2&quot; items</source>
+        <translation>&quot;%1&quot; ist kein Schlüssel von &quot;%2&quot;-Elementen</translation>
     </message>
     <message>
-        <source>"%1" must be a whole number from %2 to %3, not %4</source>
-        <translation>"%1" muss eine ganze Zahl von %2 bis %3 sein, nicht %4</translation>
+        <source>&quot;%1&quot; must be a whole number from %2 to %3, not %4</source>
+        <translation>&quot;%1&quot; muss eine ganze Zahl von %2 bis %3 sein, nicht %4</translation>
     </message>
     <message>
-        <source>"%1" must be a number from %2 to %3, not %4</source>
-        <translation>"%1" muss eine Zahl von %2 bis %3 sein, nicht %4</translation>
+        <source>&quot;%1&quot; must be a number from %2 to %3, not %4</source>
+        <translation>&quot;%1&quot; muss eine Zahl von %2 bis %3 sein, nicht %4</translation>
     </message>
     <message>
-        <source>"%1" must be a text of 1 to %2 bytes, not %3</source>
-        <translation>"%1" muss ein Text mit 1 bis %2 Bytes sein, nicht %3</translation>
+        <source>&quot;%1&quot; must be a text of 1 to %2 bytes, not %3</source>
+        <translation>&quot;%1&quot; muss ein Text mit 1 bis %2 Bytes sein, nicht %3</translation>
     </message>
     <message>
-        <source>"%1" must be true or false, not %2</source>
-        <translation>"%1" muss true oder false sein, nicht %2</translation>
+        <source>&quot;%1&quot; must be true or false, not %2</source>
+        <translation>&quot;%1&quot; muss true oder false sein, nicht %2</translation>
     </message>
     <message>
-        <source>"%1" must be one of %2, not %3</source>
-        <translation>"%1" muss einer dieser Werte sein: %2, nicht %3</translation>
+        <source>&quot;%1&quot; must be one of %2, not %3</source>
+        <translation>&quot;%1&quot; muss einer dieser Werte sein: %2, nicht %3</translation>
     </message>
     <message>
         <source>The content needs a label longer than %1 mm, the longest automatic length</source>
@@ -919,11 +918,11 @@
         <translation>Ein Vorlagenname darf höchstens %1 Zeichen haben</translation>
     </message>
     <message>
-        <source>A template name cannot start with "."</source>
+        <source>A template name cannot start with &quot;.&quot;</source>
         <translation>Ein Vorlagenname darf nicht mit „.“ beginnen</translation>
     </message>
     <message>
-        <source>A template name cannot hold "/" or "\"</source>
+        <source>A template name cannot hold &quot;/&quot; or &quot;\&quot;</source>
         <translation>Ein Vorlagenname darf weder „/“ noch „\“ enthalten</translation>
     </message>
     <message>
@@ -935,7 +934,7 @@
         <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>A template called "%1" exists already</source>
+        <source>A template called &quot;%1&quot; exists already</source>
         <translation>Eine Vorlage namens „%1“ existiert bereits</translation>
     </message>
     <message>
@@ -979,28 +978,28 @@
         <translation>Element %1: unbekannter Schlüssel %2</translation>
     </message>
     <message>
-        <source>"auto_length": %1 must be a number from %2 to %3, not %4</source>
-        <translation>"auto_length": %1 muss eine Zahl von %2 bis %3 sein, nicht %4</translation>
+        <source>&quot;auto_length&quot;: %1 must be a number from %2 to %3, not %4</source>
+        <translation>&quot;auto_length&quot;: %1 muss eine Zahl von %2 bis %3 sein, nicht %4</translation>
     </message>
     <message>
-        <source>"auto_length" must be an object, not %1</source>
-        <translation>"auto_length" muss ein Objekt sein, nicht %1</translation>
+        <source>&quot;auto_length&quot; must be an object, not %1</source>
+        <translation>&quot;auto_length&quot; muss ein Objekt sein, nicht %1</translation>
     </message>
     <message>
-        <source>"auto_length": unknown key %1</source>
-        <translation>"auto_length": unbekannter Schlüssel %1</translation>
+        <source>&quot;auto_length&quot;: unknown key %1</source>
+        <translation>&quot;auto_length&quot;: unbekannter Schlüssel %1</translation>
     </message>
     <message>
         <source>A design must be a JSON object, not %1</source>
         <translation>Ein Entwurf muss ein JSON-Objekt sein, nicht %1</translation>
     </message>
     <message>
-        <source>"preset" is nested too deeply</source>
-        <translation>"preset" ist zu tief verschachtelt</translation>
+        <source>&quot;preset&quot; is nested too deeply</source>
+        <translation>&quot;preset&quot; ist zu tief verschachtelt</translation>
     </message>
     <message>
-        <source>"items" must be an array, not %1</source>
-        <translation>"items" muss ein Array sein, nicht %1</translation>
+        <source>&quot;items&quot; must be an array, not %1</source>
+        <translation>&quot;items&quot; muss ein Array sein, nicht %1</translation>
     </message>
     <message>
         <source>The design has %1 items; at most %2 are allowed</source>
@@ -1095,36 +1094,36 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>"data" is not understood and is kept as it is: %1</source>
-        <translation>"data" wird nicht erkannt und bleibt unverändert erhalten: %1</translation>
+        <source>&quot;data&quot; is not understood and is kept as it is: %1</source>
+        <translation>&quot;data&quot; wird nicht erkannt und bleibt unverändert erhalten: %1</translation>
     </message>
     <message>
-        <source>unknown key "%1"</source>
-        <translation>unbekannter Schlüssel "%1"</translation>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>unbekannter Schlüssel &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>"%1" must be a whole number</source>
-        <translation>"%1" muss eine ganze Zahl sein</translation>
+        <source>&quot;%1&quot; must be a whole number</source>
+        <translation>&quot;%1&quot; muss eine ganze Zahl sein</translation>
     </message>
     <message>
-        <source>a running number needs "count"</source>
-        <translation>eine laufende Nummer braucht "count"</translation>
+        <source>a running number needs &quot;count&quot;</source>
+        <translation>eine laufende Nummer braucht &quot;count&quot;</translation>
     </message>
     <message>
         <source>it must be an object</source>
         <translation>es muss ein Objekt sein</translation>
     </message>
     <message>
-        <source>it needs a "kind" text</source>
-        <translation>es braucht einen "kind"-Text</translation>
+        <source>it needs a &quot;kind&quot; text</source>
+        <translation>es braucht einen &quot;kind&quot;-Text</translation>
     </message>
     <message>
-        <source>unknown kind "%1"</source>
-        <translation>unbekannte Art "%1"</translation>
+        <source>unknown kind &quot;%1&quot;</source>
+        <translation>unbekannte Art &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>a CSV source needs a "path" text</source>
-        <translation>eine CSV-Quelle braucht einen "path"-Text</translation>
+        <source>a CSV source needs a &quot;path&quot; text</source>
+        <translation>eine CSV-Quelle braucht einen &quot;path&quot;-Text</translation>
     </message>
     <message>
         <source>the count of a running number must be from 1 to %1, not %2</source>
@@ -1135,19 +1134,19 @@
         <translation>die laufende Nummer %1:%2:%3 reicht über die größte Zahl hinaus</translation>
     </message>
     <message>
-        <source>expected START:STEP:COUNT (for example 1:1:100), not "%1"</source>
+        <source>expected START:STEP:COUNT (for example 1:1:100), not &quot;%1&quot;</source>
         <translation>erwartet wird START:STEP:COUNT (zum Beispiel 1:1:100), nicht „%1“</translation>
     </message>
     <message>
-        <source>%1 "%2" is too small (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <source>%1 &quot;%2&quot; is too small (expected START:STEP:COUNT, for example 1:1:100)</source>
         <translation>%1 „%2“ ist zu klein (erwartet wird START:STEP:COUNT, zum Beispiel 1:1:100)</translation>
     </message>
     <message>
-        <source>%1 "%2" is too large (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <source>%1 &quot;%2&quot; is too large (expected START:STEP:COUNT, for example 1:1:100)</source>
         <translation>%1 „%2“ ist zu groß (erwartet wird START:STEP:COUNT, zum Beispiel 1:1:100)</translation>
     </message>
     <message>
-        <source>%1 "%2" is not a whole number (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <source>%1 &quot;%2&quot; is not a whole number (expected START:STEP:COUNT, for example 1:1:100)</source>
         <translation>%1 „%2“ ist keine ganze Zahl (erwartet wird START:STEP:COUNT, zum Beispiel 1:1:100)</translation>
     </message>
     <message>
@@ -1155,7 +1154,7 @@
         <translation>%1 (Zeilen werden wie 2-5,9 geschrieben: Zahlen ab 1 und Bereiche, durch Kommas getrennt)</translation>
     </message>
     <message>
-        <source>"%1" is not a row number or a range</source>
+        <source>&quot;%1&quot; is not a row number or a range</source>
         <translation>„%1“ ist weder eine Zeilennummer noch ein Bereich</translation>
     </message>
     <message>
@@ -1163,7 +1162,7 @@
         <translation>Zeile %1 liegt außerhalb jedes möglichen Seriendrucks</translation>
     </message>
     <message>
-        <source>rows are counted from 1, so "%1" names no row</source>
+        <source>rows are counted from 1, so &quot;%1&quot; names no row</source>
         <translation>Zeilen werden ab 1 gezählt, daher bezeichnet „%1“ keine Zeile</translation>
     </message>
     <message>
@@ -1171,15 +1170,15 @@
         <translation>keine Zeilen angegeben</translation>
     </message>
     <message>
-        <source>an empty entry between commas in "%1"</source>
+        <source>an empty entry between commas in &quot;%1&quot;</source>
         <translation>ein leerer Eintrag zwischen Kommas in „%1“</translation>
     </message>
     <message>
-        <source>"%1" has no first row</source>
+        <source>&quot;%1&quot; has no first row</source>
         <translation>„%1“ hat keine erste Zeile</translation>
     </message>
     <message>
-        <source>"%1" runs backwards; write %2-%3</source>
+        <source>&quot;%1&quot; runs backwards; write %2-%3</source>
         <translation>„%1“ läuft rückwärts; schreiben Sie %2-%3</translation>
     </message>
     <message>
@@ -1187,7 +1186,7 @@
         <translation>Zeile %1 liegt hinter der letzten Zeile (%2)</translation>
     </message>
     <message>
-        <source>The download's Content-Length "%1" is not a whole number</source>
+        <source>The download&apos;s Content-Length &quot;%1&quot; is not a whole number</source>
         <translation>Die Content-Length „%1“ des Downloads ist keine ganze Zahl</translation>
     </message>
     <message>
@@ -1215,15 +1214,15 @@
         <translation>/bin/sh %1 konnte nicht gestartet werden: %2</translation>
     </message>
     <message>
-        <source>Could not find the running program's path</source>
+        <source>Could not find the running program&apos;s path</source>
         <translation>Der Pfad des laufenden Programms wurde nicht gefunden</translation>
     </message>
     <message>
-        <source>Could not find the running program's path: %1</source>
+        <source>Could not find the running program&apos;s path: %1</source>
         <translation>Der Pfad des laufenden Programms wurde nicht gefunden: %1</translation>
     </message>
     <message>
-        <source>The program's file %1 has been removed or replaced since the program started; start it again to update it</source>
+        <source>The program&apos;s file %1 has been removed or replaced since the program started; start it again to update it</source>
         <translation>Die Programmdatei %1 wurde seit dem Programmstart entfernt oder ersetzt; starten Sie das Programm neu, um es zu aktualisieren</translation>
     </message>
     <message>
@@ -1263,7 +1262,7 @@
         <translation>Die Antwort von %1 ist größer als %2 Bytes</translation>
     </message>
     <message>
-        <source>The home directory is unknown, so the program's fonts cannot be unpacked</source>
+        <source>The home directory is unknown, so the program&apos;s fonts cannot be unpacked</source>
         <translation>Das Benutzerverzeichnis ist unbekannt, daher können die Schriften des Programms nicht entpackt werden</translation>
     </message>
     <message>
@@ -1283,12 +1282,12 @@
         <translation>Der Dienst für die Versionen lieferte eine unerwartete Antwort: %1</translation>
     </message>
     <message>
-        <source>"%1" is not text</source>
-        <translation>"%1" ist kein Text</translation>
+        <source>&quot;%1&quot; is not text</source>
+        <translation>&quot;%1&quot; ist kein Text</translation>
     </message>
     <message>
-        <source>asset %1 has no "browser_download_url" text</source>
-        <translation>die Datei %1 hat keinen "browser_download_url"-Text</translation>
+        <source>asset %1 has no &quot;browser_download_url&quot; text</source>
+        <translation>die Datei %1 hat keinen &quot;browser_download_url&quot;-Text</translation>
     </message>
     <message>
         <source>it is not JSON</source>
@@ -1303,16 +1302,16 @@
         <translation>es ist kein JSON-Objekt</translation>
     </message>
     <message>
-        <source>"assets" is not an array</source>
-        <translation>"assets" ist kein Array</translation>
+        <source>&quot;assets&quot; is not an array</source>
+        <translation>&quot;assets&quot; ist kein Array</translation>
     </message>
     <message>
-        <source>"assets" is not an array of objects</source>
-        <translation>"assets" ist kein Array aus Objekten</translation>
+        <source>&quot;assets&quot; is not an array of objects</source>
+        <translation>&quot;assets&quot; ist kein Array aus Objekten</translation>
     </message>
     <message>
-        <source>asset %1 has no "name" text</source>
-        <translation>die Datei %1 hat keinen "name"-Text</translation>
+        <source>asset %1 has no &quot;name&quot; text</source>
+        <translation>die Datei %1 hat keinen &quot;name&quot;-Text</translation>
     </message>
     <message>
         <source>the signature is for version %1, not for %2</source>
@@ -1323,8 +1322,8 @@
         <translation>die Signatur gilt für die Datei %1, nicht für %2</translation>
     </message>
     <message>
-        <source>the signature's trusted comment does not name the release (it must contain "version:%1 file:%2")</source>
-        <translation>der vertrauenswürdige Kommentar der Signatur nennt die Version nicht (er muss "version:%1 file:%2" enthalten)</translation>
+        <source>the signature&apos;s trusted comment does not name the release (it must contain &quot;version:%1 file:%2&quot;)</source>
+        <translation>der vertrauenswürdige Kommentar der Signatur nennt die Version nicht (er muss &quot;version:%1 file:%2&quot; enthalten)</translation>
     </message>
     <message>
         <source>the signature file is malformed (%1)</source>
@@ -1359,7 +1358,7 @@
         <translation>keine Zeile mit vertrauenswürdigem Kommentar</translation>
     </message>
     <message>
-        <source>the trusted comment's signature has the wrong length</source>
+        <source>the trusted comment&apos;s signature has the wrong length</source>
         <translation>die Signatur des vertrauenswürdigen Kommentars hat die falsche Länge</translation>
     </message>
     <message>
@@ -1367,7 +1366,7 @@
         <translation>die Signatur wurde mit einem anderen Schlüssel erstellt (Schlüssel %1, erwartet %2)</translation>
     </message>
     <message>
-        <source>the file is too large for the legacy signature form; it must be signed prehashed (minisign's default)</source>
+        <source>the file is too large for the legacy signature form; it must be signed prehashed (minisign&apos;s default)</source>
         <translation>die Datei ist zu groß für die alte Signaturform; sie muss vorab gehasht signiert werden (Standard von minisign)</translation>
     </message>
     <message>
@@ -1375,7 +1374,7 @@
         <translation>die Signatur passt nicht zur heruntergeladenen Datei</translation>
     </message>
     <message>
-        <source>the signature's trusted comment does not match</source>
+        <source>the signature&apos;s trusted comment does not match</source>
         <translation>der vertrauenswürdige Kommentar der Signatur passt nicht</translation>
     </message>
     <message>
@@ -1397,6 +1396,10 @@
     <message>
         <source>Release %1 is not newer than this version (%2).</source>
         <translation>Version %1 ist nicht neuer als die installierte Version (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot make web requests: libcurl (%1) could not be loaded</source>
+        <translation>Keine Webanfragen möglich: libcurl (%1) konnte nicht geladen werden</translation>
     </message>
 </context>
 <context>
@@ -1676,6 +1679,46 @@
         <source>Edit Text</source>
         <translation>Text bearbeiten</translation>
     </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Element</translation>
+    </message>
 </context>
 <context>
     <name>tagforge::LabelApp</name>
@@ -1904,7 +1947,7 @@
         <translation>An Hilfslinien einrasten</translation>
     </message>
     <message>
-        <source>While dragging, line up with the label's edges and centre and with other items</source>
+        <source>While dragging, line up with the label&apos;s edges and centre and with other items</source>
         <translation>Beim Ziehen an den Kanten und der Mitte des Etiketts sowie an anderen Elementen ausrichten</translation>
     </message>
     <message>
@@ -1952,7 +1995,7 @@
         <translation>Druckerstatus abfragen</translation>
     </message>
     <message>
-        <source>Read the printer's status</source>
+        <source>Read the printer&apos;s status</source>
         <translation>Druckerstatus abfragen</translation>
     </message>
     <message>
@@ -2000,7 +2043,7 @@
         <translation>das Fenster geschlossen wird</translation>
     </message>
     <message>
-        <source>Save changes to "%1" before %2?</source>
+        <source>Save changes to &quot;%1&quot; before %2?</source>
         <translation>Änderungen an „%1“ speichern, bevor %2?</translation>
     </message>
     <message>
@@ -2028,7 +2071,7 @@
         <translation>Vorlage kann nicht gespeichert werden</translation>
     </message>
     <message>
-        <source>Replace the template "%1"?</source>
+        <source>Replace the template &quot;%1&quot;?</source>
         <translation>Die Vorlage „%1“ ersetzen?</translation>
     </message>
     <message>
@@ -2146,6 +2189,18 @@ Lizenz: %2
     <message>
         <source>Save under another name, or as a template</source>
         <translation>Unter anderem Namen oder als Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Mirror the selected pictures and shapes left to right</source>
+        <translation>Die ausgewählten Bilder und Formen von links nach rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror the selected pictures and shapes top to bottom</source>
+        <translation>Die ausgewählten Bilder und Formen von oben nach unten spiegeln</translation>
+    </message>
+    <message>
+        <source>Cannot flip: %1</source>
+        <translation>Spiegeln nicht möglich: %1</translation>
     </message>
 </context>
 <context>
@@ -2283,7 +2338,7 @@ Lizenz: %2
         <translation>%1 von %2 gedruckt</translation>
     </message>
     <message>
-        <source>Printed · the print offset cut ink at the label's edge</source>
+        <source>Printed · the print offset cut ink at the label&apos;s edge</source>
         <translation>Gedruckt · der Druckversatz hat Druckbild am Etikettenrand abgeschnitten</translation>
     </message>
     <message>
@@ -2299,7 +2354,7 @@ Lizenz: %2
         <translation>Druck fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Reading the printer's status…</source>
+        <source>Reading the printer&apos;s status…</source>
         <translation>Druckerstatus wird abgefragt…</translation>
     </message>
     <message>
@@ -2453,7 +2508,7 @@ Koppeln Sie den Drucker zuerst in den Bluetooth-Einstellungen Ihres Systems oder
         <translation>Druckereinstellungen: Druckversatz und Kalibrieretikett</translation>
     </message>
     <message>
-        <source>Read the printer's status</source>
+        <source>Read the printer&apos;s status</source>
         <translation>Druckerstatus abfragen</translation>
     </message>
     <message>
@@ -2492,11 +2547,11 @@ Koppeln Sie den Drucker zuerst in den Bluetooth-Einstellungen Ihres Systems oder
         <translation>Druckereinstellungen</translation>
     </message>
     <message>
-        <source>Positive moves the print towards the label's bottom edge</source>
+        <source>Positive moves the print towards the label&apos;s bottom edge</source>
         <translation>Positive Werte verschieben den Druck zur Unterkante des Etiketts</translation>
     </message>
     <message>
-        <source>Positive moves the print towards the label's end</source>
+        <source>Positive moves the print towards the label&apos;s end</source>
         <translation>Positive Werte verschieben den Druck zum Ende des Etiketts</translation>
     </message>
     <message>
@@ -2683,7 +2738,7 @@ Koppeln Sie den Drucker zuerst in den Bluetooth-Einstellungen Ihres Systems oder
         <translation>Vorlage löschen</translation>
     </message>
     <message>
-        <source>Delete the template "%1"?</source>
+        <source>Delete the template &quot;%1&quot;?</source>
         <translation>Die Vorlage „%1“ löschen?</translation>
     </message>
     <message>
@@ -2698,11 +2753,11 @@ Koppeln Sie den Drucker zuerst in den Bluetooth-Einstellungen Ihres Systems oder
 <context>
     <name>tagforge::UiLanguage</name>
     <message>
-        <source>Language "%1" is not known; the system's language is used</source>
+        <source>Language &quot;%1&quot; is not known; the system&apos;s language is used</source>
         <translation>Die Sprache „%1“ ist unbekannt; die Systemsprache wird verwendet</translation>
     </message>
     <message>
-        <source>Language setting is not a text; the system's language is used</source>
+        <source>Language setting is not a text; the system&apos;s language is used</source>
         <translation>Die Spracheinstellung ist kein Text; die Systemsprache wird verwendet</translation>
     </message>
 </context>

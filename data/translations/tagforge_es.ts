@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>tagforge::Advice</name>
     <message>
-        <source>Add your user to the 'dialout' group, then log in again.</source>
-        <translation>Añada su usuario al grupo 'dialout' y vuelva a iniciar sesión.</translation>
+        <source>Add your user to the &apos;dialout&apos; group, then log in again.</source>
+        <translation>Añada su usuario al grupo &apos;dialout&apos; y vuelva a iniciar sesión.</translation>
     </message>
     <message>
         <source>Close any other program that is using the printer.</source>
@@ -27,7 +28,7 @@
         <translation>Este equipo no tiene Bluetooth o lo tiene desactivado.</translation>
     </message>
     <message>
-        <source>Pair the printer in your system's Bluetooth settings first.</source>
+        <source>Pair the printer in your system&apos;s Bluetooth settings first.</source>
         <translation>Primero empareje la impresora en los ajustes de Bluetooth del sistema.</translation>
     </message>
     <message>
@@ -39,7 +40,7 @@
         <translation>Compruebe que la impresora está encendida y al alcance, y luego imprima de nuevo.</translation>
     </message>
     <message>
-        <source>Check the printer's connection, then try again.</source>
+        <source>Check the printer&apos;s connection, then try again.</source>
         <translation>Compruebe la conexión de la impresora y vuelva a intentarlo.</translation>
     </message>
     <message>
@@ -59,7 +60,7 @@
         <translation>Compruebe el rollo de etiquetas y la tapa, y luego imprima de nuevo.</translation>
     </message>
     <message>
-        <source>Check that the chosen model is this printer's model.</source>
+        <source>Check that the chosen model is this printer&apos;s model.</source>
         <translation>Compruebe que el modelo elegido es el de esta impresora.</translation>
     </message>
     <message>
@@ -71,7 +72,7 @@
         <translation>Conecte la impresora por USB y enciéndala.</translation>
     </message>
     <message>
-        <source>Enter the printer's port as its address.</source>
+        <source>Enter the printer&apos;s port as its address.</source>
         <translation>Introduzca el puerto de la impresora como su dirección.</translation>
     </message>
     <message>
@@ -92,7 +93,9 @@
     <message numerus="yes">
         <source>%n row(s)</source>
         <translation>
-            <numerusform>%n fila</numerusform><numerusform>%n filas</numerusform></translation>
+            <numerusform>%n fila</numerusform>
+            <numerusform>%n filas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save PNG</source>
@@ -105,7 +108,9 @@
     <message numerus="yes">
         <source>%n label(s)</source>
         <translation>
-            <numerusform>%n etiqueta</numerusform><numerusform>%n etiquetas</numerusform></translation>
+            <numerusform>%n etiqueta</numerusform>
+            <numerusform>%n etiquetas</numerusform>
+        </translation>
     </message>
     <message>
         <source>No data attached</source>
@@ -152,7 +157,7 @@
         <translation>Vincular numeración</translation>
     </message>
     <message>
-        <source>Replace the CSV data "%1" with a running number?</source>
+        <source>Replace the CSV data &quot;%1&quot; with a running number?</source>
         <translation>¿Sustituir los datos CSV «%1» por una numeración?</translation>
     </message>
     <message>
@@ -267,7 +272,9 @@
     <message numerus="yes">
         <source>%n item(s)</source>
         <translation>
-            <numerusform>%n elemento</numerusform><numerusform>%n elementos</numerusform></translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 x %2 px (%3 x %4 mm%5) · %6</source>
@@ -286,7 +293,7 @@
         <translation>  ⚠ %1 fuera de la etiqueta</translation>
     </message>
     <message>
-        <source>  ⚠ %1 clipped at the label's edge</source>
+        <source>  ⚠ %1 clipped at the label&apos;s edge</source>
         <translation>  ⚠ el borde de la etiqueta recorta %1</translation>
     </message>
     <message>
@@ -334,26 +341,6 @@
         <translation>%1 mm</translation>
     </message>
     <message>
-        <source>No item selected; %1 items. Tab selects the first.</source>
-        <translation>Ningún elemento seleccionado; %1 elementos. Tab selecciona el primero.</translation>
-    </message>
-    <message>
-        <source>%1 item %2 of %3</source>
-        <translation>Elemento %1, %2 de %3</translation>
-    </message>
-    <message>
-        <source> “%1”</source>
-        <translation> «%1»</translation>
-    </message>
-    <message>
-        <source>, centre at %1, %2 mm</source>
-        <translation>, centro en %1, %2 mm</translation>
-    </message>
-    <message>
-        <source>, %1 by %2 mm</source>
-        <translation>, %1 por %2 mm</translation>
-    </message>
-    <message>
         <source>; %1 items selected</source>
         <translation>; %1 elementos seleccionados</translation>
     </message>
@@ -364,6 +351,18 @@
     <message>
         <source>Zoom, now %1 % (Ctrl+wheel; %2 / %3; %4 fits the label)</source>
         <translation>Zoom, ahora %1 % (Ctrl+rueda; %2 / %3; %4 muestra la etiqueta entera)</translation>
+    </message>
+    <message>
+        <source>No item selected</source>
+        <translation>Ningún elemento seleccionado</translation>
+    </message>
+    <message>
+        <source>, %1 × %2 mm at %3, %4 mm</source>
+        <translation>, %1 × %2 mm en %3; %4 mm</translation>
+    </message>
+    <message>
+        <source>; item %1 of %2</source>
+        <translation>; elemento %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -615,7 +614,7 @@
         <translation>Falló la escritura Bluetooth: la impresora dejó de aceptar datos</translation>
     </message>
     <message>
-        <source>Enter the printer's Bluetooth MAC address</source>
+        <source>Enter the printer&apos;s Bluetooth MAC address</source>
         <translation>Introduzca la dirección MAC Bluetooth de la impresora</translation>
     </message>
     <message>
@@ -787,8 +786,8 @@
         <translation>La fila %1 está más allá de la última fila (%2)</translation>
     </message>
     <message>
-        <source>"ecc" must be "L", "M", "Q" or "H", not %1</source>
-        <translation>"ecc" debe ser "L", "M", "Q" o "H", no %1</translation>
+        <source>&quot;ecc&quot; must be &quot;L&quot;, &quot;M&quot;, &quot;Q&quot; or &quot;H&quot;, not %1</source>
+        <translation>&quot;ecc&quot; debe ser &quot;L&quot;, &quot;M&quot;, &quot;Q&quot; o &quot;H&quot;, no %1</translation>
     </message>
     <message>
         <source>The content of this label is too long to render</source>
@@ -811,7 +810,7 @@
         <translation>Una etiqueta de %1 x %2 mm es demasiado grande para renderizarla</translation>
     </message>
     <message>
-        <source>No picture: the item's text is empty</source>
+        <source>No picture: the item&apos;s text is empty</source>
         <translation>No hay imagen: el texto del elemento está vacío</translation>
     </message>
     <message>
@@ -819,15 +818,15 @@
         <translation>La imagen debe ser un data URI (data:image/png;base64,... o data:image/jpeg;base64,...)</translation>
     </message>
     <message>
-        <source>The picture's data URI has no data</source>
+        <source>The picture&apos;s data URI has no data</source>
         <translation>El data URI de la imagen no tiene datos</translation>
     </message>
     <message>
-        <source>The picture's data URI is not base64-encoded</source>
+        <source>The picture&apos;s data URI is not base64-encoded</source>
         <translation>El data URI de la imagen no está codificado en base64</translation>
     </message>
     <message>
-        <source>Pictures of type "%1" are not supported (PNG or JPEG only)</source>
+        <source>Pictures of type &quot;%1&quot; are not supported (PNG or JPEG only)</source>
         <translation>No se admiten imágenes de tipo «%1» (solo PNG o JPEG)</translation>
     </message>
     <message>
@@ -835,11 +834,11 @@
         <translation>La imagen es demasiado grande (más de %1 MB)</translation>
     </message>
     <message>
-        <source>The picture's data URI holds invalid base64 text</source>
+        <source>The picture&apos;s data URI holds invalid base64 text</source>
         <translation>El data URI de la imagen contiene texto base64 no válido</translation>
     </message>
     <message>
-        <source>The picture's data URI holds no bytes</source>
+        <source>The picture&apos;s data URI holds no bytes</source>
         <translation>El data URI de la imagen no contiene ningún byte</translation>
     </message>
     <message>
@@ -883,28 +882,28 @@
         <translation>No se encontró la fuente %1 (se buscó en assets/fonts y en las carpetas del sistema)</translation>
     </message>
     <message>
-        <source>"%1" is not a key of "%2" items</source>
-        <translation>"%1" no es una clave de los elementos "%2"</translation>
+        <source>&quot;%1&quot; is not a key of &quot;%2&quot; items</source>
+        <translation>&quot;%1&quot; no es una clave de los elementos &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>"%1" must be a whole number from %2 to %3, not %4</source>
-        <translation>"%1" debe ser un número entero de %2 a %3, no %4</translation>
+        <source>&quot;%1&quot; must be a whole number from %2 to %3, not %4</source>
+        <translation>&quot;%1&quot; debe ser un número entero de %2 a %3, no %4</translation>
     </message>
     <message>
-        <source>"%1" must be a number from %2 to %3, not %4</source>
-        <translation>"%1" debe ser un número de %2 a %3, no %4</translation>
+        <source>&quot;%1&quot; must be a number from %2 to %3, not %4</source>
+        <translation>&quot;%1&quot; debe ser un número de %2 a %3, no %4</translation>
     </message>
     <message>
-        <source>"%1" must be a text of 1 to %2 bytes, not %3</source>
-        <translation>"%1" debe ser un texto de 1 a %2 bytes, no %3</translation>
+        <source>&quot;%1&quot; must be a text of 1 to %2 bytes, not %3</source>
+        <translation>&quot;%1&quot; debe ser un texto de 1 a %2 bytes, no %3</translation>
     </message>
     <message>
-        <source>"%1" must be true or false, not %2</source>
-        <translation>"%1" debe ser true o false, no %2</translation>
+        <source>&quot;%1&quot; must be true or false, not %2</source>
+        <translation>&quot;%1&quot; debe ser true o false, no %2</translation>
     </message>
     <message>
-        <source>"%1" must be one of %2, not %3</source>
-        <translation>"%1" debe ser uno de %2, no %3</translation>
+        <source>&quot;%1&quot; must be one of %2, not %3</source>
+        <translation>&quot;%1&quot; debe ser uno de %2, no %3</translation>
     </message>
     <message>
         <source>The content needs a label longer than %1 mm, the longest automatic length</source>
@@ -919,11 +918,11 @@
         <translation>El nombre de una plantilla puede tener como máximo %1 caracteres</translation>
     </message>
     <message>
-        <source>A template name cannot start with "."</source>
+        <source>A template name cannot start with &quot;.&quot;</source>
         <translation>El nombre de una plantilla no puede empezar por «.»</translation>
     </message>
     <message>
-        <source>A template name cannot hold "/" or "\"</source>
+        <source>A template name cannot hold &quot;/&quot; or &quot;\&quot;</source>
         <translation>El nombre de una plantilla no puede contener «/» ni «\»</translation>
     </message>
     <message>
@@ -935,7 +934,7 @@
         <translation>No se puede crear la carpeta %1: %2</translation>
     </message>
     <message>
-        <source>A template called "%1" exists already</source>
+        <source>A template called &quot;%1&quot; exists already</source>
         <translation>Ya existe una plantilla llamada «%1»</translation>
     </message>
     <message>
@@ -979,28 +978,28 @@
         <translation>Elemento %1: clave %2 desconocida</translation>
     </message>
     <message>
-        <source>"auto_length": %1 must be a number from %2 to %3, not %4</source>
-        <translation>"auto_length": %1 debe ser un número de %2 a %3, no %4</translation>
+        <source>&quot;auto_length&quot;: %1 must be a number from %2 to %3, not %4</source>
+        <translation>&quot;auto_length&quot;: %1 debe ser un número de %2 a %3, no %4</translation>
     </message>
     <message>
-        <source>"auto_length" must be an object, not %1</source>
-        <translation>"auto_length" debe ser un objeto, no %1</translation>
+        <source>&quot;auto_length&quot; must be an object, not %1</source>
+        <translation>&quot;auto_length&quot; debe ser un objeto, no %1</translation>
     </message>
     <message>
-        <source>"auto_length": unknown key %1</source>
-        <translation>"auto_length": clave %1 desconocida</translation>
+        <source>&quot;auto_length&quot;: unknown key %1</source>
+        <translation>&quot;auto_length&quot;: clave %1 desconocida</translation>
     </message>
     <message>
         <source>A design must be a JSON object, not %1</source>
         <translation>Un diseño debe ser un objeto JSON, no %1</translation>
     </message>
     <message>
-        <source>"preset" is nested too deeply</source>
-        <translation>"preset" está anidado a demasiada profundidad</translation>
+        <source>&quot;preset&quot; is nested too deeply</source>
+        <translation>&quot;preset&quot; está anidado a demasiada profundidad</translation>
     </message>
     <message>
-        <source>"items" must be an array, not %1</source>
-        <translation>"items" debe ser una lista, no %1</translation>
+        <source>&quot;items&quot; must be an array, not %1</source>
+        <translation>&quot;items&quot; debe ser una lista, no %1</translation>
     </message>
     <message>
         <source>The design has %1 items; at most %2 are allowed</source>
@@ -1095,36 +1094,36 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>"data" is not understood and is kept as it is: %1</source>
-        <translation>"data" no se entiende y se conserva tal cual: %1</translation>
+        <source>&quot;data&quot; is not understood and is kept as it is: %1</source>
+        <translation>&quot;data&quot; no se entiende y se conserva tal cual: %1</translation>
     </message>
     <message>
-        <source>unknown key "%1"</source>
-        <translation>clave "%1" desconocida</translation>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>clave &quot;%1&quot; desconocida</translation>
     </message>
     <message>
-        <source>"%1" must be a whole number</source>
-        <translation>"%1" debe ser un número entero</translation>
+        <source>&quot;%1&quot; must be a whole number</source>
+        <translation>&quot;%1&quot; debe ser un número entero</translation>
     </message>
     <message>
-        <source>a running number needs "count"</source>
-        <translation>una numeración necesita "count"</translation>
+        <source>a running number needs &quot;count&quot;</source>
+        <translation>una numeración necesita &quot;count&quot;</translation>
     </message>
     <message>
         <source>it must be an object</source>
         <translation>debe ser un objeto</translation>
     </message>
     <message>
-        <source>it needs a "kind" text</source>
-        <translation>necesita un texto "kind"</translation>
+        <source>it needs a &quot;kind&quot; text</source>
+        <translation>necesita un texto &quot;kind&quot;</translation>
     </message>
     <message>
-        <source>unknown kind "%1"</source>
-        <translation>tipo "%1" desconocido</translation>
+        <source>unknown kind &quot;%1&quot;</source>
+        <translation>tipo &quot;%1&quot; desconocido</translation>
     </message>
     <message>
-        <source>a CSV source needs a "path" text</source>
-        <translation>un origen CSV necesita un texto "path"</translation>
+        <source>a CSV source needs a &quot;path&quot; text</source>
+        <translation>un origen CSV necesita un texto &quot;path&quot;</translation>
     </message>
     <message>
         <source>the count of a running number must be from 1 to %1, not %2</source>
@@ -1135,19 +1134,19 @@
         <translation>la numeración %1:%2:%3 sobrepasa el número más grande posible</translation>
     </message>
     <message>
-        <source>expected START:STEP:COUNT (for example 1:1:100), not "%1"</source>
+        <source>expected START:STEP:COUNT (for example 1:1:100), not &quot;%1&quot;</source>
         <translation>se esperaba START:STEP:COUNT (por ejemplo 1:1:100), no «%1»</translation>
     </message>
     <message>
-        <source>%1 "%2" is too small (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <source>%1 &quot;%2&quot; is too small (expected START:STEP:COUNT, for example 1:1:100)</source>
         <translation>%1 «%2» es demasiado pequeño (se esperaba START:STEP:COUNT, por ejemplo 1:1:100)</translation>
     </message>
     <message>
-        <source>%1 "%2" is too large (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <source>%1 &quot;%2&quot; is too large (expected START:STEP:COUNT, for example 1:1:100)</source>
         <translation>%1 «%2» es demasiado grande (se esperaba START:STEP:COUNT, por ejemplo 1:1:100)</translation>
     </message>
     <message>
-        <source>%1 "%2" is not a whole number (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <source>%1 &quot;%2&quot; is not a whole number (expected START:STEP:COUNT, for example 1:1:100)</source>
         <translation>%1 «%2» no es un número entero (se esperaba START:STEP:COUNT, por ejemplo 1:1:100)</translation>
     </message>
     <message>
@@ -1155,7 +1154,7 @@
         <translation>%1 (las filas se escriben como 2-5,9: números desde 1 e intervalos, separados por comas)</translation>
     </message>
     <message>
-        <source>"%1" is not a row number or a range</source>
+        <source>&quot;%1&quot; is not a row number or a range</source>
         <translation>«%1» no es un número de fila ni un intervalo</translation>
     </message>
     <message>
@@ -1163,7 +1162,7 @@
         <translation>la fila %1 queda fuera de cualquier lote</translation>
     </message>
     <message>
-        <source>rows are counted from 1, so "%1" names no row</source>
+        <source>rows are counted from 1, so &quot;%1&quot; names no row</source>
         <translation>las filas se cuentan desde 1, así que «%1» no designa ninguna fila</translation>
     </message>
     <message>
@@ -1171,15 +1170,15 @@
         <translation>no se indicó ninguna fila</translation>
     </message>
     <message>
-        <source>an empty entry between commas in "%1"</source>
+        <source>an empty entry between commas in &quot;%1&quot;</source>
         <translation>una entrada vacía entre comas en «%1»</translation>
     </message>
     <message>
-        <source>"%1" has no first row</source>
+        <source>&quot;%1&quot; has no first row</source>
         <translation>«%1» no tiene primera fila</translation>
     </message>
     <message>
-        <source>"%1" runs backwards; write %2-%3</source>
+        <source>&quot;%1&quot; runs backwards; write %2-%3</source>
         <translation>«%1» va hacia atrás; escriba %2-%3</translation>
     </message>
     <message>
@@ -1187,7 +1186,7 @@
         <translation>la fila %1 está más allá de la última fila (%2)</translation>
     </message>
     <message>
-        <source>The download's Content-Length "%1" is not a whole number</source>
+        <source>The download&apos;s Content-Length &quot;%1&quot; is not a whole number</source>
         <translation>El Content-Length «%1» de la descarga no es un número entero</translation>
     </message>
     <message>
@@ -1215,15 +1214,15 @@
         <translation>No se pudo iniciar /bin/sh %1: %2</translation>
     </message>
     <message>
-        <source>Could not find the running program's path</source>
+        <source>Could not find the running program&apos;s path</source>
         <translation>No se encontró la ruta del programa en ejecución</translation>
     </message>
     <message>
-        <source>Could not find the running program's path: %1</source>
+        <source>Could not find the running program&apos;s path: %1</source>
         <translation>No se encontró la ruta del programa en ejecución: %1</translation>
     </message>
     <message>
-        <source>The program's file %1 has been removed or replaced since the program started; start it again to update it</source>
+        <source>The program&apos;s file %1 has been removed or replaced since the program started; start it again to update it</source>
         <translation>El archivo del programa %1 se ha eliminado o sustituido desde que se inició el programa; vuelva a iniciarlo para actualizarlo</translation>
     </message>
     <message>
@@ -1263,7 +1262,7 @@
         <translation>La respuesta de %1 supera los %2 bytes</translation>
     </message>
     <message>
-        <source>The home directory is unknown, so the program's fonts cannot be unpacked</source>
+        <source>The home directory is unknown, so the program&apos;s fonts cannot be unpacked</source>
         <translation>Se desconoce la carpeta personal, así que no se pueden desempaquetar las fuentes del programa</translation>
     </message>
     <message>
@@ -1283,12 +1282,12 @@
         <translation>El servicio de versiones dio una respuesta inesperada: %1</translation>
     </message>
     <message>
-        <source>"%1" is not text</source>
-        <translation>"%1" no es texto</translation>
+        <source>&quot;%1&quot; is not text</source>
+        <translation>&quot;%1&quot; no es texto</translation>
     </message>
     <message>
-        <source>asset %1 has no "browser_download_url" text</source>
-        <translation>el recurso %1 no tiene texto "browser_download_url"</translation>
+        <source>asset %1 has no &quot;browser_download_url&quot; text</source>
+        <translation>el recurso %1 no tiene texto &quot;browser_download_url&quot;</translation>
     </message>
     <message>
         <source>it is not JSON</source>
@@ -1303,16 +1302,16 @@
         <translation>no es un objeto JSON</translation>
     </message>
     <message>
-        <source>"assets" is not an array</source>
-        <translation>"assets" no es una lista</translation>
+        <source>&quot;assets&quot; is not an array</source>
+        <translation>&quot;assets&quot; no es una lista</translation>
     </message>
     <message>
-        <source>"assets" is not an array of objects</source>
-        <translation>"assets" no es una lista de objetos</translation>
+        <source>&quot;assets&quot; is not an array of objects</source>
+        <translation>&quot;assets&quot; no es una lista de objetos</translation>
     </message>
     <message>
-        <source>asset %1 has no "name" text</source>
-        <translation>el recurso %1 no tiene texto "name"</translation>
+        <source>asset %1 has no &quot;name&quot; text</source>
+        <translation>el recurso %1 no tiene texto &quot;name&quot;</translation>
     </message>
     <message>
         <source>the signature is for version %1, not for %2</source>
@@ -1323,8 +1322,8 @@
         <translation>la firma es para el archivo %1, no para %2</translation>
     </message>
     <message>
-        <source>the signature's trusted comment does not name the release (it must contain "version:%1 file:%2")</source>
-        <translation>el comentario de confianza de la firma no nombra la versión (debe contener "version:%1 file:%2")</translation>
+        <source>the signature&apos;s trusted comment does not name the release (it must contain &quot;version:%1 file:%2&quot;)</source>
+        <translation>el comentario de confianza de la firma no nombra la versión (debe contener &quot;version:%1 file:%2&quot;)</translation>
     </message>
     <message>
         <source>the signature file is malformed (%1)</source>
@@ -1359,7 +1358,7 @@
         <translation>falta la línea de comentario de confianza</translation>
     </message>
     <message>
-        <source>the trusted comment's signature has the wrong length</source>
+        <source>the trusted comment&apos;s signature has the wrong length</source>
         <translation>la firma del comentario de confianza tiene una longitud incorrecta</translation>
     </message>
     <message>
@@ -1367,7 +1366,7 @@
         <translation>la firma se hizo con otra clave (clave %1, se esperaba %2)</translation>
     </message>
     <message>
-        <source>the file is too large for the legacy signature form; it must be signed prehashed (minisign's default)</source>
+        <source>the file is too large for the legacy signature form; it must be signed prehashed (minisign&apos;s default)</source>
         <translation>el archivo es demasiado grande para el formato de firma antiguo; debe firmarse con prehash (el modo predeterminado de minisign)</translation>
     </message>
     <message>
@@ -1375,7 +1374,7 @@
         <translation>la firma no coincide con el archivo descargado</translation>
     </message>
     <message>
-        <source>the signature's trusted comment does not match</source>
+        <source>the signature&apos;s trusted comment does not match</source>
         <translation>el comentario de confianza de la firma no coincide</translation>
     </message>
     <message>
@@ -1397,6 +1396,10 @@
     <message>
         <source>Release %1 is not newer than this version (%2).</source>
         <translation>La versión %1 no es más reciente que la actual (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot make web requests: libcurl (%1) could not be loaded</source>
+        <translation>No se pueden hacer solicitudes web: no se pudo cargar libcurl (%1)</translation>
     </message>
 </context>
 <context>
@@ -1676,6 +1679,46 @@
         <source>Edit Text</source>
         <translation>Editar texto</translation>
     </message>
+    <message>
+        <source>QR code</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Voltear en horizontal</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Voltear en horizontal</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Voltear en vertical</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Voltear en vertical</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
 </context>
 <context>
     <name>tagforge::LabelApp</name>
@@ -1904,7 +1947,7 @@
         <translation>Ajustar a las guías</translation>
     </message>
     <message>
-        <source>While dragging, line up with the label's edges and centre and with other items</source>
+        <source>While dragging, line up with the label&apos;s edges and centre and with other items</source>
         <translation>Al arrastrar, alinea con los bordes y el centro de la etiqueta y con otros elementos</translation>
     </message>
     <message>
@@ -1952,7 +1995,7 @@
         <translation>Leer estado de la impresora</translation>
     </message>
     <message>
-        <source>Read the printer's status</source>
+        <source>Read the printer&apos;s status</source>
         <translation>Leer el estado de la impresora</translation>
     </message>
     <message>
@@ -2000,7 +2043,7 @@
         <translation>cerrar</translation>
     </message>
     <message>
-        <source>Save changes to "%1" before %2?</source>
+        <source>Save changes to &quot;%1&quot; before %2?</source>
         <translation>¿Guardar los cambios de «%1» antes de %2?</translation>
     </message>
     <message>
@@ -2028,7 +2071,7 @@
         <translation>No se puede guardar la plantilla</translation>
     </message>
     <message>
-        <source>Replace the template "%1"?</source>
+        <source>Replace the template &quot;%1&quot;?</source>
         <translation>¿Sustituir la plantilla «%1»?</translation>
     </message>
     <message>
@@ -2146,6 +2189,18 @@ Licencia: %2
     <message>
         <source>Save under another name, or as a template</source>
         <translation>Guardar con otro nombre o como plantilla</translation>
+    </message>
+    <message>
+        <source>Mirror the selected pictures and shapes left to right</source>
+        <translation>Voltear de izquierda a derecha las imágenes y formas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Mirror the selected pictures and shapes top to bottom</source>
+        <translation>Voltear de arriba abajo las imágenes y formas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Cannot flip: %1</source>
+        <translation>No se puede voltear: %1</translation>
     </message>
 </context>
 <context>
@@ -2283,7 +2338,7 @@ Licencia: %2
         <translation>Impresas %1 de %2</translation>
     </message>
     <message>
-        <source>Printed · the print offset cut ink at the label's edge</source>
+        <source>Printed · the print offset cut ink at the label&apos;s edge</source>
         <translation>Impreso · el desplazamiento de impresión recortó tinta en el borde de la etiqueta</translation>
     </message>
     <message>
@@ -2299,7 +2354,7 @@ Licencia: %2
         <translation>Falló la impresión</translation>
     </message>
     <message>
-        <source>Reading the printer's status…</source>
+        <source>Reading the printer&apos;s status…</source>
         <translation>Leyendo el estado de la impresora…</translation>
     </message>
     <message>
@@ -2453,7 +2508,7 @@ Primero empareje la impresora en los ajustes de Bluetooth del sistema, o conéct
         <translation>Ajustes de la impresora: desplazamiento de impresión y etiqueta de calibración</translation>
     </message>
     <message>
-        <source>Read the printer's status</source>
+        <source>Read the printer&apos;s status</source>
         <translation>Leer el estado de la impresora</translation>
     </message>
     <message>
@@ -2492,11 +2547,11 @@ Primero empareje la impresora en los ajustes de Bluetooth del sistema, o conéct
         <translation>Ajustes de la impresora</translation>
     </message>
     <message>
-        <source>Positive moves the print towards the label's bottom edge</source>
+        <source>Positive moves the print towards the label&apos;s bottom edge</source>
         <translation>Un valor positivo mueve la impresión hacia el borde inferior de la etiqueta</translation>
     </message>
     <message>
-        <source>Positive moves the print towards the label's end</source>
+        <source>Positive moves the print towards the label&apos;s end</source>
         <translation>Un valor positivo mueve la impresión hacia el final de la etiqueta</translation>
     </message>
     <message>
@@ -2683,7 +2738,7 @@ Primero empareje la impresora en los ajustes de Bluetooth del sistema, o conéct
         <translation>Eliminar plantilla</translation>
     </message>
     <message>
-        <source>Delete the template "%1"?</source>
+        <source>Delete the template &quot;%1&quot;?</source>
         <translation>¿Eliminar la plantilla «%1»?</translation>
     </message>
     <message>
@@ -2698,11 +2753,11 @@ Primero empareje la impresora en los ajustes de Bluetooth del sistema, o conéct
 <context>
     <name>tagforge::UiLanguage</name>
     <message>
-        <source>Language "%1" is not known; the system's language is used</source>
+        <source>Language &quot;%1&quot; is not known; the system&apos;s language is used</source>
         <translation>No se conoce el idioma «%1»; se usa el idioma del sistema</translation>
     </message>
     <message>
-        <source>Language setting is not a text; the system's language is used</source>
+        <source>Language setting is not a text; the system&apos;s language is used</source>
         <translation>El ajuste de idioma no es un texto; se usa el idioma del sistema</translation>
     </message>
 </context>

@@ -1,18 +1,19 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>tagforge::Advice</name>
     <message>
-        <source>Add your user to the 'dialout' group, then log in again.</source>
-        <translation>Ajoutez votre utilisateur au groupe 'dialout', puis reconnectez-vous.</translation>
+        <source>Add your user to the &apos;dialout&apos; group, then log in again.</source>
+        <translation>Ajoutez votre utilisateur au groupe &apos;dialout&apos;, puis reconnectez-vous.</translation>
     </message>
     <message>
         <source>Close any other program that is using the printer.</source>
-        <translation>Fermez tout autre programme qui utilise l'imprimante.</translation>
+        <translation>Fermez tout autre programme qui utilise l&apos;imprimante.</translation>
     </message>
     <message>
         <source>Plug the printer in and switch it on, or check the port name.</source>
-        <translation>Branchez l'imprimante et allumez-la, ou vérifiez le nom du port.</translation>
+        <translation>Branchez l&apos;imprimante et allumez-la, ou vérifiez le nom du port.</translation>
     </message>
     <message>
         <source>Check the port name and the USB cable.</source>
@@ -20,59 +21,59 @@
     </message>
     <message>
         <source>Enter the address as six pairs of hex digits joined by colons.</source>
-        <translation>Saisissez l'adresse sous la forme de six paires de chiffres hexadécimaux séparées par des deux-points.</translation>
+        <translation>Saisissez l&apos;adresse sous la forme de six paires de chiffres hexadécimaux séparées par des deux-points.</translation>
     </message>
     <message>
         <source>This computer has no Bluetooth, or it is switched off.</source>
-        <translation>Cet ordinateur n'a pas de Bluetooth, ou il est désactivé.</translation>
+        <translation>Cet ordinateur n&apos;a pas de Bluetooth, ou il est désactivé.</translation>
     </message>
     <message>
-        <source>Pair the printer in your system's Bluetooth settings first.</source>
-        <translation>Appairez d'abord l'imprimante dans les réglages Bluetooth de votre système.</translation>
+        <source>Pair the printer in your system&apos;s Bluetooth settings first.</source>
+        <translation>Appairez d&apos;abord l&apos;imprimante dans les réglages Bluetooth de votre système.</translation>
     </message>
     <message>
         <source>Switch the printer off and on again, then print again.</source>
-        <translation>Éteignez et rallumez l'imprimante, puis imprimez à nouveau.</translation>
+        <translation>Éteignez et rallumez l&apos;imprimante, puis imprimez à nouveau.</translation>
     </message>
     <message>
         <source>Check that the printer is on and in reach, then print again.</source>
-        <translation>Vérifiez que l'imprimante est allumée et à portée, puis imprimez à nouveau.</translation>
+        <translation>Vérifiez que l&apos;imprimante est allumée et à portée, puis imprimez à nouveau.</translation>
     </message>
     <message>
-        <source>Check the printer's connection, then try again.</source>
-        <translation>Vérifiez la connexion de l'imprimante, puis réessayez.</translation>
+        <source>Check the printer&apos;s connection, then try again.</source>
+        <translation>Vérifiez la connexion de l&apos;imprimante, puis réessayez.</translation>
     </message>
     <message>
         <source>Is the printer switched on and is this its address?</source>
-        <translation>L'imprimante est-elle allumée et est-ce bien son adresse ?</translation>
+        <translation>L&apos;imprimante est-elle allumée et est-ce bien son adresse&#xa0;?</translation>
     </message>
     <message>
         <source>Check that a label roll is loaded and the lid is closed, then print again.</source>
-        <translation>Vérifiez qu'un rouleau d'étiquettes est en place et que le capot est fermé, puis imprimez à nouveau.</translation>
+        <translation>Vérifiez qu&apos;un rouleau d&apos;étiquettes est en place et que le capot est fermé, puis imprimez à nouveau.</translation>
     </message>
     <message>
         <source>Check the label roll and the lid.</source>
-        <translation>Vérifiez le rouleau d'étiquettes et le capot.</translation>
+        <translation>Vérifiez le rouleau d&apos;étiquettes et le capot.</translation>
     </message>
     <message>
         <source>Check the label roll and the lid, then print again.</source>
-        <translation>Vérifiez le rouleau d'étiquettes et le capot, puis imprimez à nouveau.</translation>
+        <translation>Vérifiez le rouleau d&apos;étiquettes et le capot, puis imprimez à nouveau.</translation>
     </message>
     <message>
-        <source>Check that the chosen model is this printer's model.</source>
+        <source>Check that the chosen model is this printer&apos;s model.</source>
         <translation>Vérifiez que le modèle choisi est bien celui de cette imprimante.</translation>
     </message>
     <message>
         <source>Wait until the printer is idle, then switch it off and on again.</source>
-        <translation>Attendez que l'imprimante soit inactive, puis éteignez-la et rallumez-la.</translation>
+        <translation>Attendez que l&apos;imprimante soit inactive, puis éteignez-la et rallumez-la.</translation>
     </message>
     <message>
         <source>Plug the printer in by USB and switch it on.</source>
-        <translation>Branchez l'imprimante en USB et allumez-la.</translation>
+        <translation>Branchez l&apos;imprimante en USB et allumez-la.</translation>
     </message>
     <message>
-        <source>Enter the printer's port as its address.</source>
-        <translation>Saisissez le port de l'imprimante comme adresse.</translation>
+        <source>Enter the printer&apos;s port as its address.</source>
+        <translation>Saisissez le port de l&apos;imprimante comme adresse.</translation>
     </message>
     <message>
         <source>Choose one of %1.</source>
@@ -80,7 +81,7 @@
     </message>
     <message>
         <source>Choose a narrower label or the printer model that takes it.</source>
-        <translation>Choisissez une étiquette moins large ou le modèle d'imprimante qui l'accepte.</translation>
+        <translation>Choisissez une étiquette moins large ou le modèle d&apos;imprimante qui l&apos;accepte.</translation>
     </message>
 </context>
 <context>
@@ -92,7 +93,9 @@
     <message numerus="yes">
         <source>%n row(s)</source>
         <translation>
-            <numerusform>%n ligne</numerusform><numerusform>%n lignes</numerusform></translation>
+            <numerusform>%n ligne</numerusform>
+            <numerusform>%n lignes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save PNG</source>
@@ -100,12 +103,14 @@
     </message>
     <message>
         <source>This writes %1 PNG files, one per row. Write them all?</source>
-        <translation>Cela va écrire %1 fichiers PNG, un par ligne. Les écrire tous ?</translation>
+        <translation>Cela va écrire %1 fichiers PNG, un par ligne. Les écrire tous&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>%n label(s)</source>
         <translation>
-            <numerusform>%n étiquette</numerusform><numerusform>%n étiquettes</numerusform></translation>
+            <numerusform>%n étiquette</numerusform>
+            <numerusform>%n étiquettes</numerusform>
+        </translation>
     </message>
     <message>
         <source>No data attached</source>
@@ -117,11 +122,11 @@
     </message>
     <message>
         <source>Data of a kind this version does not read</source>
-        <translation>Données d'un type que cette version ne sait pas lire</translation>
+        <translation>Données d&apos;un type que cette version ne sait pas lire</translation>
     </message>
     <message>
         <source>Data not loaded: %1</source>
-        <translation>Données non chargées : %1</translation>
+        <translation>Données non chargées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Data not loaded</source>
@@ -137,7 +142,7 @@
     </message>
     <message>
         <source>Cannot attach data</source>
-        <translation>Impossible d'associer les données</translation>
+        <translation>Impossible d&apos;associer les données</translation>
     </message>
     <message>
         <source>Attach Data</source>
@@ -152,8 +157,8 @@
         <translation>Associer une numérotation</translation>
     </message>
     <message>
-        <source>Replace the CSV data "%1" with a running number?</source>
-        <translation>Remplacer les données CSV « %1 » par une numérotation ?</translation>
+        <source>Replace the CSV data &quot;%1&quot; with a running number?</source>
+        <translation>Remplacer les données CSV «&#xa0;%1&#xa0;» par une numérotation&#xa0;?</translation>
     </message>
     <message>
         <source>Attach Running Number</source>
@@ -177,7 +182,7 @@
     </message>
     <message>
         <source>Cannot print</source>
-        <translation>Impossible d'imprimer</translation>
+        <translation>Impossible d&apos;imprimer</translation>
     </message>
     <message>
         <source>Print</source>
@@ -185,7 +190,7 @@
     </message>
     <message>
         <source>Print which labels? The data has %1.</source>
-        <translation>Quelles étiquettes imprimer ? Les données comptent %1.</translation>
+        <translation>Quelles étiquettes imprimer&#xa0;? Les données comptent %1.</translation>
     </message>
     <message>
         <source>This row</source>
@@ -205,27 +210,27 @@
     </message>
     <message>
         <source>Rows to print, like 2-5,9 (1 to %1):</source>
-        <translation>Lignes à imprimer, par ex. 2-5,9 (1 à %1) :</translation>
+        <translation>Lignes à imprimer, par ex. 2-5,9 (1 à %1)&#xa0;:</translation>
     </message>
     <message>
         <source>Rows: %1</source>
-        <translation>Lignes : %1</translation>
+        <translation>Lignes&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot save</source>
-        <translation>Impossible d'enregistrer</translation>
+        <translation>Impossible d&apos;enregistrer</translation>
     </message>
     <message>
         <source>Save one PNG per row? The data has %1.</source>
-        <translation>Enregistrer un PNG par ligne ? Les données comptent %1.</translation>
+        <translation>Enregistrer un PNG par ligne&#xa0;? Les données comptent %1.</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Save label as PNG</source>
-        <translation>Enregistrer l'étiquette en PNG</translation>
+        <translation>Enregistrer l&apos;étiquette en PNG</translation>
     </message>
     <message>
         <source>Save labels as PNGs</source>
@@ -237,7 +242,7 @@
     </message>
     <message>
         <source>Saved %1 PNGs: %2 … %3</source>
-        <translation>%1 PNG enregistrés : %2 … %3</translation>
+        <translation>%1 PNG enregistrés&#xa0;: %2 … %3</translation>
     </message>
 </context>
 <context>
@@ -255,7 +260,7 @@
     <name>tagforge::CanvasStage</name>
     <message>
         <source>Feed direction: the label leaves the printer left edge first</source>
-        <translation>Sens d'avance : l'étiquette sort de l'imprimante par le bord gauche</translation>
+        <translation>Sens d&apos;avance&#xa0;: l&apos;étiquette sort de l&apos;imprimante par le bord gauche</translation>
     </message>
     <message>
         <source>feed</source>
@@ -267,7 +272,9 @@
     <message numerus="yes">
         <source>%n item(s)</source>
         <translation>
-            <numerusform>%n élément</numerusform><numerusform>%n éléments</numerusform></translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 x %2 px (%3 x %4 mm%5) · %6</source>
@@ -283,15 +290,15 @@
     </message>
     <message>
         <source>  ⚠ %1 outside the label</source>
-        <translation>  ⚠ %1 hors de l'étiquette</translation>
+        <translation>  ⚠ %1 hors de l&apos;étiquette</translation>
     </message>
     <message>
-        <source>  ⚠ %1 clipped at the label's edge</source>
-        <translation>  ⚠ rognage au bord de l'étiquette : %1</translation>
+        <source>  ⚠ %1 clipped at the label&apos;s edge</source>
+        <translation>  ⚠ rognage au bord de l&apos;étiquette&#xa0;: %1</translation>
     </message>
     <message>
         <source>  ⚠ die-cut labels have a fixed length: choose Continuous media</source>
-        <translation>  ⚠ les étiquettes prédécoupées ont une longueur fixe : choisissez le support Continu</translation>
+        <translation>  ⚠ les étiquettes prédécoupées ont une longueur fixe&#xa0;: choisissez le support Continu</translation>
     </message>
     <message>
         <source>Drag items to move · arrow keys nudge (Shift = 10 px) · Delete removes</source>
@@ -299,7 +306,7 @@
     </message>
     <message>
         <source>Label canvas area</source>
-        <translation>Zone de dessin de l'étiquette</translation>
+        <translation>Zone de dessin de l&apos;étiquette</translation>
     </message>
     <message>
         <source>Fit</source>
@@ -334,26 +341,6 @@
         <translation>%1 mm</translation>
     </message>
     <message>
-        <source>No item selected; %1 items. Tab selects the first.</source>
-        <translation>Aucun élément sélectionné ; %1 éléments. Tab sélectionne le premier.</translation>
-    </message>
-    <message>
-        <source>%1 item %2 of %3</source>
-        <translation>%1 : élément %2 sur %3</translation>
-    </message>
-    <message>
-        <source> “%1”</source>
-        <translation> « %1 »</translation>
-    </message>
-    <message>
-        <source>, centre at %1, %2 mm</source>
-        <translation>, centre à %1, %2 mm</translation>
-    </message>
-    <message>
-        <source>, %1 by %2 mm</source>
-        <translation>, %1 x %2 mm</translation>
-    </message>
-    <message>
         <source>; %1 items selected</source>
         <translation>; %1 éléments sélectionnés</translation>
     </message>
@@ -363,7 +350,19 @@
     </message>
     <message>
         <source>Zoom, now %1 % (Ctrl+wheel; %2 / %3; %4 fits the label)</source>
-        <translation>Zoom, actuellement %1 % (Ctrl+molette ; %2 / %3 ; %4 ajuste à l'étiquette)</translation>
+        <translation>Zoom, actuellement %1&#xa0;% (Ctrl+molette&#xa0;; %2 / %3&#xa0;; %4 ajuste à l&apos;étiquette)</translation>
+    </message>
+    <message>
+        <source>No item selected</source>
+        <translation>Aucun élément sélectionné</translation>
+    </message>
+    <message>
+        <source>, %1 × %2 mm at %3, %4 mm</source>
+        <translation>, %1 × %2 mm à %3 ; %4 mm</translation>
+    </message>
+    <message>
+        <source>; item %1 of %2</source>
+        <translation>; élément %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -428,7 +427,7 @@
     </message>
     <message>
         <source>I/O error</source>
-        <translation>Erreur d'entrée/sortie</translation>
+        <translation>Erreur d&apos;entrée/sortie</translation>
     </message>
     <message>
         <source>System error</source>
@@ -448,15 +447,15 @@
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>it is a symbolic link, and numbered outputs are not written through links</source>
-        <translation>c'est un lien symbolique, et les fichiers numérotés ne sont pas écrits à travers un lien</translation>
+        <translation>c&apos;est un lien symbolique, et les fichiers numérotés ne sont pas écrits à travers un lien</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation>c'est %1, pas un fichier ordinaire</translation>
+        <translation>c&apos;est %1, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Dithering needs a grey image</source>
@@ -488,15 +487,15 @@
     </message>
     <message>
         <source>%1 is larger than %2, too large for %3</source>
-        <translation>%1 dépasse %2 : c'est trop pour %3</translation>
+        <translation>%1 dépasse %2 : c&apos;est trop pour %3</translation>
     </message>
     <message>
         <source>Cannot read %1: it is %2, not a regular file</source>
-        <translation>Impossible de lire %1 : c'est %2, pas un fichier ordinaire</translation>
+        <translation>Impossible de lire %1 : c&apos;est %2, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Image size %1 x %2 is invalid</source>
-        <translation>La taille d'image %1 x %2 n'est pas valide</translation>
+        <translation>La taille d&apos;image %1 x %2 n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Image of %1 x %2 pixels is too large</source>
@@ -512,7 +511,7 @@
     </message>
     <message>
         <source>paste: the mask is %1 x %2 but the image is %3 x %4</source>
-        <translation>collage : le masque fait %1 x %2 mais l'image fait %3 x %4</translation>
+        <translation>collage : le masque fait %1 x %2 mais l&apos;image fait %3 x %4</translation>
     </message>
     <message>
         <source>Cannot crop to the box (%1, %2, %3, %4)</source>
@@ -532,11 +531,11 @@
     </message>
     <message>
         <source>Cannot enlarge an image by a factor of %1</source>
-        <translation>Impossible d'agrandir une image d'un facteur %1</translation>
+        <translation>Impossible d&apos;agrandir une image d&apos;un facteur %1</translation>
     </message>
     <message>
         <source>Cannot turn an image by a non-finite angle</source>
-        <translation>Impossible de faire pivoter une image d'un angle non fini</translation>
+        <translation>Impossible de faire pivoter une image d&apos;un angle non fini</translation>
     </message>
     <message>
         <source>The JSON text is nested too deeply (more than %1 levels)</source>
@@ -544,47 +543,47 @@
     </message>
     <message>
         <source>The %1 picture has no pixels</source>
-        <translation>L'image %1 ne contient aucun pixel</translation>
+        <translation>L&apos;image %1 ne contient aucun pixel</translation>
     </message>
     <message>
         <source>The %1 picture is too large (%2 x %3 pixels; at most %4 million)</source>
-        <translation>L'image %1 est trop grande (%2 x %3 pixels ; au plus %4 millions)</translation>
+        <translation>L&apos;image %1 est trop grande (%2 x %3 pixels ; au plus %4 millions)</translation>
     </message>
     <message>
         <source>The PNG picture is damaged: %1</source>
-        <translation>L'image PNG est endommagée : %1</translation>
+        <translation>L&apos;image PNG est endommagée : %1</translation>
     </message>
     <message>
         <source>The PNG picture has a pixel layout that cannot be read</source>
-        <translation>L'image PNG a une disposition de pixels illisible</translation>
+        <translation>L&apos;image PNG a une disposition de pixels illisible</translation>
     </message>
     <message>
         <source>The JPEG decoder could not be started</source>
-        <translation>Le décodeur JPEG n'a pas pu être démarré</translation>
+        <translation>Le décodeur JPEG n&apos;a pas pu être démarré</translation>
     </message>
     <message>
         <source>The JPEG picture is damaged: %1</source>
-        <translation>L'image JPEG est endommagée : %1</translation>
+        <translation>L&apos;image JPEG est endommagée : %1</translation>
     </message>
     <message>
         <source>CMYK JPEG pictures are not supported; save the picture as RGB</source>
-        <translation>Les images JPEG en CMYK ne sont pas prises en charge ; enregistrez l'image en RGB</translation>
+        <translation>Les images JPEG en CMYK ne sont pas prises en charge ; enregistrez l&apos;image en RGB</translation>
     </message>
     <message>
         <source>The JPEG picture is damaged: it repeats its scans too often (%1)</source>
-        <translation>L'image JPEG est endommagée : elle répète ses passes trop souvent (%1)</translation>
+        <translation>L&apos;image JPEG est endommagée : elle répète ses passes trop souvent (%1)</translation>
     </message>
     <message>
         <source>The picture is neither PNG nor JPEG</source>
-        <translation>L'image n'est ni au format PNG ni au format JPEG</translation>
+        <translation>L&apos;image n&apos;est ni au format PNG ni au format JPEG</translation>
     </message>
     <message>
         <source>Cannot write %1: only grey images are written as PNG</source>
-        <translation>Impossible d'écrire %1 : seules les images en niveaux de gris sont écrites en PNG</translation>
+        <translation>Impossible d&apos;écrire %1 : seules les images en niveaux de gris sont écrites en PNG</translation>
     </message>
     <message>
         <source>Cannot write %1: the image is empty</source>
-        <translation>Impossible d'écrire %1 : l'image est vide</translation>
+        <translation>Impossible d&apos;écrire %1 : l&apos;image est vide</translation>
     </message>
     <message>
         <source>An image without pixels cannot be encoded as a picture</source>
@@ -592,7 +591,7 @@
     </message>
     <message>
         <source>Cannot encode the picture as PNG: %1</source>
-        <translation>Impossible d'encoder l'image en PNG : %1</translation>
+        <translation>Impossible d&apos;encoder l&apos;image en PNG : %1</translation>
     </message>
     <message>
         <source>could not connect to %1: %2</source>
@@ -608,31 +607,31 @@
     </message>
     <message>
         <source>Bluetooth write failed: %2</source>
-        <translation>Échec de l'écriture Bluetooth : %2</translation>
+        <translation>Échec de l&apos;écriture Bluetooth : %2</translation>
     </message>
     <message>
         <source>Bluetooth write failed: the printer stopped taking data</source>
-        <translation>Échec de l'écriture Bluetooth : l'imprimante n'accepte plus de données</translation>
+        <translation>Échec de l&apos;écriture Bluetooth : l&apos;imprimante n&apos;accepte plus de données</translation>
     </message>
     <message>
-        <source>Enter the printer's Bluetooth MAC address</source>
-        <translation>Saisissez l'adresse MAC Bluetooth de l'imprimante</translation>
+        <source>Enter the printer&apos;s Bluetooth MAC address</source>
+        <translation>Saisissez l&apos;adresse MAC Bluetooth de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Unknown printer model: %1</source>
-        <translation>Modèle d'imprimante inconnu : %1</translation>
+        <translation>Modèle d&apos;imprimante inconnu : %1</translation>
     </message>
     <message>
         <source>Image width %1px too big for %2 (max %3px)</source>
-        <translation>Largeur d'image de %1 px trop grande pour %2 (max. %3 px)</translation>
+        <translation>Largeur d&apos;image de %1 px trop grande pour %2 (max. %3 px)</translation>
     </message>
     <message>
         <source>Print offset %1,%2 dots is beyond %3 dots (4 mm)</source>
-        <translation>Le décalage d'impression (%1 ; %2 points) dépasse %3 points (4 mm)</translation>
+        <translation>Le décalage d&apos;impression (%1 ; %2 points) dépasse %3 points (4 mm)</translation>
     </message>
     <message>
         <source>Printer error</source>
-        <translation>Erreur d'imprimante</translation>
+        <translation>Erreur d&apos;imprimante</translation>
     </message>
     <message>
         <source>Packet type %1 does not fit one byte</source>
@@ -644,35 +643,35 @@
     </message>
     <message>
         <source>Cannot encode an image row of width 0</source>
-        <translation>Impossible d'encoder une ligne d'image de largeur 0</translation>
+        <translation>Impossible d&apos;encoder une ligne d&apos;image de largeur 0</translation>
     </message>
     <message>
         <source>Cannot encode row %1 (row numbers end at 65535)</source>
-        <translation>Impossible d'encoder la ligne %1 (les numéros de ligne s'arrêtent à 65535)</translation>
+        <translation>Impossible d&apos;encoder la ligne %1 (les numéros de ligne s&apos;arrêtent à 65535)</translation>
     </message>
     <message>
         <source>Image width %1px does not fit one row packet</source>
-        <translation>Une largeur d'image de %1 px ne tient pas dans un paquet de ligne</translation>
+        <translation>Une largeur d&apos;image de %1 px ne tient pas dans un paquet de ligne</translation>
     </message>
     <message>
         <source>Printer reported an error during printing</source>
-        <translation>L'imprimante a signalé une erreur pendant l'impression</translation>
+        <translation>L&apos;imprimante a signalé une erreur pendant l&apos;impression</translation>
     </message>
     <message>
         <source>Printer did not confirm the end of the print after %1 requests</source>
-        <translation>L'imprimante n'a pas confirmé la fin de l'impression après %1 requêtes</translation>
+        <translation>L&apos;imprimante n&apos;a pas confirmé la fin de l&apos;impression après %1 requêtes</translation>
     </message>
     <message>
         <source>Printer declined to start the print (request 0x01)</source>
-        <translation>L'imprimante a refusé de démarrer l'impression (requête 0x01)</translation>
+        <translation>L&apos;imprimante a refusé de démarrer l&apos;impression (requête 0x01)</translation>
     </message>
     <message>
         <source>Printer declined to start the page (request 0x03)</source>
-        <translation>L'imprimante a refusé de commencer la page (requête 0x03)</translation>
+        <translation>L&apos;imprimante a refusé de commencer la page (requête 0x03)</translation>
     </message>
     <message>
         <source>Printer declined the page size of %1 rows of %2 dots (request 0x13)</source>
-        <translation>L'imprimante a refusé la taille de page de %1 lignes de %2 points (requête 0x13)</translation>
+        <translation>L&apos;imprimante a refusé la taille de page de %1 lignes de %2 points (requête 0x13)</translation>
     </message>
     <message>
         <source>%1 %2 does not fit 16 bits (0..65535)</source>
@@ -692,7 +691,7 @@
     </message>
     <message>
         <source>Printer rejected request %1</source>
-        <translation>L'imprimante a rejeté la requête %1</translation>
+        <translation>L&apos;imprimante a rejeté la requête %1</translation>
     </message>
     <message>
         <source>Request %1 not supported</source>
@@ -708,7 +707,7 @@
     </message>
     <message>
         <source>Info key %1 does not fit one byte</source>
-        <translation>La clé d'information %1 ne tient pas sur un octet</translation>
+        <translation>La clé d&apos;information %1 ne tient pas sur un octet</translation>
     </message>
     <message>
         <source>carries no data</source>
@@ -716,11 +715,11 @@
     </message>
     <message>
         <source>ends inside the %1</source>
-        <translation>s'interrompt au milieu du champ %1</translation>
+        <translation>s&apos;interrompt au milieu du champ %1</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text</source>
-        <translation>%1 n'est pas du texte UTF-8</translation>
+        <translation>%1 n&apos;est pas du texte UTF-8</translation>
     </message>
     <message>
         <source>has %1 bytes after the serial, not 5</source>
@@ -740,7 +739,7 @@
     </message>
     <message>
         <source>could not open port %1: %2</source>
-        <translation>impossible d'ouvrir le port %1 : %2</translation>
+        <translation>impossible d&apos;ouvrir le port %1 : %2</translation>
     </message>
     <message>
         <source>could not read from %1: %2</source>
@@ -748,11 +747,11 @@
     </message>
     <message>
         <source>could not write to %1: %2</source>
-        <translation>impossible d'écrire sur %1 : %2</translation>
+        <translation>impossible d&apos;écrire sur %1 : %2</translation>
     </message>
     <message>
         <source>could not write to %1: the printer stopped taking data (nothing sent for %2 s)</source>
-        <translation>impossible d'écrire sur %1 : l'imprimante n'accepte plus de données (rien n'a pu être envoyé depuis %2 s)</translation>
+        <translation>impossible d&apos;écrire sur %1 : l&apos;imprimante n&apos;accepte plus de données (rien n&apos;a pu être envoyé depuis %2 s)</translation>
     </message>
     <message>
         <source>device %1 disconnected</source>
@@ -768,15 +767,15 @@
     </message>
     <message>
         <source>No printer connection has been chosen</source>
-        <translation>Aucune connexion d'imprimante n'a été choisie</translation>
+        <translation>Aucune connexion d&apos;imprimante n&apos;a été choisie</translation>
     </message>
     <message>
         <source>There is nothing to print</source>
-        <translation>Il n'y a rien à imprimer</translation>
+        <translation>Il n&apos;y a rien à imprimer</translation>
     </message>
     <message>
         <source>At most %1 copies of each label can be printed</source>
-        <translation>Impossible d'imprimer plus de %1 copies de chaque étiquette</translation>
+        <translation>Impossible d&apos;imprimer plus de %1 copies de chaque étiquette</translation>
     </message>
     <message>
         <source>A batch needs data</source>
@@ -787,8 +786,8 @@
         <translation>La ligne %1 est au-delà de la dernière ligne (%2)</translation>
     </message>
     <message>
-        <source>"ecc" must be "L", "M", "Q" or "H", not %1</source>
-        <translation>"ecc" doit valoir "L", "M", "Q" ou "H", et non %1</translation>
+        <source>&quot;ecc&quot; must be &quot;L&quot;, &quot;M&quot;, &quot;Q&quot; or &quot;H&quot;, not %1</source>
+        <translation>&quot;ecc&quot; doit valoir &quot;L&quot;, &quot;M&quot;, &quot;Q&quot; ou &quot;H&quot;, et non %1</translation>
     </message>
     <message>
         <source>The content of this label is too long to render</source>
@@ -800,51 +799,51 @@
     </message>
     <message>
         <source>Label of %1 mm width cannot be rendered: the width must be at least 1 mm</source>
-        <translation>Impossible de rendre une étiquette de %1 mm de large : la largeur doit être d'au moins 1 mm</translation>
+        <translation>Impossible de rendre une étiquette de %1 mm de large : la largeur doit être d&apos;au moins 1 mm</translation>
     </message>
     <message>
         <source>Label of %1 x %2 mm cannot be rendered: width and length must be at least 1 mm</source>
-        <translation>Impossible de rendre une étiquette de %1 x %2 mm : la largeur et la longueur doivent être d'au moins 1 mm</translation>
+        <translation>Impossible de rendre une étiquette de %1 x %2 mm : la largeur et la longueur doivent être d&apos;au moins 1 mm</translation>
     </message>
     <message>
         <source>Label of %1 x %2 mm is too large to render</source>
         <translation>Une étiquette de %1 x %2 mm est trop grande pour être rendue</translation>
     </message>
     <message>
-        <source>No picture: the item's text is empty</source>
-        <translation>Aucune image : le texte de l'élément est vide</translation>
+        <source>No picture: the item&apos;s text is empty</source>
+        <translation>Aucune image : le texte de l&apos;élément est vide</translation>
     </message>
     <message>
         <source>The picture must be a data URI (data:image/png;base64,... or data:image/jpeg;base64,...)</source>
-        <translation>L'image doit être fournie sous forme de data URI (data:image/png;base64,... ou data:image/jpeg;base64,...)</translation>
+        <translation>L&apos;image doit être fournie sous forme de data URI (data:image/png;base64,... ou data:image/jpeg;base64,...)</translation>
     </message>
     <message>
-        <source>The picture's data URI has no data</source>
-        <translation>Le data URI de l'image ne contient aucune donnée</translation>
+        <source>The picture&apos;s data URI has no data</source>
+        <translation>Le data URI de l&apos;image ne contient aucune donnée</translation>
     </message>
     <message>
-        <source>The picture's data URI is not base64-encoded</source>
-        <translation>Le data URI de l'image n'est pas encodé en base64</translation>
+        <source>The picture&apos;s data URI is not base64-encoded</source>
+        <translation>Le data URI de l&apos;image n&apos;est pas encodé en base64</translation>
     </message>
     <message>
-        <source>Pictures of type "%1" are not supported (PNG or JPEG only)</source>
+        <source>Pictures of type &quot;%1&quot; are not supported (PNG or JPEG only)</source>
         <translation>Les images de type « %1 » ne sont pas prises en charge (PNG ou JPEG uniquement)</translation>
     </message>
     <message>
         <source>The picture is too large (more than %1 MB)</source>
-        <translation>L'image est trop volumineuse (plus de %1 Mo)</translation>
+        <translation>L&apos;image est trop volumineuse (plus de %1 Mo)</translation>
     </message>
     <message>
-        <source>The picture's data URI holds invalid base64 text</source>
-        <translation>Le data URI de l'image contient du texte base64 non valide</translation>
+        <source>The picture&apos;s data URI holds invalid base64 text</source>
+        <translation>Le data URI de l&apos;image contient du texte base64 non valide</translation>
     </message>
     <message>
-        <source>The picture's data URI holds no bytes</source>
-        <translation>Le data URI de l'image ne contient aucun octet</translation>
+        <source>The picture&apos;s data URI holds no bytes</source>
+        <translation>Le data URI de l&apos;image ne contient aucun octet</translation>
     </message>
     <message>
         <source>Emoji text of %1 characters is too long to render (at most %2)</source>
-        <translation>Un texte d'émojis de %1 caractères est trop long pour être rendu (au plus %2)</translation>
+        <translation>Un texte d&apos;émojis de %1 caractères est trop long pour être rendu (au plus %2)</translation>
     </message>
     <message>
         <source>Emoji of %1 glyphs is too large to render</source>
@@ -856,7 +855,7 @@
     </message>
     <message>
         <source>Emoji height %1 px is out of range (1 to %2)</source>
-        <translation>La hauteur d'émoji de %1 px est hors limites (1 à %2)</translation>
+        <translation>La hauteur d&apos;émoji de %1 px est hors limites (1 à %2)</translation>
     </message>
     <message>
         <source>Thumbnail size %1 px is out of range</source>
@@ -864,11 +863,11 @@
     </message>
     <message>
         <source>Cannot initialise the FreeType library</source>
-        <translation>Impossible d'initialiser la bibliothèque FreeType</translation>
+        <translation>Impossible d&apos;initialiser la bibliothèque FreeType</translation>
     </message>
     <message>
         <source>Cannot open font %1: %2</source>
-        <translation>Impossible d'ouvrir la police %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir la police %1 : %2</translation>
     </message>
     <message>
         <source>Cannot size font %1 at %2 px: %3</source>
@@ -876,35 +875,35 @@
     </message>
     <message>
         <source>Cannot open font %1 at %2 px: %3</source>
-        <translation>Impossible d'ouvrir la police %1 à %2 px : %3</translation>
+        <translation>Impossible d&apos;ouvrir la police %1 à %2 px : %3</translation>
     </message>
     <message>
         <source>Font %1 not found (looked in assets/fonts and system dirs)</source>
         <translation>Police %1 introuvable (recherchée dans assets/fonts et dans les dossiers système)</translation>
     </message>
     <message>
-        <source>"%1" is not a key of "%2" items</source>
-        <translation>"%1" n'est pas une clé des éléments "%2"</translation>
+        <source>&quot;%1&quot; is not a key of &quot;%2&quot; items</source>
+        <translation>&quot;%1&quot; n&apos;est pas une clé des éléments &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>"%1" must be a whole number from %2 to %3, not %4</source>
-        <translation>"%1" doit être un nombre entier de %2 à %3, et non %4</translation>
+        <source>&quot;%1&quot; must be a whole number from %2 to %3, not %4</source>
+        <translation>&quot;%1&quot; doit être un nombre entier de %2 à %3, et non %4</translation>
     </message>
     <message>
-        <source>"%1" must be a number from %2 to %3, not %4</source>
-        <translation>"%1" doit être un nombre de %2 à %3, et non %4</translation>
+        <source>&quot;%1&quot; must be a number from %2 to %3, not %4</source>
+        <translation>&quot;%1&quot; doit être un nombre de %2 à %3, et non %4</translation>
     </message>
     <message>
-        <source>"%1" must be a text of 1 to %2 bytes, not %3</source>
-        <translation>"%1" doit être un texte de 1 à %2 octets, et non %3</translation>
+        <source>&quot;%1&quot; must be a text of 1 to %2 bytes, not %3</source>
+        <translation>&quot;%1&quot; doit être un texte de 1 à %2 octets, et non %3</translation>
     </message>
     <message>
-        <source>"%1" must be true or false, not %2</source>
-        <translation>"%1" doit valoir true ou false, et non %2</translation>
+        <source>&quot;%1&quot; must be true or false, not %2</source>
+        <translation>&quot;%1&quot; doit valoir true ou false, et non %2</translation>
     </message>
     <message>
-        <source>"%1" must be one of %2, not %3</source>
-        <translation>"%1" doit être parmi %2, et non %3</translation>
+        <source>&quot;%1&quot; must be one of %2, not %3</source>
+        <translation>&quot;%1&quot; doit être parmi %2, et non %3</translation>
     </message>
     <message>
         <source>The content needs a label longer than %1 mm, the longest automatic length</source>
@@ -919,11 +918,11 @@
         <translation>Un nom de modèle peut comporter au plus %1 caractères</translation>
     </message>
     <message>
-        <source>A template name cannot start with "."</source>
+        <source>A template name cannot start with &quot;.&quot;</source>
         <translation>Un nom de modèle ne peut pas commencer par « . »</translation>
     </message>
     <message>
-        <source>A template name cannot hold "/" or "\"</source>
+        <source>A template name cannot hold &quot;/&quot; or &quot;\&quot;</source>
         <translation>Un nom de modèle ne peut contenir ni « / » ni « \ »</translation>
     </message>
     <message>
@@ -935,7 +934,7 @@
         <translation>Impossible de créer le dossier %1 : %2</translation>
     </message>
     <message>
-        <source>A template called "%1" exists already</source>
+        <source>A template called &quot;%1&quot; exists already</source>
         <translation>Un modèle nommé « %1 » existe déjà</translation>
     </message>
     <message>
@@ -968,7 +967,7 @@
     </message>
     <message>
         <source>Item %1 must be an object, not %2</source>
-        <translation>L'élément %1 doit être un objet, et non %2</translation>
+        <translation>L&apos;élément %1 doit être un objet, et non %2</translation>
     </message>
     <message>
         <source>Item %1: missing key %2</source>
@@ -979,28 +978,28 @@
         <translation>Élément %1 : clé %2 inconnue</translation>
     </message>
     <message>
-        <source>"auto_length": %1 must be a number from %2 to %3, not %4</source>
-        <translation>"auto_length" : %1 doit être un nombre de %2 à %3, et non %4</translation>
+        <source>&quot;auto_length&quot;: %1 must be a number from %2 to %3, not %4</source>
+        <translation>&quot;auto_length&quot; : %1 doit être un nombre de %2 à %3, et non %4</translation>
     </message>
     <message>
-        <source>"auto_length" must be an object, not %1</source>
-        <translation>"auto_length" doit être un objet, et non %1</translation>
+        <source>&quot;auto_length&quot; must be an object, not %1</source>
+        <translation>&quot;auto_length&quot; doit être un objet, et non %1</translation>
     </message>
     <message>
-        <source>"auto_length": unknown key %1</source>
-        <translation>"auto_length" : clé %1 inconnue</translation>
+        <source>&quot;auto_length&quot;: unknown key %1</source>
+        <translation>&quot;auto_length&quot; : clé %1 inconnue</translation>
     </message>
     <message>
         <source>A design must be a JSON object, not %1</source>
         <translation>Une maquette doit être un objet JSON, et non %1</translation>
     </message>
     <message>
-        <source>"preset" is nested too deeply</source>
-        <translation>"preset" est trop profondément imbriqué</translation>
+        <source>&quot;preset&quot; is nested too deeply</source>
+        <translation>&quot;preset&quot; est trop profondément imbriqué</translation>
     </message>
     <message>
-        <source>"items" must be an array, not %1</source>
-        <translation>"items" doit être un tableau, et non %1</translation>
+        <source>&quot;items&quot; must be an array, not %1</source>
+        <translation>&quot;items&quot; doit être un tableau, et non %1</translation>
     </message>
     <message>
         <source>The design has %1 items; at most %2 are allowed</source>
@@ -1012,7 +1011,7 @@
     </message>
     <message>
         <source>The picture would be %1 px wide at %2 px high (at most %3)</source>
-        <translation>L'image ferait %1 px de large sur %2 px de haut (au plus %3)</translation>
+        <translation>L&apos;image ferait %1 px de large sur %2 px de haut (au plus %3)</translation>
     </message>
     <message>
         <source>A picture cannot be fitted into %1 x %2 pixels</source>
@@ -1020,7 +1019,7 @@
     </message>
     <message>
         <source>Picture size %1 px is outside 1..%2</source>
-        <translation>La taille d'image de %1 px est hors de 1..%2</translation>
+        <translation>La taille d&apos;image de %1 px est hors de 1..%2</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
@@ -1032,7 +1031,7 @@
     </message>
     <message>
         <source>The picture has no pixels</source>
-        <translation>L'image ne contient aucun pixel</translation>
+        <translation>L&apos;image ne contient aucun pixel</translation>
     </message>
     <message>
         <source>The bold text font has not been located</source>
@@ -1068,19 +1067,19 @@
     </message>
     <message>
         <source>Line %1: the quoted value %2 is not closed</source>
-        <translation>Ligne %1 : la valeur entre guillemets %2 n'est pas fermée</translation>
+        <translation>Ligne %1 : la valeur entre guillemets %2 n&apos;est pas fermée</translation>
     </message>
     <message>
         <source>Line %1: unexpected text after the closing quote of value %2 (a quote inside a quoted value is written twice)</source>
-        <translation>Ligne %1 : texte inattendu après le guillemet fermant de la valeur %2 (un guillemet à l'intérieur d'une valeur entre guillemets s'écrit en double)</translation>
+        <translation>Ligne %1 : texte inattendu après le guillemet fermant de la valeur %2 (un guillemet à l&apos;intérieur d&apos;une valeur entre guillemets s&apos;écrit en double)</translation>
     </message>
     <message>
         <source>Line %1: %2 values, but the header names %3 column</source>
-        <translation>Ligne %1 : %2 valeurs, mais l'en-tête nomme %3 colonne</translation>
+        <translation>Ligne %1 : %2 valeurs, mais l&apos;en-tête nomme %3 colonne</translation>
     </message>
     <message>
         <source>Line %1: %2 values, but the header names %3 columns</source>
-        <translation>Ligne %1 : %2 valeurs, mais l'en-tête nomme %3 colonnes</translation>
+        <translation>Ligne %1 : %2 valeurs, mais l&apos;en-tête nomme %3 colonnes</translation>
     </message>
     <message>
         <source>More than %1 rows of data</source>
@@ -1088,82 +1087,82 @@
     </message>
     <message>
         <source>The data has no header line naming its columns</source>
-        <translation>Les données n'ont pas de ligne d'en-tête nommant leurs colonnes</translation>
+        <translation>Les données n&apos;ont pas de ligne d&apos;en-tête nommant leurs colonnes</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <source>"data" is not understood and is kept as it is: %1</source>
-        <translation>"data" n'est pas compris et est conservé tel quel : %1</translation>
+        <source>&quot;data&quot; is not understood and is kept as it is: %1</source>
+        <translation>&quot;data&quot; n&apos;est pas compris et est conservé tel quel : %1</translation>
     </message>
     <message>
-        <source>unknown key "%1"</source>
-        <translation>clé "%1" inconnue</translation>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>clé &quot;%1&quot; inconnue</translation>
     </message>
     <message>
-        <source>"%1" must be a whole number</source>
-        <translation>"%1" doit être un nombre entier</translation>
+        <source>&quot;%1&quot; must be a whole number</source>
+        <translation>&quot;%1&quot; doit être un nombre entier</translation>
     </message>
     <message>
-        <source>a running number needs "count"</source>
-        <translation>une numérotation nécessite "count"</translation>
+        <source>a running number needs &quot;count&quot;</source>
+        <translation>une numérotation nécessite &quot;count&quot;</translation>
     </message>
     <message>
         <source>it must be an object</source>
         <translation>ce doit être un objet</translation>
     </message>
     <message>
-        <source>it needs a "kind" text</source>
-        <translation>il lui faut un texte "kind"</translation>
+        <source>it needs a &quot;kind&quot; text</source>
+        <translation>il lui faut un texte &quot;kind&quot;</translation>
     </message>
     <message>
-        <source>unknown kind "%1"</source>
-        <translation>type "%1" inconnu</translation>
+        <source>unknown kind &quot;%1&quot;</source>
+        <translation>type &quot;%1&quot; inconnu</translation>
     </message>
     <message>
-        <source>a CSV source needs a "path" text</source>
-        <translation>une source CSV nécessite un texte "path"</translation>
+        <source>a CSV source needs a &quot;path&quot; text</source>
+        <translation>une source CSV nécessite un texte &quot;path&quot;</translation>
     </message>
     <message>
         <source>the count of a running number must be from 1 to %1, not %2</source>
-        <translation>le nombre d'une numérotation doit être compris entre 1 et %1, et non %2</translation>
+        <translation>le nombre d&apos;une numérotation doit être compris entre 1 et %1, et non %2</translation>
     </message>
     <message>
         <source>the running number %1:%2:%3 runs beyond the largest number</source>
         <translation>la numérotation %1:%2:%3 dépasse le plus grand nombre possible</translation>
     </message>
     <message>
-        <source>expected START:STEP:COUNT (for example 1:1:100), not "%1"</source>
+        <source>expected START:STEP:COUNT (for example 1:1:100), not &quot;%1&quot;</source>
         <translation>format attendu : START:STEP:COUNT (par exemple 1:1:100), et non « %1 »</translation>
     </message>
     <message>
-        <source>%1 "%2" is too small (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <source>%1 &quot;%2&quot; is too small (expected START:STEP:COUNT, for example 1:1:100)</source>
         <translation>%1 « %2 » est trop petit (format attendu : START:STEP:COUNT, par exemple 1:1:100)</translation>
     </message>
     <message>
-        <source>%1 "%2" is too large (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <source>%1 &quot;%2&quot; is too large (expected START:STEP:COUNT, for example 1:1:100)</source>
         <translation>%1 « %2 » est trop grand (format attendu : START:STEP:COUNT, par exemple 1:1:100)</translation>
     </message>
     <message>
-        <source>%1 "%2" is not a whole number (expected START:STEP:COUNT, for example 1:1:100)</source>
-        <translation>%1 « %2 » n'est pas un nombre entier (format attendu : START:STEP:COUNT, par exemple 1:1:100)</translation>
+        <source>%1 &quot;%2&quot; is not a whole number (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <translation>%1 « %2 » n&apos;est pas un nombre entier (format attendu : START:STEP:COUNT, par exemple 1:1:100)</translation>
     </message>
     <message>
         <source>%1 (rows are written like 2-5,9: numbers from 1 and ranges, separated by commas)</source>
-        <translation>%1 (les lignes s'écrivent comme 2-5,9 : des numéros à partir de 1 et des plages, séparés par des virgules)</translation>
+        <translation>%1 (les lignes s&apos;écrivent comme 2-5,9 : des numéros à partir de 1 et des plages, séparés par des virgules)</translation>
     </message>
     <message>
-        <source>"%1" is not a row number or a range</source>
-        <translation>« %1 » n'est ni un numéro de ligne ni une plage</translation>
+        <source>&quot;%1&quot; is not a row number or a range</source>
+        <translation>« %1 » n&apos;est ni un numéro de ligne ni une plage</translation>
     </message>
     <message>
         <source>row %1 is beyond any batch</source>
-        <translation>la ligne %1 dépasse la taille maximale d'un lot</translation>
+        <translation>la ligne %1 dépasse la taille maximale d&apos;un lot</translation>
     </message>
     <message>
-        <source>rows are counted from 1, so "%1" names no row</source>
+        <source>rows are counted from 1, so &quot;%1&quot; names no row</source>
         <translation>les lignes sont numérotées à partir de 1 : « %1 » ne désigne donc aucune ligne</translation>
     </message>
     <message>
@@ -1171,24 +1170,24 @@
         <translation>aucune ligne indiquée</translation>
     </message>
     <message>
-        <source>an empty entry between commas in "%1"</source>
+        <source>an empty entry between commas in &quot;%1&quot;</source>
         <translation>une entrée vide entre deux virgules dans « %1 »</translation>
     </message>
     <message>
-        <source>"%1" has no first row</source>
-        <translation>« %1 » n'a pas de première ligne</translation>
+        <source>&quot;%1&quot; has no first row</source>
+        <translation>« %1 » n&apos;a pas de première ligne</translation>
     </message>
     <message>
-        <source>"%1" runs backwards; write %2-%3</source>
-        <translation>« %1 » est à l'envers ; écrivez %2-%3</translation>
+        <source>&quot;%1&quot; runs backwards; write %2-%3</source>
+        <translation>« %1 » est à l&apos;envers ; écrivez %2-%3</translation>
     </message>
     <message>
         <source>row %1 is beyond the last row (%2)</source>
         <translation>la ligne %1 est au-delà de la dernière ligne (%2)</translation>
     </message>
     <message>
-        <source>The download's Content-Length "%1" is not a whole number</source>
-        <translation>L'en-tête Content-Length « %1 » du téléchargement n'est pas un nombre entier</translation>
+        <source>The download&apos;s Content-Length &quot;%1&quot; is not a whole number</source>
+        <translation>L&apos;en-tête Content-Length « %1 » du téléchargement n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>The download from %1 is larger than the %2 an update may have</source>
@@ -1215,15 +1214,15 @@
         <translation>Impossible de lancer /bin/sh %1 : %2</translation>
     </message>
     <message>
-        <source>Could not find the running program's path</source>
-        <translation>Impossible de trouver le chemin du programme en cours d'exécution</translation>
+        <source>Could not find the running program&apos;s path</source>
+        <translation>Impossible de trouver le chemin du programme en cours d&apos;exécution</translation>
     </message>
     <message>
-        <source>Could not find the running program's path: %1</source>
-        <translation>Impossible de trouver le chemin du programme en cours d'exécution : %1</translation>
+        <source>Could not find the running program&apos;s path: %1</source>
+        <translation>Impossible de trouver le chemin du programme en cours d&apos;exécution : %1</translation>
     </message>
     <message>
-        <source>The program's file %1 has been removed or replaced since the program started; start it again to update it</source>
+        <source>The program&apos;s file %1 has been removed or replaced since the program started; start it again to update it</source>
         <translation>Le fichier du programme %1 a été supprimé ou remplacé depuis le démarrage du programme ; relancez-le pour le mettre à jour</translation>
     </message>
     <message>
@@ -1232,7 +1231,7 @@
     </message>
     <message>
         <source>The verified update %1 is not a regular file</source>
-        <translation>La mise à jour vérifiée %1 n'est pas un fichier ordinaire</translation>
+        <translation>La mise à jour vérifiée %1 n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Could not create a file beside %1: %2</source>
@@ -1240,7 +1239,7 @@
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>Could not make %1 executable: %2</source>
@@ -1252,7 +1251,7 @@
     </message>
     <message>
         <source>it did not finish within %1</source>
-        <translation>elle ne s'est pas terminée dans le délai de %1</translation>
+        <translation>elle ne s&apos;est pas terminée dans le délai de %1</translation>
     </message>
     <message>
         <source>Request for %1 failed: %2</source>
@@ -1263,7 +1262,7 @@
         <translation>La réponse de %1 dépasse %2 octets</translation>
     </message>
     <message>
-        <source>The home directory is unknown, so the program's fonts cannot be unpacked</source>
+        <source>The home directory is unknown, so the program&apos;s fonts cannot be unpacked</source>
         <translation>Le dossier personnel est inconnu : les polices du programme ne peuvent donc pas être extraites</translation>
     </message>
     <message>
@@ -1272,7 +1271,7 @@
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation>Impossible d'écrire %1</translation>
+        <translation>Impossible d&apos;écrire %1</translation>
     </message>
     <message>
         <source>Could not remove %1: %2</source>
@@ -1283,16 +1282,16 @@
         <translation>Le service des versions a donné une réponse inattendue : %1</translation>
     </message>
     <message>
-        <source>"%1" is not text</source>
-        <translation>"%1" n'est pas un texte</translation>
+        <source>&quot;%1&quot; is not text</source>
+        <translation>&quot;%1&quot; n&apos;est pas un texte</translation>
     </message>
     <message>
-        <source>asset %1 has no "browser_download_url" text</source>
-        <translation>la ressource %1 n'a pas de texte "browser_download_url"</translation>
+        <source>asset %1 has no &quot;browser_download_url&quot; text</source>
+        <translation>la ressource %1 n&apos;a pas de texte &quot;browser_download_url&quot;</translation>
     </message>
     <message>
         <source>it is not JSON</source>
-        <translation>ce n'est pas du JSON</translation>
+        <translation>ce n&apos;est pas du JSON</translation>
     </message>
     <message>
         <source>it is nested too deeply (more than %1 levels)</source>
@@ -1300,19 +1299,19 @@
     </message>
     <message>
         <source>it is not a JSON object</source>
-        <translation>ce n'est pas un objet JSON</translation>
+        <translation>ce n&apos;est pas un objet JSON</translation>
     </message>
     <message>
-        <source>"assets" is not an array</source>
-        <translation>"assets" n'est pas un tableau</translation>
+        <source>&quot;assets&quot; is not an array</source>
+        <translation>&quot;assets&quot; n&apos;est pas un tableau</translation>
     </message>
     <message>
-        <source>"assets" is not an array of objects</source>
-        <translation>"assets" n'est pas un tableau d'objets</translation>
+        <source>&quot;assets&quot; is not an array of objects</source>
+        <translation>&quot;assets&quot; n&apos;est pas un tableau d&apos;objets</translation>
     </message>
     <message>
-        <source>asset %1 has no "name" text</source>
-        <translation>la ressource %1 n'a pas de texte "name"</translation>
+        <source>asset %1 has no &quot;name&quot; text</source>
+        <translation>la ressource %1 n&apos;a pas de texte &quot;name&quot;</translation>
     </message>
     <message>
         <source>the signature is for version %1, not for %2</source>
@@ -1323,8 +1322,8 @@
         <translation>la signature concerne le fichier %1, et non %2</translation>
     </message>
     <message>
-        <source>the signature's trusted comment does not name the release (it must contain "version:%1 file:%2")</source>
-        <translation>le commentaire de confiance de la signature ne désigne pas la version publiée (il doit contenir "version:%1 file:%2")</translation>
+        <source>the signature&apos;s trusted comment does not name the release (it must contain &quot;version:%1 file:%2&quot;)</source>
+        <translation>le commentaire de confiance de la signature ne désigne pas la version publiée (il doit contenir &quot;version:%1 file:%2&quot;)</translation>
     </message>
     <message>
         <source>the signature file is malformed (%1)</source>
@@ -1332,7 +1331,7 @@
     </message>
     <message>
         <source>the update public key is not a minisign Ed25519 public key</source>
-        <translation>la clé publique des mises à jour n'est pas une clé publique minisign Ed25519</translation>
+        <translation>la clé publique des mises à jour n&apos;est pas une clé publique minisign Ed25519</translation>
     </message>
     <message>
         <source>it has fewer than four lines</source>
@@ -1348,7 +1347,7 @@
     </message>
     <message>
         <source>the signature line has the wrong length</source>
-        <translation>la ligne de signature n'a pas la bonne longueur</translation>
+        <translation>la ligne de signature n&apos;a pas la bonne longueur</translation>
     </message>
     <message>
         <source>unknown signature algorithm</source>
@@ -1359,28 +1358,28 @@
         <translation>aucune ligne de commentaire de confiance</translation>
     </message>
     <message>
-        <source>the trusted comment's signature has the wrong length</source>
-        <translation>la signature du commentaire de confiance n'a pas la bonne longueur</translation>
+        <source>the trusted comment&apos;s signature has the wrong length</source>
+        <translation>la signature du commentaire de confiance n&apos;a pas la bonne longueur</translation>
     </message>
     <message>
         <source>the signature was made by another key (key %1, expected %2)</source>
         <translation>la signature a été faite avec une autre clé (clé %1, attendue : %2)</translation>
     </message>
     <message>
-        <source>the file is too large for the legacy signature form; it must be signed prehashed (minisign's default)</source>
-        <translation>le fichier est trop volumineux pour l'ancienne forme de signature ; il doit être signé avec pré-hachage (le mode par défaut de minisign)</translation>
+        <source>the file is too large for the legacy signature form; it must be signed prehashed (minisign&apos;s default)</source>
+        <translation>le fichier est trop volumineux pour l&apos;ancienne forme de signature ; il doit être signé avec pré-hachage (le mode par défaut de minisign)</translation>
     </message>
     <message>
         <source>the signature does not match the downloaded file</source>
         <translation>la signature ne correspond pas au fichier téléchargé</translation>
     </message>
     <message>
-        <source>the signature's trusted comment does not match</source>
+        <source>the signature&apos;s trusted comment does not match</source>
         <translation>le commentaire de confiance de la signature ne correspond pas</translation>
     </message>
     <message>
         <source>The downloaded update could not be verified and was deleted: %1.</source>
-        <translation>La mise à jour téléchargée n'a pas pu être vérifiée et a été supprimée : %1.</translation>
+        <translation>La mise à jour téléchargée n&apos;a pas pu être vérifiée et a été supprimée : %1.</translation>
     </message>
     <message>
         <source>the release publishes no signature (%1)</source>
@@ -1388,7 +1387,7 @@
     </message>
     <message>
         <source>its signature %1 could not be fetched: %2</source>
-        <translation>sa signature %1 n'a pas pu être récupérée : %2</translation>
+        <translation>sa signature %1 n&apos;a pas pu être récupérée : %2</translation>
     </message>
     <message>
         <source>Release %1 has no file %2.</source>
@@ -1396,7 +1395,11 @@
     </message>
     <message>
         <source>Release %1 is not newer than this version (%2).</source>
-        <translation>La version publiée %1 n'est pas plus récente que la version actuelle (%2).</translation>
+        <translation>La version publiée %1 n&apos;est pas plus récente que la version actuelle (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot make web requests: libcurl (%1) could not be loaded</source>
+        <translation>Impossible de faire des requêtes web : libcurl (%1) n’a pas pu être chargée</translation>
     </message>
 </context>
 <context>
@@ -1407,7 +1410,7 @@
     </message>
     <message>
         <source>%1 is not installed here: drawn in %2</source>
-        <translation>%1 n'est pas installée ici : rendu en %2</translation>
+        <translation>%1 n&apos;est pas installée ici&#xa0;: rendu en %2</translation>
     </message>
 </context>
 <context>
@@ -1430,11 +1433,11 @@
     </message>
     <message>
         <source>Error correction</source>
-        <translation>Correction d'erreurs</translation>
+        <translation>Correction d&apos;erreurs</translation>
     </message>
     <message>
         <source>Change Error Correction</source>
-        <translation>Modifier la correction d'erreurs</translation>
+        <translation>Modifier la correction d&apos;erreurs</translation>
     </message>
     <message>
         <source>Symbology</source>
@@ -1514,7 +1517,7 @@
     </message>
     <message>
         <source>Change Invert</source>
-        <translation>Modifier l'inversion</translation>
+        <translation>Modifier l&apos;inversion</translation>
     </message>
     <message>
         <source>+ Picture…</source>
@@ -1526,7 +1529,7 @@
     </message>
     <message>
         <source>Paste Picture</source>
-        <translation>Coller l'image</translation>
+        <translation>Coller l&apos;image</translation>
     </message>
     <message>
         <source>Width</source>
@@ -1542,7 +1545,7 @@
     </message>
     <message>
         <source>Change Stroke</source>
-        <translation>Modifier l'épaisseur</translation>
+        <translation>Modifier l&apos;épaisseur</translation>
     </message>
     <message>
         <source>Fill</source>
@@ -1582,7 +1585,7 @@
     </message>
     <message>
         <source>Add a box around the whole label</source>
-        <translation>Ajouter un cadre autour de toute l'étiquette</translation>
+        <translation>Ajouter un cadre autour de toute l&apos;étiquette</translation>
     </message>
     <message>
         <source>Add Frame</source>
@@ -1658,7 +1661,7 @@
     </message>
     <message>
         <source>Change Spacing</source>
-        <translation>Modifier l'interligne</translation>
+        <translation>Modifier l&apos;interligne</translation>
     </message>
     <message>
         <source>+ Text</source>
@@ -1676,6 +1679,46 @@
         <source>Edit Text</source>
         <translation>Modifier le texte</translation>
     </message>
+    <message>
+        <source>QR code</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>Émoji</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Élément</translation>
+    </message>
 </context>
 <context>
     <name>tagforge::LabelApp</name>
@@ -1689,7 +1732,7 @@
     </message>
     <message>
         <source>Align Centres Across</source>
-        <translation>Centrer sur l'axe vertical</translation>
+        <translation>Centrer sur l&apos;axe vertical</translation>
     </message>
     <message>
         <source>Centre the selected items on one vertical line</source>
@@ -1713,7 +1756,7 @@
     </message>
     <message>
         <source>Align Centres Down</source>
-        <translation>Centrer sur l'axe horizontal</translation>
+        <translation>Centrer sur l&apos;axe horizontal</translation>
     </message>
     <message>
         <source>Centre the selected items on one horizontal line</source>
@@ -1733,7 +1776,7 @@
     </message>
     <message>
         <source>Equal gaps across between three or more items; the outermost stay</source>
-        <translation>Espacements horizontaux égaux entre trois éléments ou plus ; les éléments extrêmes restent en place</translation>
+        <translation>Espacements horizontaux égaux entre trois éléments ou plus&#xa0;; les éléments extrêmes restent en place</translation>
     </message>
     <message>
         <source>Distribute Vertically</source>
@@ -1741,11 +1784,11 @@
     </message>
     <message>
         <source>Equal gaps down between three or more items; the outermost stay</source>
-        <translation>Espacements verticaux égaux entre trois éléments ou plus ; les éléments extrêmes restent en place</translation>
+        <translation>Espacements verticaux égaux entre trois éléments ou plus&#xa0;; les éléments extrêmes restent en place</translation>
     </message>
     <message>
         <source>Render error: %1</source>
-        <translation>Erreur de rendu : %1</translation>
+        <translation>Erreur de rendu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Align</source>
@@ -1761,7 +1804,7 @@
     </message>
     <message>
         <source>Drag items to move, their handles to size (Shift keeps the shape, Alt does not snap) · arrow keys nudge (Shift = 10 px) · Tab steps through items · Delete removes</source>
-        <translation>Glisser les éléments pour les déplacer, leurs poignées pour les redimensionner (Maj garde les proportions, Alt sans aimantation) · flèches pour décaler (Maj = 10 px) · Tab passe d'un élément à l'autre · Suppr pour supprimer</translation>
+        <translation>Glisser les éléments pour les déplacer, leurs poignées pour les redimensionner (Maj garde les proportions, Alt sans aimantation) · flèches pour décaler (Maj = 10 px) · Tab passe d&apos;un élément à l&apos;autre · Suppr pour supprimer</translation>
     </message>
     <message>
         <source>Move</source>
@@ -1781,7 +1824,7 @@
     </message>
     <message>
         <source>Nothing to paste: the clipboard holds no items, picture or text</source>
-        <translation>Rien à coller : le presse-papiers ne contient ni élément, ni image, ni texte</translation>
+        <translation>Rien à coller&#xa0;: le presse-papiers ne contient ni élément, ni image, ni texte</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -1825,7 +1868,7 @@
     </message>
     <message>
         <source>Printer settings…</source>
-        <translation>Réglages de l'imprimante…</translation>
+        <translation>Réglages de l&apos;imprimante…</translation>
     </message>
     <message>
         <source>Duplicate</source>
@@ -1861,7 +1904,7 @@
     </message>
     <message>
         <source>Send to Back</source>
-        <translation>Mettre à l'arrière-plan</translation>
+        <translation>Mettre à l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Bring Forward</source>
@@ -1897,15 +1940,15 @@
     </message>
     <message>
         <source>Show the grid and snap to it (Alt while dragging: no snapping)</source>
-        <translation>Afficher la grille et y aimanter les éléments (Alt pendant le glissement : sans aimantation)</translation>
+        <translation>Afficher la grille et y aimanter les éléments (Alt pendant le glissement&#xa0;: sans aimantation)</translation>
     </message>
     <message>
         <source>Snap to Guides</source>
         <translation>Aimanter aux repères</translation>
     </message>
     <message>
-        <source>While dragging, line up with the label's edges and centre and with other items</source>
-        <translation>Pendant le glissement, aligner sur les bords et le centre de l'étiquette et sur les autres éléments</translation>
+        <source>While dragging, line up with the label&apos;s edges and centre and with other items</source>
+        <translation>Pendant le glissement, aligner sur les bords et le centre de l&apos;étiquette et sur les autres éléments</translation>
     </message>
     <message>
         <source>Data…</source>
@@ -1949,15 +1992,15 @@
     </message>
     <message>
         <source>Read Printer Status</source>
-        <translation>Lire l'état de l'imprimante</translation>
+        <translation>Lire l&apos;état de l&apos;imprimante</translation>
     </message>
     <message>
-        <source>Read the printer's status</source>
-        <translation>Lire l'état de l'imprimante</translation>
+        <source>Read the printer&apos;s status</source>
+        <translation>Lire l&apos;état de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Fill fields from a CSV file or a running number, one label per row</source>
-        <translation>Remplir les champs à partir d'un fichier CSV ou d'une numérotation, une étiquette par ligne</translation>
+        <translation>Remplir les champs à partir d&apos;un fichier CSV ou d&apos;une numérotation, une étiquette par ligne</translation>
     </message>
     <message>
         <source>Undo %1</source>
@@ -1969,7 +2012,7 @@
     </message>
     <message>
         <source>Label design (*.json)</source>
-        <translation>Maquette d'étiquette (*.json)</translation>
+        <translation>Maquette d&apos;étiquette (*.json)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
@@ -1977,7 +2020,7 @@
     </message>
     <message>
         <source>Cannot save</source>
-        <translation>Impossible d'enregistrer</translation>
+        <translation>Impossible d&apos;enregistrer</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -1993,15 +2036,15 @@
     </message>
     <message>
         <source>opening another design</source>
-        <translation>d'ouvrir une autre maquette</translation>
+        <translation>d&apos;ouvrir une autre maquette</translation>
     </message>
     <message>
         <source>closing</source>
         <translation>de fermer</translation>
     </message>
     <message>
-        <source>Save changes to "%1" before %2?</source>
-        <translation>Enregistrer les modifications de « %1 » avant %2 ?</translation>
+        <source>Save changes to &quot;%1&quot; before %2?</source>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant %2&#xa0;?</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
@@ -2013,7 +2056,7 @@
     </message>
     <message>
         <source>Cannot open</source>
-        <translation>Impossible d'ouvrir</translation>
+        <translation>Impossible d&apos;ouvrir</translation>
     </message>
     <message>
         <source>Save as Template</source>
@@ -2021,15 +2064,15 @@
     </message>
     <message>
         <source>Template name:</source>
-        <translation>Nom du modèle :</translation>
+        <translation>Nom du modèle&#xa0;:</translation>
     </message>
     <message>
         <source>Cannot save template</source>
-        <translation>Impossible d'enregistrer le modèle</translation>
+        <translation>Impossible d&apos;enregistrer le modèle</translation>
     </message>
     <message>
-        <source>Replace the template "%1"?</source>
-        <translation>Remplacer le modèle « %1 » ?</translation>
+        <source>Replace the template &quot;%1&quot;?</source>
+        <translation>Remplacer le modèle «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Saved template %1</source>
@@ -2037,11 +2080,11 @@
     </message>
     <message>
         <source>Open label design</source>
-        <translation>Ouvrir une maquette d'étiquette</translation>
+        <translation>Ouvrir une maquette d&apos;étiquette</translation>
     </message>
     <message>
         <source>Save label design</source>
-        <translation>Enregistrer la maquette d'étiquette</translation>
+        <translation>Enregistrer la maquette d&apos;étiquette</translation>
     </message>
     <message>
         <source>No recent designs</source>
@@ -2053,7 +2096,7 @@
     </message>
     <message>
         <source>Save label as PNG</source>
-        <translation>Enregistrer l'étiquette en PNG</translation>
+        <translation>Enregistrer l&apos;étiquette en PNG</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -2085,15 +2128,15 @@
     </message>
     <message>
         <source>Cannot add picture</source>
-        <translation>Impossible d'ajouter l'image</translation>
+        <translation>Impossible d&apos;ajouter l&apos;image</translation>
     </message>
     <message>
         <source>Nothing to paste: the clipboard holds no picture</source>
-        <translation>Rien à coller : le presse-papiers ne contient aucune image</translation>
+        <translation>Rien à coller&#xa0;: le presse-papiers ne contient aucune image</translation>
     </message>
     <message>
         <source>Cannot paste picture</source>
-        <translation>Impossible de coller l'image</translation>
+        <translation>Impossible de coller l&apos;image</translation>
     </message>
     <message>
         <source>Tagforge Designer</source>
@@ -2105,7 +2148,7 @@
     </message>
     <message>
         <source>Settings not saved: %1</source>
-        <translation>Réglages non enregistrés : %1</translation>
+        <translation>Réglages non enregistrés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Tagforge Designer %1
@@ -2114,7 +2157,7 @@ A label designer for small thermal label printers.
 Licence: %2
 %3</source>
         <translation>Tagforge Designer %1
-Logiciel de création d'étiquettes pour petites imprimantes thermiques.
+Logiciel de création d&apos;étiquettes pour petites imprimantes thermiques.
 
 Licence : %2
 %3</translation>
@@ -2125,7 +2168,7 @@ Licence : %2
     </message>
     <message>
         <source>The README is not part of this build.</source>
-        <translation>Le fichier Lisez-moi n'est pas inclus dans cette version.</translation>
+        <translation>Le fichier Lisez-moi n&apos;est pas inclus dans cette version.</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2147,19 +2190,31 @@ Licence : %2
         <source>Save under another name, or as a template</source>
         <translation>Enregistrer sous un autre nom, ou comme modèle</translation>
     </message>
+    <message>
+        <source>Mirror the selected pictures and shapes left to right</source>
+        <translation>Retourner les images et formes sélectionnées de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Mirror the selected pictures and shapes top to bottom</source>
+        <translation>Retourner les images et formes sélectionnées de haut en bas</translation>
+    </message>
+    <message>
+        <source>Cannot flip: %1</source>
+        <translation>Impossible de retourner : %1</translation>
+    </message>
 </context>
 <context>
     <name>tagforge::LabelCanvas</name>
     <message>
         <source>Label canvas</source>
-        <translation>Zone de l'étiquette</translation>
+        <translation>Zone de l&apos;étiquette</translation>
     </message>
 </context>
 <context>
     <name>tagforge::LabelDocument</name>
     <message>
         <source>Resize Label</source>
-        <translation>Redimensionner l'étiquette</translation>
+        <translation>Redimensionner l&apos;étiquette</translation>
     </message>
     <message>
         <source>Bring to Front</source>
@@ -2167,7 +2222,7 @@ Licence : %2
     </message>
     <message>
         <source>Send to Back</source>
-        <translation>Mettre à l'arrière-plan</translation>
+        <translation>Mettre à l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Bring Forward</source>
@@ -2264,11 +2319,11 @@ Licence : %2
     </message>
     <message>
         <source>Cannot print</source>
-        <translation>Impossible d'imprimer</translation>
+        <translation>Impossible d&apos;imprimer</translation>
     </message>
     <message>
         <source>Choose a printer model for the calibration label</source>
-        <translation>Choisissez un modèle d'imprimante pour l'étiquette d'étalonnage</translation>
+        <translation>Choisissez un modèle d&apos;imprimante pour l&apos;étiquette d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Connecting…</source>
@@ -2280,11 +2335,11 @@ Licence : %2
     </message>
     <message>
         <source>Printed %1 of %2</source>
-        <translation>Étiquettes imprimées : %1 sur %2</translation>
+        <translation>Étiquettes imprimées&#xa0;: %1 sur %2</translation>
     </message>
     <message>
-        <source>Printed · the print offset cut ink at the label's edge</source>
-        <translation>Imprimé · le décalage d'impression a rogné une partie de l'impression au bord de l'étiquette</translation>
+        <source>Printed · the print offset cut ink at the label&apos;s edge</source>
+        <translation>Imprimé · le décalage d&apos;impression a rogné une partie de l&apos;impression au bord de l&apos;étiquette</translation>
     </message>
     <message>
         <source>Printed</source>
@@ -2296,11 +2351,11 @@ Licence : %2
     </message>
     <message>
         <source>Print failed</source>
-        <translation>Échec de l'impression</translation>
+        <translation>Échec de l&apos;impression</translation>
     </message>
     <message>
-        <source>Reading the printer's status…</source>
-        <translation>Lecture de l'état de l'imprimante…</translation>
+        <source>Reading the printer&apos;s status…</source>
+        <translation>Lecture de l&apos;état de l&apos;imprimante…</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -2308,11 +2363,11 @@ Licence : %2
     </message>
     <message>
         <source>Printer status unavailable</source>
-        <translation>État de l'imprimante indisponible</translation>
+        <translation>État de l&apos;imprimante indisponible</translation>
     </message>
     <message>
         <source>Searching for devices…</source>
-        <translation>Recherche d'appareils…</translation>
+        <translation>Recherche d&apos;appareils…</translation>
     </message>
     <message>
         <source>Find printer</source>
@@ -2320,15 +2375,15 @@ Licence : %2
     </message>
     <message>
         <source>Could not list the devices: %1</source>
-        <translation>Impossible de lister les appareils : %1</translation>
+        <translation>Impossible de lister les appareils&#xa0;: %1</translation>
     </message>
     <message>
         <source>No serial ports or paired Bluetooth devices found.
 
 Pair the printer in your OS Bluetooth settings first, or plug in USB.</source>
-        <translation>Aucun port série ni appareil Bluetooth appairé n'a été trouvé.
+        <translation>Aucun port série ni appareil Bluetooth appairé n&apos;a été trouvé.
 
-Appairez d'abord l'imprimante dans les réglages Bluetooth de votre système, ou branchez-la en USB.</translation>
+Appairez d&apos;abord l&apos;imprimante dans les réglages Bluetooth de votre système, ou branchez-la en USB.</translation>
     </message>
     <message>
         <source>Printer set to %1</source>
@@ -2351,11 +2406,11 @@ Appairez d'abord l'imprimante dans les réglages Bluetooth de votre système, ou
     </message>
     <message>
         <source>Select printer</source>
-        <translation>Choisir l'imprimante</translation>
+        <translation>Choisir l&apos;imprimante</translation>
     </message>
     <message>
         <source>Serial ports and paired Bluetooth devices:</source>
-        <translation>Ports série et appareils Bluetooth appairés :</translation>
+        <translation>Ports série et appareils Bluetooth appairés&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2374,7 +2429,7 @@ Appairez d'abord l'imprimante dans les réglages Bluetooth de votre système, ou
     </message>
     <message>
         <source>Label type</source>
-        <translation>Type d'étiquette</translation>
+        <translation>Type d&apos;étiquette</translation>
     </message>
     <message>
         <source>Labels left</source>
@@ -2450,11 +2505,11 @@ Appairez d'abord l'imprimante dans les réglages Bluetooth de votre système, ou
     </message>
     <message>
         <source>Printer settings: print offset and calibration label</source>
-        <translation>Réglages de l'imprimante : décalage d'impression et étiquette d'étalonnage</translation>
+        <translation>Réglages de l&apos;imprimante&#xa0;: décalage d&apos;impression et étiquette d&apos;étalonnage</translation>
     </message>
     <message>
-        <source>Read the printer's status</source>
-        <translation>Lire l'état de l'imprimante</translation>
+        <source>Read the printer&apos;s status</source>
+        <translation>Lire l&apos;état de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2462,15 +2517,15 @@ Appairez d'abord l'imprimante dans les réglages Bluetooth de votre système, ou
     </message>
     <message>
         <source>Stop printing; the printer stays ready for the next label</source>
-        <translation>Arrêter l'impression ; l'imprimante reste prête pour l'étiquette suivante</translation>
+        <translation>Arrêter l&apos;impression&#xa0;; l&apos;imprimante reste prête pour l&apos;étiquette suivante</translation>
     </message>
     <message>
         <source>Not a whole number — Print refuses it</source>
-        <translation>Pas un nombre entier — « Imprimer » le refuse</translation>
+        <translation>Pas un nombre entier — «&#xa0;Imprimer&#xa0;» le refuse</translation>
     </message>
     <message>
         <source>%1 is below 1 — the printer refuses it</source>
-        <translation>%1 est inférieur à 1 — l'imprimante le refuse</translation>
+        <translation>%1 est inférieur à 1 — l&apos;imprimante le refuse</translation>
     </message>
     <message>
         <source>Connecting…</source>
@@ -2489,15 +2544,15 @@ Appairez d'abord l'imprimante dans les réglages Bluetooth de votre système, ou
     </message>
     <message>
         <source>Printer settings</source>
-        <translation>Réglages de l'imprimante</translation>
+        <translation>Réglages de l&apos;imprimante</translation>
     </message>
     <message>
-        <source>Positive moves the print towards the label's bottom edge</source>
-        <translation>Une valeur positive déplace l'impression vers le bord inférieur de l'étiquette</translation>
+        <source>Positive moves the print towards the label&apos;s bottom edge</source>
+        <translation>Une valeur positive déplace l&apos;impression vers le bord inférieur de l&apos;étiquette</translation>
     </message>
     <message>
-        <source>Positive moves the print towards the label's end</source>
-        <translation>Une valeur positive déplace l'impression vers la fin de l'étiquette</translation>
+        <source>Positive moves the print towards the label&apos;s end</source>
+        <translation>Une valeur positive déplace l&apos;impression vers la fin de l&apos;étiquette</translation>
     </message>
     <message>
         <source>Offset across</source>
@@ -2509,22 +2564,22 @@ Appairez d'abord l'imprimante dans les réglages Bluetooth de votre système, ou
     </message>
     <message>
         <source>Print the calibration label, read how far its centre cross sits off the middle of the tape, and enter the opposite shift (one step is one dot, 0.125 mm).</source>
-        <translation>Imprimez l'étiquette d'étalonnage, mesurez l'écart entre sa croix centrale et le milieu du ruban, puis saisissez le décalage inverse (un pas = un point, soit 0,125 mm).</translation>
+        <translation>Imprimez l&apos;étiquette d&apos;étalonnage, mesurez l&apos;écart entre sa croix centrale et le milieu du ruban, puis saisissez le décalage inverse (un pas = un point, soit 0,125 mm).</translation>
     </message>
     <message>
         <source>Print calibration label</source>
-        <translation>Imprimer l'étiquette d'étalonnage</translation>
+        <translation>Imprimer l&apos;étiquette d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Print offset of the %1</source>
-        <translation>Décalage d'impression : %1</translation>
+        <translation>Décalage d&apos;impression&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>tagforge::PropertiesPanel</name>
     <message>
         <source>Change Item</source>
-        <translation>Modifier l'élément</translation>
+        <translation>Modifier l&apos;élément</translation>
     </message>
     <message>
         <source>Move</source>
@@ -2563,7 +2618,7 @@ Appairez d'abord l'imprimante dans les réglages Bluetooth de votre système, ou
     <name>tagforge::SizeBox</name>
     <message>
         <source>Label size</source>
-        <translation>Taille de l'étiquette</translation>
+        <translation>Taille de l&apos;étiquette</translation>
     </message>
     <message>
         <source>Width</source>
@@ -2603,7 +2658,7 @@ Appairez d'abord l'imprimante dans les réglages Bluetooth de votre système, ou
     </message>
     <message>
         <source>The shortest label, also the length of an empty one</source>
-        <translation>L'étiquette la plus courte, c'est aussi la longueur d'une étiquette vide</translation>
+        <translation>L&apos;étiquette la plus courte, c&apos;est aussi la longueur d&apos;une étiquette vide</translation>
     </message>
     <message>
         <source> mm</source>
@@ -2633,7 +2688,7 @@ Appairez d'abord l'imprimante dans les réglages Bluetooth de votre système, ou
     <name>tagforge::StatusLines</name>
     <message>
         <source>  ⚠ too wide for %1 (max %2px)</source>
-        <translation>  ⚠ trop large pour %1 (max. %2 px)</translation>
+        <translation>  ⚠ trop large pour %1 (max. %2&#xa0;px)</translation>
     </message>
 </context>
 <context>
@@ -2672,7 +2727,7 @@ Appairez d'abord l'imprimante dans les réglages Bluetooth de votre système, ou
     </message>
     <message>
         <source>New name:</source>
-        <translation>Nouveau nom :</translation>
+        <translation>Nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>Cannot rename</source>
@@ -2683,8 +2738,8 @@ Appairez d'abord l'imprimante dans les réglages Bluetooth de votre système, ou
         <translation>Supprimer le modèle</translation>
     </message>
     <message>
-        <source>Delete the template "%1"?</source>
-        <translation>Supprimer le modèle « %1 » ?</translation>
+        <source>Delete the template &quot;%1&quot;?</source>
+        <translation>Supprimer le modèle «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Cannot delete</source>
@@ -2698,12 +2753,12 @@ Appairez d'abord l'imprimante dans les réglages Bluetooth de votre système, ou
 <context>
     <name>tagforge::UiLanguage</name>
     <message>
-        <source>Language "%1" is not known; the system's language is used</source>
+        <source>Language &quot;%1&quot; is not known; the system&apos;s language is used</source>
         <translation>Langue « %1 » inconnue ; la langue du système est utilisée</translation>
     </message>
     <message>
-        <source>Language setting is not a text; the system's language is used</source>
-        <translation>Le réglage de langue n'est pas un texte ; la langue du système est utilisée</translation>
+        <source>Language setting is not a text; the system&apos;s language is used</source>
+        <translation>Le réglage de langue n&apos;est pas un texte ; la langue du système est utilisée</translation>
     </message>
 </context>
 <context>
@@ -2742,7 +2797,7 @@ Appairez d'abord l'imprimante dans les réglages Bluetooth de votre système, ou
     <message>
         <source>Could not reach the releases page:
 </source>
-        <translation>Impossible d'accéder à la page des versions :
+        <translation>Impossible d&apos;accéder à la page des versions&#xa0;:
 </translation>
     </message>
     <message>
@@ -2751,7 +2806,7 @@ Appairez d'abord l'imprimante dans les réglages Bluetooth de votre système, ou
     </message>
     <message>
         <source>Update available: v%1</source>
-        <translation>Mise à jour disponible : v%1</translation>
+        <translation>Mise à jour disponible&#xa0;: v%1</translation>
     </message>
     <message>
         <source>Version %1 is available (you have %2).</source>

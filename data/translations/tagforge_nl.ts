@@ -1,14 +1,15 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
     <name>tagforge::Advice</name>
     <message>
-        <source>Add your user to the 'dialout' group, then log in again.</source>
-        <translation>Voeg uw gebruiker toe aan de groep 'dialout' en meld u daarna opnieuw aan.</translation>
+        <source>Add your user to the &apos;dialout&apos; group, then log in again.</source>
+        <translation>Voeg uw gebruiker toe aan de groep &apos;dialout&apos; en meld u daarna opnieuw aan.</translation>
     </message>
     <message>
         <source>Close any other program that is using the printer.</source>
-        <translation>Sluit alle andere programma's die de printer gebruiken.</translation>
+        <translation>Sluit alle andere programma&apos;s die de printer gebruiken.</translation>
     </message>
     <message>
         <source>Plug the printer in and switch it on, or check the port name.</source>
@@ -27,7 +28,7 @@
         <translation>Deze computer heeft geen Bluetooth, of Bluetooth staat uit.</translation>
     </message>
     <message>
-        <source>Pair the printer in your system's Bluetooth settings first.</source>
+        <source>Pair the printer in your system&apos;s Bluetooth settings first.</source>
         <translation>Koppel de printer eerst in de Bluetooth-instellingen van uw systeem.</translation>
     </message>
     <message>
@@ -39,7 +40,7 @@
         <translation>Controleer of de printer aan staat en binnen bereik is, en druk daarna opnieuw af.</translation>
     </message>
     <message>
-        <source>Check the printer's connection, then try again.</source>
+        <source>Check the printer&apos;s connection, then try again.</source>
         <translation>Controleer de verbinding van de printer en probeer het opnieuw.</translation>
     </message>
     <message>
@@ -59,7 +60,7 @@
         <translation>Controleer de etiketrol en de klep, en druk daarna opnieuw af.</translation>
     </message>
     <message>
-        <source>Check that the chosen model is this printer's model.</source>
+        <source>Check that the chosen model is this printer&apos;s model.</source>
         <translation>Controleer of het gekozen model het model van deze printer is.</translation>
     </message>
     <message>
@@ -71,7 +72,7 @@
         <translation>Sluit de printer via USB aan en zet hem aan.</translation>
     </message>
     <message>
-        <source>Enter the printer's port as its address.</source>
+        <source>Enter the printer&apos;s port as its address.</source>
         <translation>Voer de poort van de printer in als adres.</translation>
     </message>
     <message>
@@ -92,7 +93,9 @@
     <message numerus="yes">
         <source>%n row(s)</source>
         <translation>
-            <numerusform>%n rij</numerusform><numerusform>%n rijen</numerusform></translation>
+            <numerusform>%n rij</numerusform>
+            <numerusform>%n rijen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save PNG</source>
@@ -105,7 +108,9 @@
     <message numerus="yes">
         <source>%n label(s)</source>
         <translation>
-            <numerusform>%n etiket</numerusform><numerusform>%n etiketten</numerusform></translation>
+            <numerusform>%n etiket</numerusform>
+            <numerusform>%n etiketten</numerusform>
+        </translation>
     </message>
     <message>
         <source>No data attached</source>
@@ -152,7 +157,7 @@
         <translation>Volgnummer koppelen</translation>
     </message>
     <message>
-        <source>Replace the CSV data "%1" with a running number?</source>
+        <source>Replace the CSV data &quot;%1&quot; with a running number?</source>
         <translation>De CSV-gegevens “%1” vervangen door een volgnummer?</translation>
     </message>
     <message>
@@ -229,7 +234,7 @@
     </message>
     <message>
         <source>Save labels as PNGs</source>
-        <translation>Etiketten opslaan als PNG's</translation>
+        <translation>Etiketten opslaan als PNG&apos;s</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -237,7 +242,7 @@
     </message>
     <message>
         <source>Saved %1 PNGs: %2 … %3</source>
-        <translation>%1 PNG's opgeslagen: %2 … %3</translation>
+        <translation>%1 PNG&apos;s opgeslagen: %2 … %3</translation>
     </message>
 </context>
 <context>
@@ -267,7 +272,9 @@
     <message numerus="yes">
         <source>%n item(s)</source>
         <translation>
-            <numerusform>%n object</numerusform><numerusform>%n objecten</numerusform></translation>
+            <numerusform>%n object</numerusform>
+            <numerusform>%n objecten</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 x %2 px (%3 x %4 mm%5) · %6</source>
@@ -286,7 +293,7 @@
         <translation>  ⚠ %1 buiten het etiket</translation>
     </message>
     <message>
-        <source>  ⚠ %1 clipped at the label's edge</source>
+        <source>  ⚠ %1 clipped at the label&apos;s edge</source>
         <translation>  ⚠ %1 afgesneden aan de rand van het etiket</translation>
     </message>
     <message>
@@ -334,26 +341,6 @@
         <translation>%1 mm</translation>
     </message>
     <message>
-        <source>No item selected; %1 items. Tab selects the first.</source>
-        <translation>Geen object geselecteerd; %1 objecten. Tab selecteert het eerste.</translation>
-    </message>
-    <message>
-        <source>%1 item %2 of %3</source>
-        <translation>%1, object %2 van %3</translation>
-    </message>
-    <message>
-        <source> “%1”</source>
-        <translation> “%1”</translation>
-    </message>
-    <message>
-        <source>, centre at %1, %2 mm</source>
-        <translation>, midden op %1, %2 mm</translation>
-    </message>
-    <message>
-        <source>, %1 by %2 mm</source>
-        <translation>, %1 bij %2 mm</translation>
-    </message>
-    <message>
         <source>; %1 items selected</source>
         <translation>; %1 objecten geselecteerd</translation>
     </message>
@@ -364,6 +351,18 @@
     <message>
         <source>Zoom, now %1 % (Ctrl+wheel; %2 / %3; %4 fits the label)</source>
         <translation>Zoomen, nu %1 % (Ctrl+muiswiel; %2 / %3; %4 toont het hele etiket)</translation>
+    </message>
+    <message>
+        <source>No item selected</source>
+        <translation>Geen object geselecteerd</translation>
+    </message>
+    <message>
+        <source>, %1 × %2 mm at %3, %4 mm</source>
+        <translation>, %1 × %2 mm op %3; %4 mm</translation>
+    </message>
+    <message>
+        <source>; item %1 of %2</source>
+        <translation>; object %1 van %2</translation>
     </message>
 </context>
 <context>
@@ -615,7 +614,7 @@
         <translation>Schrijven via Bluetooth mislukt: de printer neemt geen gegevens meer aan</translation>
     </message>
     <message>
-        <source>Enter the printer's Bluetooth MAC address</source>
+        <source>Enter the printer&apos;s Bluetooth MAC address</source>
         <translation>Voer het Bluetooth-MAC-adres van de printer in</translation>
     </message>
     <message>
@@ -787,8 +786,8 @@
         <translation>Rij %1 ligt na de laatste rij (%2)</translation>
     </message>
     <message>
-        <source>"ecc" must be "L", "M", "Q" or "H", not %1</source>
-        <translation>"ecc" moet "L", "M", "Q" of "H" zijn, niet %1</translation>
+        <source>&quot;ecc&quot; must be &quot;L&quot;, &quot;M&quot;, &quot;Q&quot; or &quot;H&quot;, not %1</source>
+        <translation>&quot;ecc&quot; moet &quot;L&quot;, &quot;M&quot;, &quot;Q&quot; of &quot;H&quot; zijn, niet %1</translation>
     </message>
     <message>
         <source>The content of this label is too long to render</source>
@@ -811,7 +810,7 @@
         <translation>Etiket van %1 x %2 mm is te groot om te renderen</translation>
     </message>
     <message>
-        <source>No picture: the item's text is empty</source>
+        <source>No picture: the item&apos;s text is empty</source>
         <translation>Geen afbeelding: de tekst van het object is leeg</translation>
     </message>
     <message>
@@ -819,15 +818,15 @@
         <translation>De afbeelding moet een data URI zijn (data:image/png;base64,... of data:image/jpeg;base64,...)</translation>
     </message>
     <message>
-        <source>The picture's data URI has no data</source>
+        <source>The picture&apos;s data URI has no data</source>
         <translation>De data URI van de afbeelding bevat geen gegevens</translation>
     </message>
     <message>
-        <source>The picture's data URI is not base64-encoded</source>
+        <source>The picture&apos;s data URI is not base64-encoded</source>
         <translation>De data URI van de afbeelding is niet base64-gecodeerd</translation>
     </message>
     <message>
-        <source>Pictures of type "%1" are not supported (PNG or JPEG only)</source>
+        <source>Pictures of type &quot;%1&quot; are not supported (PNG or JPEG only)</source>
         <translation>Afbeeldingen van het type “%1” worden niet ondersteund (alleen PNG of JPEG)</translation>
     </message>
     <message>
@@ -835,11 +834,11 @@
         <translation>De afbeelding is te groot (meer dan %1 MB)</translation>
     </message>
     <message>
-        <source>The picture's data URI holds invalid base64 text</source>
+        <source>The picture&apos;s data URI holds invalid base64 text</source>
         <translation>De data URI van de afbeelding bevat ongeldige base64-tekst</translation>
     </message>
     <message>
-        <source>The picture's data URI holds no bytes</source>
+        <source>The picture&apos;s data URI holds no bytes</source>
         <translation>De data URI van de afbeelding bevat geen bytes</translation>
     </message>
     <message>
@@ -883,28 +882,28 @@
         <translation>Lettertype %1 niet gevonden (gezocht in assets/fonts en de systeemmappen)</translation>
     </message>
     <message>
-        <source>"%1" is not a key of "%2" items</source>
-        <translation>"%1" is geen sleutel van "%2"-objecten</translation>
+        <source>&quot;%1&quot; is not a key of &quot;%2&quot; items</source>
+        <translation>&quot;%1&quot; is geen sleutel van &quot;%2&quot;-objecten</translation>
     </message>
     <message>
-        <source>"%1" must be a whole number from %2 to %3, not %4</source>
-        <translation>"%1" moet een geheel getal zijn van %2 tot en met %3, niet %4</translation>
+        <source>&quot;%1&quot; must be a whole number from %2 to %3, not %4</source>
+        <translation>&quot;%1&quot; moet een geheel getal zijn van %2 tot en met %3, niet %4</translation>
     </message>
     <message>
-        <source>"%1" must be a number from %2 to %3, not %4</source>
-        <translation>"%1" moet een getal zijn van %2 tot en met %3, niet %4</translation>
+        <source>&quot;%1&quot; must be a number from %2 to %3, not %4</source>
+        <translation>&quot;%1&quot; moet een getal zijn van %2 tot en met %3, niet %4</translation>
     </message>
     <message>
-        <source>"%1" must be a text of 1 to %2 bytes, not %3</source>
-        <translation>"%1" moet een tekst zijn van 1 tot en met %2 bytes, niet %3</translation>
+        <source>&quot;%1&quot; must be a text of 1 to %2 bytes, not %3</source>
+        <translation>&quot;%1&quot; moet een tekst zijn van 1 tot en met %2 bytes, niet %3</translation>
     </message>
     <message>
-        <source>"%1" must be true or false, not %2</source>
-        <translation>"%1" moet true of false zijn, niet %2</translation>
+        <source>&quot;%1&quot; must be true or false, not %2</source>
+        <translation>&quot;%1&quot; moet true of false zijn, niet %2</translation>
     </message>
     <message>
-        <source>"%1" must be one of %2, not %3</source>
-        <translation>"%1" moet een van %2 zijn, niet %3</translation>
+        <source>&quot;%1&quot; must be one of %2, not %3</source>
+        <translation>&quot;%1&quot; moet een van %2 zijn, niet %3</translation>
     </message>
     <message>
         <source>The content needs a label longer than %1 mm, the longest automatic length</source>
@@ -919,11 +918,11 @@
         <translation>Een sjabloonnaam mag hoogstens %1 tekens hebben</translation>
     </message>
     <message>
-        <source>A template name cannot start with "."</source>
+        <source>A template name cannot start with &quot;.&quot;</source>
         <translation>Een sjabloonnaam mag niet met “.” beginnen</translation>
     </message>
     <message>
-        <source>A template name cannot hold "/" or "\"</source>
+        <source>A template name cannot hold &quot;/&quot; or &quot;\&quot;</source>
         <translation>Een sjabloonnaam mag geen “/” of “\” bevatten</translation>
     </message>
     <message>
@@ -935,7 +934,7 @@
         <translation>Kan de map %1 niet aanmaken: %2</translation>
     </message>
     <message>
-        <source>A template called "%1" exists already</source>
+        <source>A template called &quot;%1&quot; exists already</source>
         <translation>Er bestaat al een sjabloon met de naam “%1”</translation>
     </message>
     <message>
@@ -979,28 +978,28 @@
         <translation>Object %1: onbekende sleutel %2</translation>
     </message>
     <message>
-        <source>"auto_length": %1 must be a number from %2 to %3, not %4</source>
-        <translation>"auto_length": %1 moet een getal zijn van %2 tot en met %3, niet %4</translation>
+        <source>&quot;auto_length&quot;: %1 must be a number from %2 to %3, not %4</source>
+        <translation>&quot;auto_length&quot;: %1 moet een getal zijn van %2 tot en met %3, niet %4</translation>
     </message>
     <message>
-        <source>"auto_length" must be an object, not %1</source>
-        <translation>"auto_length" moet een object zijn, niet %1</translation>
+        <source>&quot;auto_length&quot; must be an object, not %1</source>
+        <translation>&quot;auto_length&quot; moet een object zijn, niet %1</translation>
     </message>
     <message>
-        <source>"auto_length": unknown key %1</source>
-        <translation>"auto_length": onbekende sleutel %1</translation>
+        <source>&quot;auto_length&quot;: unknown key %1</source>
+        <translation>&quot;auto_length&quot;: onbekende sleutel %1</translation>
     </message>
     <message>
         <source>A design must be a JSON object, not %1</source>
         <translation>Een ontwerp moet een JSON-object zijn, niet %1</translation>
     </message>
     <message>
-        <source>"preset" is nested too deeply</source>
-        <translation>"preset" is te diep genest</translation>
+        <source>&quot;preset&quot; is nested too deeply</source>
+        <translation>&quot;preset&quot; is te diep genest</translation>
     </message>
     <message>
-        <source>"items" must be an array, not %1</source>
-        <translation>"items" moet een array zijn, niet %1</translation>
+        <source>&quot;items&quot; must be an array, not %1</source>
+        <translation>&quot;items&quot; moet een array zijn, niet %1</translation>
     </message>
     <message>
         <source>The design has %1 items; at most %2 are allowed</source>
@@ -1095,36 +1094,36 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>"data" is not understood and is kept as it is: %1</source>
-        <translation>"data" wordt niet begrepen en blijft ongewijzigd: %1</translation>
+        <source>&quot;data&quot; is not understood and is kept as it is: %1</source>
+        <translation>&quot;data&quot; wordt niet begrepen en blijft ongewijzigd: %1</translation>
     </message>
     <message>
-        <source>unknown key "%1"</source>
-        <translation>onbekende sleutel "%1"</translation>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>onbekende sleutel &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>"%1" must be a whole number</source>
-        <translation>"%1" moet een geheel getal zijn</translation>
+        <source>&quot;%1&quot; must be a whole number</source>
+        <translation>&quot;%1&quot; moet een geheel getal zijn</translation>
     </message>
     <message>
-        <source>a running number needs "count"</source>
-        <translation>een volgnummer vereist "count"</translation>
+        <source>a running number needs &quot;count&quot;</source>
+        <translation>een volgnummer vereist &quot;count&quot;</translation>
     </message>
     <message>
         <source>it must be an object</source>
         <translation>het moet een object zijn</translation>
     </message>
     <message>
-        <source>it needs a "kind" text</source>
-        <translation>het vereist een tekst "kind"</translation>
+        <source>it needs a &quot;kind&quot; text</source>
+        <translation>het vereist een tekst &quot;kind&quot;</translation>
     </message>
     <message>
-        <source>unknown kind "%1"</source>
-        <translation>onbekende soort "%1"</translation>
+        <source>unknown kind &quot;%1&quot;</source>
+        <translation>onbekende soort &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>a CSV source needs a "path" text</source>
-        <translation>een CSV-bron vereist een tekst "path"</translation>
+        <source>a CSV source needs a &quot;path&quot; text</source>
+        <translation>een CSV-bron vereist een tekst &quot;path&quot;</translation>
     </message>
     <message>
         <source>the count of a running number must be from 1 to %1, not %2</source>
@@ -1135,27 +1134,27 @@
         <translation>het volgnummer %1:%2:%3 loopt voorbij het grootste getal</translation>
     </message>
     <message>
-        <source>expected START:STEP:COUNT (for example 1:1:100), not "%1"</source>
+        <source>expected START:STEP:COUNT (for example 1:1:100), not &quot;%1&quot;</source>
         <translation>START:STEP:COUNT verwacht (bijvoorbeeld 1:1:100), niet “%1”</translation>
     </message>
     <message>
-        <source>%1 "%2" is too small (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <source>%1 &quot;%2&quot; is too small (expected START:STEP:COUNT, for example 1:1:100)</source>
         <translation>%1 “%2” is te klein (START:STEP:COUNT verwacht, bijvoorbeeld 1:1:100)</translation>
     </message>
     <message>
-        <source>%1 "%2" is too large (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <source>%1 &quot;%2&quot; is too large (expected START:STEP:COUNT, for example 1:1:100)</source>
         <translation>%1 “%2” is te groot (START:STEP:COUNT verwacht, bijvoorbeeld 1:1:100)</translation>
     </message>
     <message>
-        <source>%1 "%2" is not a whole number (expected START:STEP:COUNT, for example 1:1:100)</source>
+        <source>%1 &quot;%2&quot; is not a whole number (expected START:STEP:COUNT, for example 1:1:100)</source>
         <translation>%1 “%2” is geen geheel getal (START:STEP:COUNT verwacht, bijvoorbeeld 1:1:100)</translation>
     </message>
     <message>
         <source>%1 (rows are written like 2-5,9: numbers from 1 and ranges, separated by commas)</source>
-        <translation>%1 (rijen schrijft u als 2-5,9: getallen vanaf 1 en bereiken, gescheiden door komma's)</translation>
+        <translation>%1 (rijen schrijft u als 2-5,9: getallen vanaf 1 en bereiken, gescheiden door komma&apos;s)</translation>
     </message>
     <message>
-        <source>"%1" is not a row number or a range</source>
+        <source>&quot;%1&quot; is not a row number or a range</source>
         <translation>“%1” is geen rijnummer of bereik</translation>
     </message>
     <message>
@@ -1163,7 +1162,7 @@
         <translation>rij %1 ligt buiten elke batch</translation>
     </message>
     <message>
-        <source>rows are counted from 1, so "%1" names no row</source>
+        <source>rows are counted from 1, so &quot;%1&quot; names no row</source>
         <translation>rijen worden vanaf 1 geteld, dus “%1” duidt geen rij aan</translation>
     </message>
     <message>
@@ -1171,15 +1170,15 @@
         <translation>geen rijen opgegeven</translation>
     </message>
     <message>
-        <source>an empty entry between commas in "%1"</source>
-        <translation>een lege invoer tussen komma's in “%1”</translation>
+        <source>an empty entry between commas in &quot;%1&quot;</source>
+        <translation>een lege invoer tussen komma&apos;s in “%1”</translation>
     </message>
     <message>
-        <source>"%1" has no first row</source>
+        <source>&quot;%1&quot; has no first row</source>
         <translation>“%1” heeft geen eerste rij</translation>
     </message>
     <message>
-        <source>"%1" runs backwards; write %2-%3</source>
+        <source>&quot;%1&quot; runs backwards; write %2-%3</source>
         <translation>“%1” loopt achteruit; schrijf %2-%3</translation>
     </message>
     <message>
@@ -1187,7 +1186,7 @@
         <translation>rij %1 ligt na de laatste rij (%2)</translation>
     </message>
     <message>
-        <source>The download's Content-Length "%1" is not a whole number</source>
+        <source>The download&apos;s Content-Length &quot;%1&quot; is not a whole number</source>
         <translation>De Content-Length “%1” van de download is geen geheel getal</translation>
     </message>
     <message>
@@ -1215,15 +1214,15 @@
         <translation>Kan /bin/sh %1 niet starten: %2</translation>
     </message>
     <message>
-        <source>Could not find the running program's path</source>
+        <source>Could not find the running program&apos;s path</source>
         <translation>Kan het pad van het actieve programma niet vinden</translation>
     </message>
     <message>
-        <source>Could not find the running program's path: %1</source>
+        <source>Could not find the running program&apos;s path: %1</source>
         <translation>Kan het pad van het actieve programma niet vinden: %1</translation>
     </message>
     <message>
-        <source>The program's file %1 has been removed or replaced since the program started; start it again to update it</source>
+        <source>The program&apos;s file %1 has been removed or replaced since the program started; start it again to update it</source>
         <translation>Het programmabestand %1 is verwijderd of vervangen sinds het programma is gestart; start het opnieuw om het bij te werken</translation>
     </message>
     <message>
@@ -1263,7 +1262,7 @@
         <translation>Het antwoord van %1 is groter dan %2 bytes</translation>
     </message>
     <message>
-        <source>The home directory is unknown, so the program's fonts cannot be unpacked</source>
+        <source>The home directory is unknown, so the program&apos;s fonts cannot be unpacked</source>
         <translation>De thuismap is onbekend, dus de lettertypen van het programma kunnen niet worden uitgepakt</translation>
     </message>
     <message>
@@ -1283,12 +1282,12 @@
         <translation>De uitgaveservice gaf een onverwacht antwoord: %1</translation>
     </message>
     <message>
-        <source>"%1" is not text</source>
-        <translation>"%1" is geen tekst</translation>
+        <source>&quot;%1&quot; is not text</source>
+        <translation>&quot;%1&quot; is geen tekst</translation>
     </message>
     <message>
-        <source>asset %1 has no "browser_download_url" text</source>
-        <translation>asset %1 heeft geen tekst "browser_download_url"</translation>
+        <source>asset %1 has no &quot;browser_download_url&quot; text</source>
+        <translation>asset %1 heeft geen tekst &quot;browser_download_url&quot;</translation>
     </message>
     <message>
         <source>it is not JSON</source>
@@ -1303,16 +1302,16 @@
         <translation>het is geen JSON-object</translation>
     </message>
     <message>
-        <source>"assets" is not an array</source>
-        <translation>"assets" is geen array</translation>
+        <source>&quot;assets&quot; is not an array</source>
+        <translation>&quot;assets&quot; is geen array</translation>
     </message>
     <message>
-        <source>"assets" is not an array of objects</source>
-        <translation>"assets" is geen array van objecten</translation>
+        <source>&quot;assets&quot; is not an array of objects</source>
+        <translation>&quot;assets&quot; is geen array van objecten</translation>
     </message>
     <message>
-        <source>asset %1 has no "name" text</source>
-        <translation>asset %1 heeft geen tekst "name"</translation>
+        <source>asset %1 has no &quot;name&quot; text</source>
+        <translation>asset %1 heeft geen tekst &quot;name&quot;</translation>
     </message>
     <message>
         <source>the signature is for version %1, not for %2</source>
@@ -1323,8 +1322,8 @@
         <translation>de handtekening is voor het bestand %1, niet voor %2</translation>
     </message>
     <message>
-        <source>the signature's trusted comment does not name the release (it must contain "version:%1 file:%2")</source>
-        <translation>het vertrouwde commentaar van de handtekening noemt de uitgave niet (het moet "version:%1 file:%2" bevatten)</translation>
+        <source>the signature&apos;s trusted comment does not name the release (it must contain &quot;version:%1 file:%2&quot;)</source>
+        <translation>het vertrouwde commentaar van de handtekening noemt de uitgave niet (het moet &quot;version:%1 file:%2&quot; bevatten)</translation>
     </message>
     <message>
         <source>the signature file is malformed (%1)</source>
@@ -1359,7 +1358,7 @@
         <translation>geen regel met vertrouwd commentaar</translation>
     </message>
     <message>
-        <source>the trusted comment's signature has the wrong length</source>
+        <source>the trusted comment&apos;s signature has the wrong length</source>
         <translation>de handtekening van het vertrouwde commentaar heeft de verkeerde lengte</translation>
     </message>
     <message>
@@ -1367,7 +1366,7 @@
         <translation>de handtekening is met een andere sleutel gemaakt (sleutel %1, verwacht %2)</translation>
     </message>
     <message>
-        <source>the file is too large for the legacy signature form; it must be signed prehashed (minisign's default)</source>
+        <source>the file is too large for the legacy signature form; it must be signed prehashed (minisign&apos;s default)</source>
         <translation>het bestand is te groot voor de verouderde handtekeningvorm; het moet prehashed worden ondertekend (standaard bij minisign)</translation>
     </message>
     <message>
@@ -1375,7 +1374,7 @@
         <translation>de handtekening komt niet overeen met het gedownloade bestand</translation>
     </message>
     <message>
-        <source>the signature's trusted comment does not match</source>
+        <source>the signature&apos;s trusted comment does not match</source>
         <translation>het vertrouwde commentaar van de handtekening komt niet overeen</translation>
     </message>
     <message>
@@ -1397,6 +1396,10 @@
     <message>
         <source>Release %1 is not newer than this version (%2).</source>
         <translation>Uitgave %1 is niet nieuwer dan deze versie (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot make web requests: libcurl (%1) could not be loaded</source>
+        <translation>Geen webverzoeken mogelijk: libcurl (%1) kon niet worden geladen</translation>
     </message>
 </context>
 <context>
@@ -1482,11 +1485,11 @@
     </message>
     <message>
         <source>Floyd–Steinberg (photos)</source>
-        <translation>Floyd–Steinberg (foto's)</translation>
+        <translation>Floyd–Steinberg (foto&apos;s)</translation>
     </message>
     <message>
         <source>Threshold (logos)</source>
-        <translation>Drempel (logo's)</translation>
+        <translation>Drempel (logo&apos;s)</translation>
     </message>
     <message>
         <source>Ordered (halftone)</source>
@@ -1675,6 +1678,46 @@
     <message>
         <source>Edit Text</source>
         <translation>Tekst bewerken</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR-code</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Horizontaal spiegelen</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Horizontaal spiegelen</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Verticaal spiegelen</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Verticaal spiegelen</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Object</translation>
     </message>
 </context>
 <context>
@@ -1904,7 +1947,7 @@
         <translation>Kleven aan hulplijnen</translation>
     </message>
     <message>
-        <source>While dragging, line up with the label's edges and centre and with other items</source>
+        <source>While dragging, line up with the label&apos;s edges and centre and with other items</source>
         <translation>Tijdens het slepen uitlijnen op de randen en het midden van het etiket en op andere objecten</translation>
     </message>
     <message>
@@ -1952,7 +1995,7 @@
         <translation>Printerstatus uitlezen</translation>
     </message>
     <message>
-        <source>Read the printer's status</source>
+        <source>Read the printer&apos;s status</source>
         <translation>Printerstatus uitlezen</translation>
     </message>
     <message>
@@ -2000,7 +2043,7 @@
         <translation>het afsluiten</translation>
     </message>
     <message>
-        <source>Save changes to "%1" before %2?</source>
+        <source>Save changes to &quot;%1&quot; before %2?</source>
         <translation>Wijzigingen in “%1” opslaan vóór %2?</translation>
     </message>
     <message>
@@ -2028,7 +2071,7 @@
         <translation>Kan sjabloon niet opslaan</translation>
     </message>
     <message>
-        <source>Replace the template "%1"?</source>
+        <source>Replace the template &quot;%1&quot;?</source>
         <translation>Het sjabloon “%1” vervangen?</translation>
     </message>
     <message>
@@ -2146,6 +2189,18 @@ Licentie: %2
     <message>
         <source>Save under another name, or as a template</source>
         <translation>Onder een andere naam opslaan, of als sjabloon</translation>
+    </message>
+    <message>
+        <source>Mirror the selected pictures and shapes left to right</source>
+        <translation>De geselecteerde afbeeldingen en vormen van links naar rechts spiegelen</translation>
+    </message>
+    <message>
+        <source>Mirror the selected pictures and shapes top to bottom</source>
+        <translation>De geselecteerde afbeeldingen en vormen van boven naar beneden spiegelen</translation>
+    </message>
+    <message>
+        <source>Cannot flip: %1</source>
+        <translation>Kan niet spiegelen: %1</translation>
     </message>
 </context>
 <context>
@@ -2283,7 +2338,7 @@ Licentie: %2
         <translation>%1 van %2 afgedrukt</translation>
     </message>
     <message>
-        <source>Printed · the print offset cut ink at the label's edge</source>
+        <source>Printed · the print offset cut ink at the label&apos;s edge</source>
         <translation>Afgedrukt · door de afdrukverschuiving is de afdruk aan de rand van het etiket afgesneden</translation>
     </message>
     <message>
@@ -2299,7 +2354,7 @@ Licentie: %2
         <translation>Afdrukken mislukt</translation>
     </message>
     <message>
-        <source>Reading the printer's status…</source>
+        <source>Reading the printer&apos;s status…</source>
         <translation>Printerstatus uitlezen…</translation>
     </message>
     <message>
@@ -2453,7 +2508,7 @@ Koppel de printer eerst in de Bluetooth-instellingen van uw besturingssysteem, o
         <translation>Printerinstellingen: afdrukverschuiving en kalibratie-etiket</translation>
     </message>
     <message>
-        <source>Read the printer's status</source>
+        <source>Read the printer&apos;s status</source>
         <translation>Printerstatus uitlezen</translation>
     </message>
     <message>
@@ -2492,11 +2547,11 @@ Koppel de printer eerst in de Bluetooth-instellingen van uw besturingssysteem, o
         <translation>Printerinstellingen</translation>
     </message>
     <message>
-        <source>Positive moves the print towards the label's bottom edge</source>
+        <source>Positive moves the print towards the label&apos;s bottom edge</source>
         <translation>Positief verschuift de afdruk naar de onderrand van het etiket</translation>
     </message>
     <message>
-        <source>Positive moves the print towards the label's end</source>
+        <source>Positive moves the print towards the label&apos;s end</source>
         <translation>Positief verschuift de afdruk naar het einde van het etiket</translation>
     </message>
     <message>
@@ -2683,7 +2738,7 @@ Koppel de printer eerst in de Bluetooth-instellingen van uw besturingssysteem, o
         <translation>Sjabloon verwijderen</translation>
     </message>
     <message>
-        <source>Delete the template "%1"?</source>
+        <source>Delete the template &quot;%1&quot;?</source>
         <translation>Het sjabloon “%1” verwijderen?</translation>
     </message>
     <message>
@@ -2698,11 +2753,11 @@ Koppel de printer eerst in de Bluetooth-instellingen van uw besturingssysteem, o
 <context>
     <name>tagforge::UiLanguage</name>
     <message>
-        <source>Language "%1" is not known; the system's language is used</source>
+        <source>Language &quot;%1&quot; is not known; the system&apos;s language is used</source>
         <translation>Taal “%1” is onbekend; de taal van het systeem wordt gebruikt</translation>
     </message>
     <message>
-        <source>Language setting is not a text; the system's language is used</source>
+        <source>Language setting is not a text; the system&apos;s language is used</source>
         <translation>De taalinstelling is geen tekst; de taal van het systeem wordt gebruikt</translation>
     </message>
 </context>
