@@ -328,6 +328,29 @@ TEST_F(EditorTest, ABurstOfChangesRendersOnce) {
     EXPECT_EQ(app.canvas_view().boxes()[0].x0, x0 + 5);
 }
 
+// A drag sends a change for every pointer move, faster than the render's delay: the picture
+// still follows while the pointer moves, not only once it rests.
+TEST_F(EditorTest, ADragRendersWhileThePointerKeepsMoving) {
+    LabelApp& app = start();
+    app.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&app));
+    flush_render();
+    const int zoom = app.canvas_view().zoom();
+    const Box box = app.canvas_view().boxes()[0];
+    const QPoint centre = app.canvas()->mapTo(&app, QPoint((box.x0 + box.x1) / 2 * zoom, (box.y0 + box.y1) / 2 * zoom));
+    QWindow* window = app.windowHandle();
+    QSignalSpy renders(&app.canvas_view(), &CanvasView::rendered);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, centre);
+    const int interval_ms = CanvasView::RENDER_DELAY_MS / 3;
+    for (int step = 1; step <= 60 && renders.count() == 0; ++step) {
+        QTest::mouseMove(window, centre + QPoint(step * zoom, 0));
+        QTest::qWait(interval_ms);
+    }
+    EXPECT_GE(renders.count(), 1) << "no render while the pointer kept moving";
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, centre);
+    app.hide();
+}
+
 // The document's selection changes redraw the frames about the boxes already rendered; only
 // changes of what is drawn (items, order, size, data) render the label again.
 TEST_F(EditorTest, ASelectionChangeRendersNothingWhileAnEditRenders) {

@@ -508,8 +508,7 @@ std::vector<std::string> unnamed_focusable(QWidget& top) {
     return unnamed;
 }
 
-// Off until the panes' spin boxes, lists, tool buttons and the Data pane's table are named.
-TEST_F(DesignToolTest, DISABLED_EveryControlAUserCanFocusHasAnAccessibleName) {
+TEST_F(DesignToolTest, EveryControlAUserCanFocusHasAnAccessibleName) {
     LabelApp& app = shown(start());
     // Every pane's controls: a picture shows the kinds' own controls too.
     app.document().add_items({picture_item(100, 48, 40)}, QStringLiteral("Add"));
@@ -647,7 +646,7 @@ TEST_F(DesignToolTest, Shots) {
                        R"(", "design": {"preset": "Custom", "width_mm": 20, "length_mm": 50, "items": []}})");
         LabelApp& app = shown(start());
         app.delete_selected();
-        app.document().add_items({text_item("Tagforge", 130, 50, 36), box_item(300, 110, 80, 40, false),
+        app.document().add_items({text_item("Tagforge", 130, 50, 36), box_item(300, 110, 80, 40, true),
                                   Item::of_kind("qr", "tagforge", 80, 115, 50)},
                                  QStringLiteral("Add"));
         app.actions().show_grid->setChecked(true);
@@ -655,9 +654,9 @@ TEST_F(DesignToolTest, Shots) {
         flush_render();
         app.document().select_one(app.document().ids()[1]);
         const Box moving = box(1);
-        // Mid-drag by its outline (inside, the click would pass through), level with the
-        // text's top edge: the guide shows.
-        const QPointF from(moving.x0 * 2 + 2, (moving.y0 + moving.y1));
+        // Mid-drag by its middle (a filled box, clear of its handles), its top level with
+        // the text's top edge: the guide shows.
+        const QPointF from(moving.x0 + moving.x1, moving.y0 + moving.y1);
         const QPointF to = from + QPointF(-20, (box(0).y0 - moving.y0) * 2 + 3);
         mouse(app.canvas(), QEvent::MouseButtonPress, from);
         mouse(app.canvas(), QEvent::MouseMove, to);

@@ -302,7 +302,8 @@ TEST_F(EditingTest, ContextMenuSelectsTheItemAndOffersItsCommands) {
         if (!action->isSeparator()) names << action->text();
     }
     EXPECT_EQ(names, (QStringList{"Duplicate", "Delete", "Bring to Front", "Bring Forward", "Send Backward",
-                                  "Send to Back", QString::fromUtf8("\u27f2 90\u00b0"), QString::fromUtf8("\u27f3 90\u00b0")}));
+                                  "Send to Back", QString::fromUtf8("\u27f2 90\u00b0"), QString::fromUtf8("\u27f3 90\u00b0"),
+                                  "Flip Horizontally", "Flip Vertically"}));
     menu->actions()[1]->trigger();
     EXPECT_EQ(texts(app), std::vector<std::string>{"b"});
     menu->close();

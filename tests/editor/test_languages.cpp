@@ -264,8 +264,9 @@ TEST_F(EditorTest, GermanNumbersHaveADecimalComma) {
     LabelApp& app = start();
     app.show();
     flush_render();
-    // The item's centre, 100 and 52 label pixels, in millimetres.
-    EXPECT_TRUE(app.canvas_view().selection_description().contains(QStringLiteral("12,5, 6,5 mm")))
+    // The item's size and place in millimetres, each with one decimal after a comma.
+    EXPECT_TRUE(app.canvas_view().selection_description().contains(
+        QRegularExpression(QStringLiteral(R"(\d+,\d \x{00d7} \d+,\d mm bei \d+,\d, \d+,\d mm)"))))
         << app.canvas_view().selection_description().toStdString();
 
     // A fraction shows and is typed with the comma; the design file keeps its JSON number.
@@ -307,7 +308,7 @@ TEST_F(EditorTest, AutomaticLengthInTheSizeLineFollowsTheLocale) {
     const int w = px.captured(1).toInt();
     // Whole millimetres show without a fraction, others with one decimal after a comma.
     const QString length = w % 8 == 0 ? QString::number(w / 8) : QString::number(w / 8.0, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
-    EXPECT_TRUE(line.contains(QStringLiteral("(%1 x 12 mm, auto)").arg(length))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("(%1 x 12 mm, automatisch)").arg(length))) << line.toStdString();
 }
 
 // The date fields' default form is the chosen language's short date.

@@ -60,8 +60,8 @@ TEST_F(MenusTest, TheMenuBarHoldsTheWindowsOwnActions) {
     for (QAction* action : file->actions()) {
         if (!action->isSeparator()) file_texts << action->text();
     }
-    EXPECT_EQ(file_texts, (QStringList{"New", "Open\u2026", "Open &Recent", "Save", "Save As\u2026", "Export PNG\u2026",
-                                       "Print\u2026", "Quit"}));
+    EXPECT_EQ(file_texts, (QStringList{"New", "Open\u2026", "Open &Recent", "Save", "Save As\u2026", "Save as Template\u2026",
+                                       "Data\u2026", "Export PNG\u2026", "Print\u2026", "Quit"}));
     EXPECT_EQ(file->actions()[2]->menu(), app.recent_menu());
     for (QAction* action : {a.new_design, a.open_design, a.save_design, a.save_design_as, a.save_png, a.print, a.quit})
         EXPECT_TRUE(holds(file, action)) << action->text().toStdString();

@@ -18,10 +18,12 @@
 #include <QFileInfo>
 #include <QTableView>
 
+#include "accessible_names.h"
 #include "batch.h"
 #include "data_pane.h"
 #include "data_source.h"
 #include "dialogs.h"
+#include "error_text.h"
 #include "errors.h"
 #include "image.h"
 #include "label_document.h"
@@ -125,9 +127,9 @@ void BatchController::follow_data(bool tell) {
                 data_source_ = std::move(source);
             } catch (const std::exception& error) {
                 // The key stays as it is: saving writes it back, and the file may come back.
-                data_problem_ = BatchController::tr("Data not loaded: %1").arg(QString::fromUtf8(error.what()));
+                data_problem_ = BatchController::tr("Data not loaded: %1").arg(QString::fromStdString(error_message(error)));
                 emit status_changed(data_problem_);
-                if (tell) dialogs().show_warning(window_, BatchController::tr("Data not loaded"), QString::fromUtf8(error.what()));
+                if (tell) dialogs().show_warning(window_, BatchController::tr("Data not loaded"), QString::fromStdString(error_message(error)));
             }
         }
         if (!data_source_ || preview_row_ >= data_source_->row_count()) preview_row_ = 0;
@@ -168,6 +170,7 @@ void BatchController::show_data_pane() {
         connect(data_pane_, &DataPane::detach_requested, this, &BatchController::detach_data);
         connect(data_pane_, &DataPane::row_chosen, this, &BatchController::set_preview_row);
         show_data_in_pane();
+        name_unnamed_controls(*data_pane_);
     }
     data_pane_->show();
     data_pane_->raise();
@@ -182,7 +185,7 @@ void BatchController::attach_csv(const QString& path) {
         const CsvTable table = read_csv_file(path.toStdString());
         if (table.rows.empty()) throw InvalidValueError(path.toStdString() + " has a header but no rows");
     } catch (const std::exception& error) {
-        dialogs().show_error(window_, BatchController::tr("Cannot attach data"), QString::fromUtf8(error.what()));
+        dialogs().show_error(window_, BatchController::tr("Cannot attach data"), QString::fromStdString(error_message(error)));
         return;
     }
     // Relative to the design file once there is one; design_to_save makes it so on saving.
@@ -205,7 +208,7 @@ void BatchController::attach_serial(const SerialNumbers& serial) {
     try {
         check_serial_numbers(serial);
     } catch (const std::exception& error) {
-        dialogs().show_error(window_, BatchController::tr("Cannot attach data"), QString::fromUtf8(error.what()));
+        dialogs().show_error(window_, BatchController::tr("Cannot attach data"), QString::fromStdString(error_message(error)));
         return;
     }
     // A CSV file's rows are not brought back by typing three numbers: asked first.
@@ -361,7 +364,7 @@ bool BatchController::print_rows_if_data() {
             rows = RowSelection::parse(typed->toStdString()).indices(count);
         } catch (const std::exception& error) {
             dialogs().show_error(window_, BatchController::tr("Cannot print"),
-                                 BatchController::tr("Rows: %1").arg(QString::fromUtf8(error.what())));
+                                 BatchController::tr("Rows: %1").arg(QString::fromStdString(error_message(error))));
             return true;
         }
     } else {
@@ -406,7 +409,7 @@ bool BatchController::save_pngs_if_data(const QString& folder, const QString& na
             label = canvas_label(DotsFor::output, label_time_now()).dots;
         } catch (const std::exception& error) {
             dialogs().show_error(window_, BatchController::tr("Cannot save"),
-                                 BatchController::tr("Row %1: %2").arg(row + 1).arg(QString::fromUtf8(error.what())));
+                                 BatchController::tr("Row %1: %2").arg(row + 1).arg(QString::fromStdString(error_message(error))));
             return true;
         }
     }
@@ -421,7 +424,7 @@ bool BatchController::save_pngs_if_data(const QString& folder, const QString& na
     try {
         write_png_1bit(label, path.toStdString());
     } catch (const std::exception& error) {
-        const QString reason = QString::fromUtf8(error.what());
+        const QString reason = QString::fromStdString(error_message(error));
         dialogs().show_error(window_, BatchController::tr("Cannot save"),
                              reason.contains(path) ? reason : path + QLatin1Char('\n') + reason);
         return true;

@@ -22,6 +22,7 @@
 #include "canvas.h"
 #include "declared_text.h"
 #include "editor_actions.h"
+#include "error_text.h"
 #include "field.h"
 #include "item_kinds.h"
 #include "label_dots.h"
@@ -283,7 +284,11 @@ void CanvasView::describe_selection() {
 
 // ---- Rendering
 
-void CanvasView::schedule_render() { render_timer_.start(); }
+void CanvasView::schedule_render() {
+    // A pending render is left to run: restarting it on every change would hold the picture
+    // still for as long as the changes keep coming (a drag sends one per pointer move).
+    if (!render_timer_.isActive()) render_timer_.start();
+}
 
 void CanvasView::render_now() {
     render_timer_.stop();
@@ -302,7 +307,7 @@ void CanvasView::render_now() {
         }
     } catch (const std::exception& error) {
         // The canvas keeps its last picture, frames, boxes and size line.
-        status_.set(QString::fromLatin1(RENDER_ERROR_PREFIX) + QString::fromUtf8(error.what()));
+        status_.set(QString::fromLatin1(RENDER_ERROR_PREFIX) + QString::fromStdString(error_message(error)));
         return;
     }
     // Items drawn as placeholders report why; otherwise a render error shown from before no

@@ -93,7 +93,7 @@ public:
     QToolButton* grid_btn() const { return grid_btn_; }
 
     // ---- Rendering
-    // A render RENDER_DELAY_MS from now, replacing one pending.
+    // A render RENDER_DELAY_MS from now, or the one already pending, which shows this change too.
     void schedule_render();
     // Renders at once: the label from label_dots(design, DotsFor::preview) at the time now,
     // its item boxes, the frames and the size line. A render that fails keeps all of them as

@@ -118,6 +118,7 @@ EmojiGrid* EmojiPicker::_make_emoji_tab(const std::string& label, std::vector<Pi
         blank.fill(Qt::transparent);
         const int index = nb_->addTab(grid, QIcon(icon->isNull() ? blank : *icon), QString());
         nb_->setTabToolTip(index, QString::fromStdString(label));
+        nb_->tabBar()->setAccessibleTabName(index, QString::fromStdString(label));  // an icon-only tab
     } else {
         nb_->addTab(grid, QString::fromStdString(label));
     }

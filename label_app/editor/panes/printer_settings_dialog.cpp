@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "accessible_names.h"
 #include "scoped_flag.h"
 
 namespace tagforge {
@@ -68,6 +69,7 @@ PrinterSettingsDialog::PrinterSettingsDialog(QWidget* parent) : QDialog(parent) 
             spin->setValue(dots_of(spin) * MM_PER_DOT);
         });
     }
+    name_unnamed_controls(*this);
 }
 
 void PrinterSettingsDialog::show_model(const QString& model_name, const tapelink::PrintOffset& offset) {

@@ -18,6 +18,7 @@
 #include "batch.h"
 #include "data_source.h"
 #include "dialogs.h"
+#include "error_text.h"
 #include "label_dots.h"
 #include "locale_time.h"
 #include "render_context.h"
@@ -142,7 +143,7 @@ void TemplateGallery::refresh() {
         try {
             picture = label_picture(read_template(each), each.path, time);
         } catch (const std::exception& error) {
-            entry->setToolTip(0, QString::fromUtf8(error.what()));
+            entry->setToolTip(0, QString::fromStdString(error_message(error)));
         }
         entry->setIcon(0, thumbnail(picture));
         if (current && current->path == each.path) select = entry;
@@ -203,7 +204,7 @@ void TemplateGallery::rename_template(QTreeWidgetItem* entry) {
         refresh();
         if (QTreeWidgetItem* moved = this->entry(QString::fromStdString(renamed.name), true)) list_->setCurrentItem(moved);
     } catch (const std::exception& error) {
-        dialogs().show_error(this, tr("Cannot rename"), QString::fromUtf8(error.what()));
+        dialogs().show_error(this, tr("Cannot rename"), QString::fromStdString(error_message(error)));
     }
 }
 
@@ -216,7 +217,7 @@ void TemplateGallery::delete_template(QTreeWidgetItem* entry) {
     try {
         delete_user_template(*chosen);
     } catch (const std::exception& error) {
-        dialogs().show_error(this, tr("Cannot delete"), QString::fromUtf8(error.what()));
+        dialogs().show_error(this, tr("Cannot delete"), QString::fromStdString(error_message(error)));
     }
     refresh();
 }

@@ -56,6 +56,11 @@ ErrorText titled(std::string kind, std::string text) {
 
 }  // namespace
 
+std::string error_message(const std::exception& error) {
+    if (const auto* ours = dynamic_cast<const Error*>(&error)) return translated("tagforge::Error", ours->message());
+    return error.what();
+}
+
 ErrorText describe_error(std::exception_ptr error) {
     if (!error) return {};
     try {

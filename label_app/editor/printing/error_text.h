@@ -20,4 +20,8 @@ ErrorText describe_error(std::exception_ptr error);
 // a person can act on (translated in context "tagforge::Advice").
 ErrorText describe_error_with_advice(std::exception_ptr error);
 
+// The sentence of `error` as the window shows it: translated for the program's own errors,
+// word for word for others.
+std::string error_message(const std::exception& error);
+
 }  // namespace tagforge

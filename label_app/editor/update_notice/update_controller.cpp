@@ -4,7 +4,11 @@
 
 #include "update_controller.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -23,6 +27,37 @@
 
 namespace tagforge {
 namespace {
+
+// The web requests running on their own threads. Never destroyed: a thread may outlive main.
+struct RunningRequests {
+    std::mutex mutex;
+    std::condition_variable idle;
+    int count = 0;
+};
+RunningRequests& running_requests() {
+    static auto* const running = new RunningRequests;
+    return *running;
+}
+
+// Counts one request from before its thread starts until its thread lets go of it.
+class RequestRunning {
+public:
+    RequestRunning() {
+        const std::lock_guard lock(running_requests().mutex);
+        ++running_requests().count;
+    }
+    ~RequestRunning() {
+        RunningRequests& running = running_requests();
+        const std::lock_guard lock(running.mutex);
+        if (--running.count == 0) running.idle.notify_all();
+    }
+    RequestRunning(const RequestRunning&) = delete;
+    RequestRunning& operator=(const RequestRunning&) = delete;
+};
+
+// How long closing waits for a request: a refused or quick one ends well within it; a slow
+// network is abandoned as before.
+constexpr std::chrono::seconds REQUEST_WAIT_AT_CLOSE{3};
 
 QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -65,6 +100,12 @@ UpdateController::UpdateController(UpdateBar& bar, QWidget* window) : bar_(bar),
     connect(&bar_, &UpdateBar::skip_clicked, this, [this] { dismiss(true); });
 }
 
+UpdateController::~UpdateController() {
+    RunningRequests& running = running_requests();
+    std::unique_lock lock(running.mutex);
+    running.idle.wait_for(lock, REQUEST_WAIT_AT_CLOSE, [&running] { return running.count == 0; });
+}
+
 // ---- Release check
 
 void UpdateController::check_updates(bool manual) {
@@ -72,7 +113,7 @@ void UpdateController::check_updates(bool manual) {
     const QPointer<UpdateController> controller(this);
     try {
         // Detached: a check still running when the window closes must not hold the program.
-        std::thread([controller, manual, where = update_settings_] {
+        std::thread([controller, manual, where = update_settings_, running = std::make_shared<RequestRunning>()] {
             std::optional<ReleaseInfo> release;
             std::optional<std::string> failure;
             try {
@@ -157,7 +198,7 @@ void UpdateController::apply_update() {
     const QPointer<UpdateController> controller(this);
     try {
         // Detached, like the check: closing the window abandons the download.
-        std::thread([controller, release, dest, where = update_settings_] {
+        std::thread([controller, release, dest, where = update_settings_, running = std::make_shared<RequestRunning>()] {
             const auto progress = [controller, &release](std::uint64_t written, std::uint64_t total) {
                 post_to_ui_thread([controller, text = qtext(download_progress_text(release.version, written, total))] {
                     if (controller) emit controller->status_changed(text);

@@ -44,6 +44,9 @@ public:
     // `bar` offers the release and reports its buttons here; `window` is the parent of the
     // dialogs. Both outlive the controller.
     UpdateController(UpdateBar& bar, QWidget* window);
+    // Waits a little for web requests still running, so that none is inside the HTTP library
+    // while the program takes its libraries down.
+    ~UpdateController() override;
 
     // The note of a failed update, from the installed UpdateNoteSource; asked once at start.
     static std::optional<std::string> take_update_note();

@@ -10,6 +10,7 @@
 #include "canvas_view.h"
 #include "declared_text.h"
 #include "editor_actions.h"
+#include "error_text.h"
 #include "flip_keys.h"
 #include "label_app.h"
 #include "numbers.h"
@@ -82,7 +83,7 @@ void LabelApp::flip(bool horizontally) {
             if (kind_flips(kind_of(item.kind))) after.emplace_back(id, flipped_on_label(item, horizontally));
         }
     } catch (const std::exception& error) {
-        status_.set(tr("Cannot flip: %1").arg(QString::fromUtf8(error.what())));
+        status_.set(tr("Cannot flip: %1").arg(QString::fromStdString(error_message(error))));
         return;
     }
     if (after.empty()) return;
@@ -96,7 +97,7 @@ void LabelApp::align(AlignTo edge) {
     try {
         for (ItemId id : ids) boxes.push_back(box_of(*document_.item(id)));
     } catch (const std::exception& error) {
-        status_.set(tr("Render error: %1").arg(QString::fromUtf8(error.what())));
+        status_.set(tr("Render error: %1").arg(QString::fromStdString(error_message(error))));
         return;
     }
     Box all = boxes.front();
@@ -138,7 +139,7 @@ void LabelApp::distribute(bool across) {
                                     : Placed{id, box.y0, static_cast<long long>(box.y1) - box.y0});
         }
     } catch (const std::exception& error) {
-        status_.set(tr("Render error: %1").arg(QString::fromUtf8(error.what())));
+        status_.set(tr("Render error: %1").arg(QString::fromStdString(error_message(error))));
         return;
     }
     // In the order they stand; the first and the last stay, the others share the room left.

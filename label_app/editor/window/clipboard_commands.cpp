@@ -11,6 +11,7 @@
 #include <QMimeData>
 
 #include "dialogs.h"
+#include "error_text.h"
 #include "item_clipboard.h"
 #include "label_app.h"
 #include "numbers.h"
@@ -50,7 +51,7 @@ void LabelApp::paste() {
             if (design().items.size() + items.size() > MAX_DESIGN_ITEMS)
                 throw std::length_error("a design holds at most " + std::to_string(MAX_DESIGN_ITEMS) + " items");
         } catch (const std::exception& error) {
-            dialogs().show_error(this, tr("Cannot paste"), QString::fromUtf8(error.what()));
+            dialogs().show_error(this, tr("Cannot paste"), QString::fromStdString(error_message(error)));
             return;
         }
         if (items.empty()) return;

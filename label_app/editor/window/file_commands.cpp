@@ -8,6 +8,7 @@
 
 #include "atomic_file.h"
 #include "dialogs.h"
+#include "error_text.h"
 #include "image.h"
 #include "label_app.h"
 #include "label_dots.h"
@@ -25,7 +26,7 @@ QString file_name_of(const QString& path) { return QFileInfo(path).fileName(); }
 
 // The error's message names the path when the writer wrote it; otherwise the path goes first.
 QString save_failure(const QString& path, const std::exception& error) {
-    const QString reason = QString::fromUtf8(error.what());
+    const QString reason = QString::fromStdString(error_message(error));
     return reason.contains(path) ? reason : QStringLiteral("%1\n%2").arg(path, reason);
 }
 
@@ -155,7 +156,7 @@ void LabelApp::new_from_template(const QString& path) {
     try {
         made = read_design_file(path.toStdString());
     } catch (const std::exception& error) {
-        dialogs().show_error(this, tr("Cannot open"), QString::fromUtf8(error.what()));
+        dialogs().show_error(this, tr("Cannot open"), QString::fromStdString(error_message(error)));
         return;
     }
     // As Open… takes a file's size, but the design belongs to no file: Save asks for a name.
@@ -184,7 +185,7 @@ void LabelApp::save_as_template() {
         // A CSV file's path is kept absolute: the template lives elsewhere than the design.
         save_user_template(batch().design_to_save(QString()), name);
     } catch (const std::exception& error) {
-        dialogs().show_error(this, tr("Cannot save template"), QString::fromUtf8(error.what()));
+        dialogs().show_error(this, tr("Cannot save template"), QString::fromStdString(error_message(error)));
         return;
     }
     status_.set(tr("Saved template %1").arg(shown));
@@ -203,7 +204,7 @@ void LabelApp::open_design_file(const QString& path) {
     try {
         opened = read_design_file(path.toStdString());
     } catch (const std::exception& error) {
-        dialogs().show_error(this, tr("Cannot open"), QString::fromUtf8(error.what()));
+        dialogs().show_error(this, tr("Cannot open"), QString::fromStdString(error_message(error)));
         return;
     }
 
@@ -277,7 +278,7 @@ void LabelApp::save_png() {
     try {
         label = label_dots(design(), DotsFor::output, label_time_now());
     } catch (const std::exception& error) {
-        dialogs().show_error(this, tr("Cannot save"), QString::fromUtf8(error.what()));
+        dialogs().show_error(this, tr("Cannot save"), QString::fromStdString(error_message(error)));
         return;
     }
     const QString path =

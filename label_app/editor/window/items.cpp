@@ -18,6 +18,7 @@
 #include "canvas_view.h"
 #include "declared_text.h"
 #include "editor_actions.h"
+#include "error_text.h"
 #include "errors.h"
 #include "label_app.h"
 #include "numbers.h"
@@ -194,7 +195,7 @@ void LabelApp::center(const std::string& axis) {
                 high = std::max(high, start + (across ? sprite.width() : sprite.height()));
             }
         } catch (const std::exception& error) {
-            status_.set(tr("Render error: %1").arg(QString::fromUtf8(error.what())));
+            status_.set(tr("Render error: %1").arg(QString::fromStdString(error_message(error))));
             return;
         }
         shift = (across ? middle_x : h / 2) - floor_div(low + high, 2);
@@ -235,7 +236,7 @@ void LabelApp::fit_selected() {
             if (sprite.width() <= w - 8 && sprite.height() <= h - 8) break;
         }
     } catch (const std::exception& error) {
-        status_.set(tr("Render error: %1").arg(QString::fromUtf8(error.what())));
+        status_.set(tr("Render error: %1").arg(QString::fromStdString(error_message(error))));
         return;
     }
     item.x = fitted_x;

@@ -11,6 +11,7 @@
 
 #include "declared_text.h"
 #include "dialogs.h"
+#include "error_text.h"
 #include "errors.h"
 #include "item_kinds.h"
 #include "label_app.h"
@@ -76,7 +77,7 @@ void LabelApp::add_picture_file(const QString& path) {
         Item item = entry->make(design(), embed_picture_file(path.toStdString(), w, h));
         document_.add_items({std::move(item)}, declared_text(entry->step));
     } catch (const std::exception& error) {
-        dialogs().show_error(this, tr("Cannot add picture"), QString::fromUtf8(error.what()));
+        dialogs().show_error(this, tr("Cannot add picture"), QString::fromStdString(error_message(error)));
     }
 }
 
@@ -94,7 +95,7 @@ void LabelApp::paste_picture() {
         Item item = entry->make(design(), embed_picture_image(image_of(picture), w, h));
         document_.add_items({std::move(item)}, declared_text(entry->step));
     } catch (const std::exception& error) {
-        dialogs().show_error(this, tr("Cannot paste picture"), QString::fromUtf8(error.what()));
+        dialogs().show_error(this, tr("Cannot paste picture"), QString::fromStdString(error_message(error)));
     }
 }
 

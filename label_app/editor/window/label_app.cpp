@@ -35,6 +35,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "accessible_names.h"
 #include "atomic_file.h"
 #include "canvas.h"
 #include "canvas_view.h"
@@ -201,6 +202,7 @@ LabelApp::LabelApp(LoadedSettings loaded)
     stored_.design = design();
     _update_title();
     _restore_placement();
+    name_unnamed_controls(*this);
 
     // Said once, at start; the next message replaces it.
     const std::vector<std::string> notes = _start_notes(loaded);
@@ -585,6 +587,10 @@ void LabelApp::_build_actions(QGridLayout* column) {
     print_btn_ = action_button(actions_.print, tr("Print"), ButtonLook::Filled, Tone::Success);
     set_button_roomy(print_btn_);
     set_width_chars(print_btn_, 12);
+    // A set least width overrides the button's own: never below what its text needs, which in
+    // some languages is more than 12 characters of the average width.
+    print_btn_->ensurePolished();
+    print_btn_->setMinimumWidth(std::max(print_btn_->minimumWidth(), print_btn_->sizeHint().width()));
     row->addWidget(print_btn_);
 
     row->addSpacing(8);

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "accessible_names.h"
 #include "ui_language.h"
 
 namespace tagforge {
@@ -42,6 +43,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent) {
         language_note_->show();
         emit language_chosen(language_->itemData(index).toString().toStdString());
     });
+    name_unnamed_controls(*this);
 }
 
 void PreferencesDialog::show_theme(const std::string& mode) {
