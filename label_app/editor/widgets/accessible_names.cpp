@@ -1,5 +1,7 @@
 #include "accessible_names.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
