@@ -50,17 +50,26 @@ std::string read_regular_file(const std::string& path, std::size_t max_bytes, co
     }
     if (info.st_size > static_cast<off_t>(max_bytes)) throw too_large();
 
-    std::string content;
-    std::array<char, 64 * 1024> buffer{};
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throw_read_error(path, errno);
+    // Read straight into a string of the size fstat gave, so that a large file is neither
+    // copied nor grown in steps; then on through a small buffer, for a file that grew since.
+    std::string content(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t filled = 0;
+    const auto read_some = [&](char* into, std::size_t room) {
+        for (;;) {
+            const ssize_t got = ::read(fd, into, room);
+            if (got >= 0) return static_cast<std::size_t>(got);
+            if (errno != EINTR) throw_read_error(path, errno);
         }
+    };
+    while (filled < content.size()) {
+        const std::size_t got = read_some(content.data() + filled, content.size() - filled);
         if (got == 0) break;
-        content.append(buffer.data(), static_cast<std::size_t>(got));
-        // The file may have grown since fstat.
+        filled += got;
+    }
+    content.resize(filled);
+    std::array<char, 16 * 1024> buffer{};
+    while (const std::size_t got = read_some(buffer.data(), buffer.size())) {
+        content.append(buffer.data(), got);
         if (content.size() > max_bytes) throw too_large();
     }
     return content;

@@ -1,5 +1,6 @@
 #include "atomic_file.h"
 #include "errors.h"
+#include "file_read.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +244,22 @@ TEST_F(AtomicFileTest, LongestValidNameCanBeSaved) {
         fs::remove(path(name));
     }
     EXPECT_TRUE(entries().empty());
+}
+
+
+TEST_F(AtomicFileTest, ReadingAWholeFileTakesEveryByteUpToTheLimit) {
+    std::string big(70 * 1024 + 3, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 % 251);
+    put(path("empty"), "");
+    put(path("big"), big);
+    EXPECT_EQ(read_regular_file(path("empty"), 10, "10 bytes", "a test"), "");
+    EXPECT_EQ(read_regular_file(path("big"), big.size(), "the limit", "a test"), big);
+    EXPECT_THROW(read_regular_file(path("big"), big.size() - 1, "the limit", "a test"), InvalidValueError);
+    // A file whose size the system reports as 0 is still read to its end, and still limited.
+    const std::string status = read_regular_file("/proc/self/status", 1 << 20, "1 MiB", "a test");
+    EXPECT_EQ(status.rfind("Name:", 0), 0u) << status.substr(0, 40);
+    EXPECT_NE(status.find("VmRSS:"), std::string::npos);
+    EXPECT_THROW(read_regular_file("/proc/self/status", 16, "16 bytes", "a test"), InvalidValueError);
 }
 
 }  // namespace
