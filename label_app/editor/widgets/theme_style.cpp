@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionSpinBox>
 
 #include "spin_box.h"
 
@@ -242,6 +243,14 @@ QSize ThemeStyle::sizeFromContents(ContentsType type, const QStyleOption* option
         }
     }
     if (type == CT_GroupBox && themed_group_box(option)) return size + group_extra(option->fontMetrics);
+    if (type == CT_SpinBox) {
+        // The text line and a frame line above and below it, without the room Fusion adds: a
+        // spin box as tall as a text field, so that rows of numbers stay as compact as the
+        // panes were laid out for.
+        const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(option);
+        const int frame = spin != nullptr && spin->frame ? proxy()->pixelMetric(PM_DefaultFrameWidth, option, widget) : 0;
+        return {QProxyStyle::sizeFromContents(type, option, size, widget).width(), size.height() + 2 * frame};
+    }
     if (type == CT_RadioButton && qobject_cast<const QRadioButton*>(widget) != nullptr) {
         // The circle and its gap beside the text, without Fusion's room for a focus frame: a
         // row of them stays as compact as the panes were laid out for.
