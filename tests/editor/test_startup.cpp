@@ -6,13 +6,18 @@
 #include <tuple>
 #include <vector>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "canvas.h"
 #include "dialogs.h"
 #include "editor_fixture.h"
+#include "printer_panel.h"
+#include "size_box.h"
 #include "spin_box.h"
 #include "theme.h"
 
@@ -159,6 +164,20 @@ TEST_F(EditorTest, EveryThemeSwitchGivesTheItemTextBoxTheInputColours) {
             QCoreApplication::processEvents();
         }
     }
+}
+
+TEST_F(EditorTest, ThePanesAreMeasuredInTheInterfaceFont) {
+    // As at the program's start, the application's font is still the platform's when the
+    // window is made.
+    QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+    LabelApp& app = start();
+    EXPECT_EQ(app.size_box().font().family().toStdString(), "DejaVu Sans");
+    EXPECT_EQ(app.printer_panel().font().pointSize(), 10);
+    app.show();
+    QCoreApplication::processEvents();
+    // The side column was sized for its panes as they are shown.
+    QScrollArea* side = app.left_scroll();
+    EXPECT_GE(side->width(), side->widget()->sizeHint().width() + side->verticalScrollBar()->sizeHint().width());
 }
 
 TEST_F(EditorTest, UnknownThemeValueShowsLightAndIsKeptUntilToggled) {

@@ -12,8 +12,6 @@ namespace tagforge {
 
 class SpinBox : public QAbstractSpinBox {
     Q_OBJECT
-    // The error frame's colour; the theme's style sheet sets it.
-    Q_PROPERTY(QColor problemColor READ problem_color WRITE set_problem_color)
 public:
     SpinBox(int minimum, int maximum, int step, int width_chars, QWidget* parent = nullptr);
 
@@ -37,6 +35,7 @@ public:
     // `problem` as the tooltip. An empty `problem` clears the mark.
     void set_problem(const QString& problem);
     QString problem() const { return problem_; }
+    // The error frame's colour; the theme's style sets it.
     QColor problem_color() const { return problem_color_; }
     void set_problem_color(const QColor& color);
 

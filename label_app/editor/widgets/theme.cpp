@@ -1,15 +1,14 @@
 #include "theme.h"
 
-#include <array>
-#include <utility>
-
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
-#include <QStyleFactory>
+#include <QVariant>
+
+#include "theme_style.h"
 
 namespace tagforge {
 namespace {
@@ -50,6 +49,10 @@ ThemeColors make_dark() {
     return c;
 }
 
+constexpr const char* LOOK_PROPERTY = "look";
+constexpr const char* TONE_PROPERTY = "tone";
+constexpr const char* ROOMY_PROPERTY = "roomy";
+
 const char* look_name(ButtonLook look) {
     switch (look) {
         case ButtonLook::Filled: return "filled";
@@ -71,22 +74,15 @@ const char* tone_name(Tone tone) {
     return "primary";
 }
 
-std::array<std::pair<Tone, QColor>, 6> tone_colors(const ThemeColors& c) {
-    return {{{Tone::Primary, c.primary},
-             {Tone::Secondary, c.secondary},
-             {Tone::Success, c.success},
-             {Tone::Info, c.info},
-             {Tone::Danger, c.danger},
-             {Tone::Light, c.light}}};
-}
-
-// Text drawn on a filled button of that colour.
-QColor on_color(Tone tone, const ThemeColors& c) { return tone == Tone::Light ? c.dark : QColor(Qt::white); }
-
-void repolish(QWidget* widget) {
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->update();
+// Takes a changed look, tone or roominess. Until a widget is first shown the style has not
+// polished it, and will then; a button's size hint is kept until it hears of a style change.
+void restyle(QWidget* widget) {
+    if (widget->testAttribute(Qt::WA_WState_Polished)) {
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+    }
+    QEvent change(QEvent::StyleChange);
+    QCoreApplication::sendEvent(widget, &change);
 }
 
 }  // namespace
@@ -133,78 +129,64 @@ QPalette make_palette(const ThemeColors& c) {
     return p;
 }
 
-QString make_style_sheet(const ThemeColors& c) {
-    QString css;
-    css += QStringLiteral(
-               "QGroupBox { border: 1px solid %1; border-radius: 6px; margin-top: 0.7em; padding-top: 0.3em; }"
-               "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 10px;"
-               " padding: 0 4px; color: %2; }")
-               .arg(c.border.name(), c.foreground.name());
-    css += QStringLiteral(
-        "QPushButton[look=\"filled\"], QPushButton[look=\"outlined\"] { border-radius: 4px; padding: 4px 12px; }"
-        "QPushButton[look=\"link\"] { background: transparent; border: none; padding: 4px 6px; }"
-        "QPushButton[look=\"link\"]:hover { text-decoration: underline; }");
-    for (const auto& [tone, color] : tone_colors(c)) {
-        const QString sel = QStringLiteral("[tone=\"%1\"]").arg(QLatin1String(tone_name(tone)));
-        const QString on = on_color(tone, c).name();
-        css += QStringLiteral(
-                   "QPushButton[look=\"filled\"]%1 { background-color: %2; color: %3; border: 1px solid %2; }"
-                   "QPushButton[look=\"filled\"]%1:hover { background-color: %4; border-color: %4; }"
-                   "QPushButton[look=\"filled\"]%1:pressed { background-color: %5; border-color: %5; }"
-                   "QPushButton[look=\"outlined\"]%1 { background: transparent; color: %2; border: 1px solid %2; }"
-                   "QPushButton[look=\"outlined\"]%1:hover { background-color: %2; color: %3; }"
-                   "QPushButton[look=\"outlined\"]%1:pressed { background-color: %5; color: %3; }"
-                   "QPushButton[look=\"link\"]%1 { color: %2; }"
-                   "QLabel%1 { color: %2; }")
-                   .arg(sel, color.name(), on, color.darker(112).name(), color.darker(130).name());
-    }
-    const QColor disabled = c.secondary.lightness() > 128 ? c.secondary.darker(160) : c.secondary.lighter(170);
-    css += QStringLiteral(
-               "QPushButton[look=\"filled\"]:disabled { background-color: %1; border-color: %1; color: %2; }"
-               "QPushButton[look=\"outlined\"]:disabled, QPushButton[look=\"link\"]:disabled { color: %1; border-color: %1; }"
-               "QPushButton[look=\"filled\"][roomy=\"true\"], QPushButton[look=\"outlined\"][roomy=\"true\"]"
-               " { padding-top: 8px; padding-bottom: 8px; }")
-               .arg(disabled.name(), c.background.name());
-    // Radio buttons drawn in the theme's colours: the style's own circle all but vanishes
-    // against a dark window.
-    const QString dot = QStringLiteral(
-        "qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %1, stop:0.45 %1, stop:0.55 %2, stop:1 %2)");
-    css += QStringLiteral(
-               "QRadioButton::indicator { width: 12px; height: 12px; border: 1px solid %1; border-radius: 7px; background: %2; }"
-               "QRadioButton::indicator:hover { border-color: %3; }"
-               "QRadioButton::indicator:checked { border-color: %3; background: %4; }"
-               "QRadioButton::indicator:disabled { border-color: %5; }"
-               "QRadioButton::indicator:checked:disabled { background: %6; }")
-               .arg(c.secondary.name(), c.input_background.name(), c.primary.name(), dot.arg(c.primary.name(), c.input_background.name()),
-                    disabled.name(), dot.arg(disabled.name(), c.input_background.name()));
-    // The frame of a spin box whose text is not what the program uses (SpinBox::set_problem).
-    css += QStringLiteral("tagforge--SpinBox { qproperty-problemColor: %1; }").arg(c.danger.name());
-    return css;
+void apply_theme(const ThemeColors& colors) {
+    // The style draws the buttons, labels, frames and radio buttons the palette does not reach.
+    // A new style re-polishes every widget once; at start no widget exists yet.
+    QApplication::setStyle(new ThemeStyle(colors));
+    QApplication::setPalette(make_palette(colors));
 }
 
-void apply_theme(const ThemeColors& colors) {
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+QColor tone_color(const ThemeColors& c, Tone tone) {
+    switch (tone) {
+        case Tone::Primary: return c.primary;
+        case Tone::Secondary: return c.secondary;
+        case Tone::Success: return c.success;
+        case Tone::Info: return c.info;
+        case Tone::Danger: return c.danger;
+        case Tone::Light: return c.light;
     }
-    QApplication::setPalette(make_palette(colors));
-    qApp->setStyleSheet(make_style_sheet(colors));
+    return c.primary;
 }
+
+QColor on_tone_color(const ThemeColors& c, Tone tone) { return tone == Tone::Light ? c.dark : QColor(Qt::white); }
+
+std::optional<ButtonLook> button_look_of(const QWidget* widget) {
+    const QVariant value = widget->property(LOOK_PROPERTY);
+    if (!value.isValid()) return std::nullopt;
+    const QString name = value.toString();
+    for (ButtonLook look : {ButtonLook::Filled, ButtonLook::Outlined, ButtonLook::Link}) {
+        if (name == QLatin1String(look_name(look))) return look;
+    }
+    return std::nullopt;
+}
+
+std::optional<Tone> tone_of(const QWidget* widget) {
+    const QVariant value = widget->property(TONE_PROPERTY);
+    if (!value.isValid()) return std::nullopt;
+    const QString name = value.toString();
+    for (Tone tone : {Tone::Primary, Tone::Secondary, Tone::Success, Tone::Info, Tone::Danger, Tone::Light}) {
+        if (name == QLatin1String(tone_name(tone))) return tone;
+    }
+    return std::nullopt;
+}
+
+bool is_roomy(const QWidget* widget) { return widget->property(ROOMY_PROPERTY).toBool(); }
 
 void set_button_look(QAbstractButton* button, ButtonLook look, Tone tone) {
-    button->setProperty("look", QLatin1String(look_name(look)));
-    button->setProperty("tone", QLatin1String(tone_name(tone)));
+    button->setProperty(LOOK_PROPERTY, QLatin1String(look_name(look)));
+    button->setProperty(TONE_PROPERTY, QLatin1String(tone_name(tone)));
     button->setCursor(look == ButtonLook::Link ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    repolish(button);
+    restyle(button);
 }
 
 void set_button_roomy(QAbstractButton* button) {
-    button->setProperty("roomy", true);
-    repolish(button);
+    button->setProperty(ROOMY_PROPERTY, true);
+    restyle(button);
 }
 
 void set_text_tone(QLabel* label, Tone tone) {
-    label->setProperty("tone", QLatin1String(tone_name(tone)));
-    repolish(label);
+    label->setProperty(TONE_PROPERTY, QLatin1String(tone_name(tone)));
+    restyle(label);
 }
 
 void set_width_chars(QWidget* widget, int chars, int extra) {
@@ -223,10 +205,6 @@ void colour_text_area(QWidget* area, const ThemeColors& colors) {
     }
     palette.setColor(QPalette::Disabled, QPalette::Base, colors.input_background);
     area->setPalette(palette);
-    // A scroll area's viewport paints the background. Every theme switch re-polishes all
-    // widgets under the new style sheet, which pins the viewport's palette as it stands at
-    // that moment, so a change made to the area afterwards would not reach it.
-    if (auto* scroll = qobject_cast<QAbstractScrollArea*>(area)) scroll->viewport()->setPalette(palette);
 }
 
 }  // namespace tagforge

@@ -2,6 +2,7 @@
 // The two looks of the editor: Qt's Fusion style with a light and a dark palette of our own,
 // named colours for the widgets the palette does not reach, and three button looks.
 
+#include <optional>
 #include <string>
 
 #include <QColor>
@@ -37,12 +38,19 @@ const ThemeColors& dark_theme();
 const ThemeColors& theme_for_mode(const std::string& mode);
 
 QPalette make_palette(const ThemeColors& colors);
-QString make_style_sheet(const ThemeColors& colors);
-// Switches the whole application to the theme: Fusion style, palette and style sheet.
+// Switches the whole application to the theme: its style (ThemeStyle, over Fusion) and palette.
 void apply_theme(const ThemeColors& colors);
 
 enum class ButtonLook { Filled, Outlined, Link };
 enum class Tone { Primary, Secondary, Success, Info, Danger, Light };
+
+QColor tone_color(const ThemeColors& colors, Tone tone);
+// Text drawn on a filled button of that tone.
+QColor on_tone_color(const ThemeColors& colors, Tone tone);
+// What set_button_look, set_text_tone and set_button_roomy gave a widget.
+std::optional<ButtonLook> button_look_of(const QWidget* widget);
+std::optional<Tone> tone_of(const QWidget* widget);
+bool is_roomy(const QWidget* widget);
 
 void set_button_look(QAbstractButton* button, ButtonLook look, Tone tone = Tone::Primary);
 // Gives a button 4 px more room above and below its text.

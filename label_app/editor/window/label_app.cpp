@@ -170,6 +170,11 @@ LabelApp::LabelApp(LoadedSettings loaded)
     // The interface font for every widget made from here on.
     register_ui_fonts();
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    // The window was made under the earlier font and hears of the new one only from the event
+    // loop, while the panes put into it take its font: it takes the new one now, so that the
+    // panes are measured in it.
+    QEvent font_change(QEvent::ApplicationFontChange);
+    QCoreApplication::sendEvent(this, &font_change);
 
     // The status line, and the title following the document.
     status_.set(tr("Ready"));
