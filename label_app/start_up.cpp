@@ -4,8 +4,11 @@
 
 #include <utility>
 
+#include <QApplication>
+
 #include "dialogs.h"
 #include "label_app.h"
+#include "lazy_icons.h"
 
 namespace tagforge {
 namespace {
@@ -95,11 +98,14 @@ void open_design_at_start(LabelApp& window, const QString& path) {
 }
 
 QIcon app_icon() {
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/tagforge/icons/%1x%1/apps/tagforge.png").arg(size), QSize(size, size));
-    }
-    return icon;
+    std::vector<std::pair<QString, int>> renditions;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        renditions.emplace_back(QStringLiteral(":/tagforge/icons/%1x%1/apps/tagforge.png").arg(size), size);
+    return png_renditions_icon(std::move(renditions));
+}
+
+void show_app_icon_after_first_frame(QWidget& window) {
+    after_first_frame(window, [] { QApplication::setWindowIcon(app_icon()); });
 }
 
 }  // namespace tagforge

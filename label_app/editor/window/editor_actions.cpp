@@ -4,17 +4,36 @@
 
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <QAction>
+#include <QFile>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 
 #include "canvas_view.h"
 #include "declared_text.h"
 #include "item_kinds.h"
 #include "label_app.h"
+#include "lazy_icons.h"
 
 namespace tagforge {
+namespace {
+
+// The arrow the style draws where no icon theme has one ("left" or "right"), from the
+// renditions Qt carries; a null icon where this Qt has none.
+QIcon builtin_arrow_icon(const char* direction) {
+    std::vector<std::pair<QString, int>> renditions;
+    for (const int side : {16, 32, 128}) {
+        const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(QLatin1String(direction)).arg(side);
+        if (!QFile::exists(file)) return {};
+        renditions.emplace_back(file, side);
+    }
+    return png_renditions_icon(std::move(renditions));
+}
+
+}  // namespace
 
 QString tooltip_for(const QString& text, const QAction* action) {
     const QKeySequence key = action->shortcut();
@@ -169,8 +188,26 @@ void LabelApp::_make_actions() {
     a.read_status->setToolTip(tr("Read the printer's status"));
     a.data->setToolTip(tr("Fill fields from a CSV file or a running number, one label per row"));
 
-    a.undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
-    a.redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
+    // The style's arrows first, read only when drawn; the icon theme's own icons, where it has
+    // them, once the first frame is up: the theme's first look-up takes longer than a start
+    // should wait. One icon per turn of the event loop.
+    const auto theme_icon = [this](QAction* action, const char* name, QStyle::StandardPixmap arrow) {
+        const QIcon themed = QIcon::fromTheme(QString::fromLatin1(name));
+        action->setIcon(themed.isNull() ? style()->standardIcon(arrow) : themed);
+    };
+    const QIcon undo_arrow = builtin_arrow_icon(isRightToLeft() ? "right" : "left");
+    const QIcon redo_arrow = builtin_arrow_icon(isRightToLeft() ? "left" : "right");
+    if (undo_arrow.isNull() || redo_arrow.isNull()) {
+        theme_icon(a.undo, "edit-undo", QStyle::SP_ArrowBack);
+        theme_icon(a.redo, "edit-redo", QStyle::SP_ArrowForward);
+    } else {
+        a.undo->setIcon(undo_arrow);
+        a.redo->setIcon(redo_arrow);
+        after_first_frame(*this, [this, theme_icon] {
+            theme_icon(actions_.undo, "edit-undo", QStyle::SP_ArrowBack);
+            QTimer::singleShot(0, this, [this, theme_icon] { theme_icon(actions_.redo, "edit-redo", QStyle::SP_ArrowForward); });
+        });
+    }
     // Undo and Redo name the step they would take, and are off when there is none.
     QUndoStack& history = document_.undo_stack();
     const auto follow_history = [this, &history] {
