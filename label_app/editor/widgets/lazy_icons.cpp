@@ -127,4 +127,14 @@ void after_first_frame(QWidget& window, std::function<void()> then) {
     }
 }
 
+void run_in_turns(QObject* owner, std::vector<std::function<void()>> steps) {
+    if (steps.empty()) return;
+    QTimer::singleShot(0, owner, [owner, steps = std::move(steps)]() mutable {
+        std::function<void()> step = std::move(steps.front());
+        steps.erase(steps.begin());
+        step();
+        run_in_turns(owner, std::move(steps));
+    });
+}
+
 }  // namespace tagforge

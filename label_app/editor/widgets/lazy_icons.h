@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QString>
 
+class QObject;
 class QWidget;
 
 namespace tagforge {
@@ -21,5 +22,9 @@ QIcon png_renditions_icon(std::vector<std::pair<QString, int>> renditions);
 // Runs `then` on a later turn of the event loop once `window` (shown, or about to be) has been
 // exposed, so after its first frame. Nothing runs if the window goes first.
 void after_first_frame(QWidget& window, std::function<void()> then);
+
+// Runs `steps` in order, one per turn of the event loop, so that work put off from a start
+// never holds the loop for long; the steps left are dropped if `owner` goes.
+void run_in_turns(QObject* owner, std::vector<std::function<void()>> steps);
 
 }  // namespace tagforge

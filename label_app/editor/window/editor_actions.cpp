@@ -2,6 +2,8 @@
 
 #include "editor_actions.h"
 
+#include <functional>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -10,7 +12,6 @@
 #include <QFile>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 
 #include "canvas_view.h"
 #include "declared_text.h"
@@ -190,23 +191,29 @@ void LabelApp::_make_actions() {
 
     // The style's arrows first, read only when drawn; the icon theme's own icons, where it has
     // them, once the first frame is up: the theme's first look-up takes longer than a start
-    // should wait. One icon per turn of the event loop.
-    const auto theme_icon = [this](QAction* action, const char* name, QStyle::StandardPixmap arrow) {
-        const QIcon themed = QIcon::fromTheme(QString::fromLatin1(name));
-        action->setIcon(themed.isNull() ? style()->standardIcon(arrow) : themed);
-    };
+    // should wait. Looked up as the style would, one name per turn of the event loop.
     const QIcon undo_arrow = builtin_arrow_icon(isRightToLeft() ? "right" : "left");
     const QIcon redo_arrow = builtin_arrow_icon(isRightToLeft() ? "left" : "right");
     if (undo_arrow.isNull() || redo_arrow.isNull()) {
-        theme_icon(a.undo, "edit-undo", QStyle::SP_ArrowBack);
-        theme_icon(a.redo, "edit-redo", QStyle::SP_ArrowForward);
+        a.undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
+        a.redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
     } else {
         a.undo->setIcon(undo_arrow);
         a.redo->setIcon(redo_arrow);
-        after_first_frame(*this, [this, theme_icon] {
-            theme_icon(actions_.undo, "edit-undo", QStyle::SP_ArrowBack);
-            QTimer::singleShot(0, this, [this, theme_icon] { theme_icon(actions_.redo, "edit-redo", QStyle::SP_ArrowForward); });
-        });
+        const auto look_up = [](QAction* action, std::shared_ptr<bool> found, const char* name) {
+            return [action, found, name] {
+                if (*found) return;
+                const QIcon themed = QIcon::fromTheme(QString::fromLatin1(name));
+                if (themed.isNull() || themed.availableSizes().isEmpty()) return;
+                action->setIcon(themed);
+                *found = true;
+            };
+        };
+        const auto undo_found = std::make_shared<bool>(false), redo_found = std::make_shared<bool>(false);
+        std::vector<std::function<void()>> steps{
+            look_up(a.undo, undo_found, "edit-undo"), look_up(a.undo, undo_found, isRightToLeft() ? "go-next" : "go-previous"),
+            look_up(a.redo, redo_found, "edit-redo"), look_up(a.redo, redo_found, isRightToLeft() ? "go-previous" : "go-next")};
+        after_first_frame(*this, [this, steps = std::move(steps)]() mutable { run_in_turns(this, std::move(steps)); });
     }
     // Undo and Redo name the step they would take, and are off when there is none.
     QUndoStack& history = document_.undo_stack();
