@@ -190,16 +190,21 @@ void LabelApp::_make_actions() {
     a.data->setToolTip(tr("Fill fields from a CSV file or a running number, one label per row"));
 
     // The style's arrows first, read only when drawn; the icon theme's own icons, where it has
-    // them, once the first frame is up: the theme's first look-up takes longer than a start
-    // should wait. Looked up as the style would, one name per turn of the event loop.
+    // them, once the first frame is up: the theme's first look-up (reading its index) takes
+    // longer than a start should wait. Looked up as the style would, one name per turn of the
+    // event loop; not at all when the desktop names no theme and only the fallback theme, which
+    // holds the icons of applications, is there.
     const QIcon undo_arrow = builtin_arrow_icon(isRightToLeft() ? "right" : "left");
     const QIcon redo_arrow = builtin_arrow_icon(isRightToLeft() ? "left" : "right");
+    const bool desktop_theme = !QIcon::themeName().isEmpty() && QIcon::themeName() != QIcon::fallbackThemeName();
     if (undo_arrow.isNull() || redo_arrow.isNull()) {
         a.undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
         a.redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
     } else {
         a.undo->setIcon(undo_arrow);
         a.redo->setIcon(redo_arrow);
+    }
+    if (desktop_theme && !undo_arrow.isNull() && !redo_arrow.isNull()) {
         const auto look_up = [](QAction* action, std::shared_ptr<bool> found, const char* name) {
             return [action, found, name] {
                 if (*found) return;
