@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     tagforge::locate_fonts();
     tagforge::bench::SliceTimingApplication app(argc, argv);
     const double app_made = since_main();
+    tagforge::load_image_plugins_aside();
     QApplication::setApplicationName(QStringLiteral("Tagforge"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tagforge"));
 

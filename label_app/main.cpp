@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    tagforge::load_image_plugins_aside();
     // The language is chosen before any widget is made; the window itself reports a stored
     // language it does not know.
     const tagforge::UiTranslation translation(

@@ -3,10 +3,12 @@
 #include "start_up.h"
 
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <QApplication>
+#include <QImageReader>
 
 #include "dialogs.h"
 #include "label_app.h"
@@ -108,6 +110,10 @@ QIcon app_icon() {
     for (const int size : APP_ICON_SIZES)
         renditions.emplace_back(QStringLiteral(":/tagforge/icons/%1x%1/apps/tagforge.png").arg(size), size);
     return png_renditions_icon(std::move(renditions));
+}
+
+void load_image_plugins_aside() {
+    std::thread([] { QImageReader::supportedImageFormats(); }).detach();
 }
 
 void show_app_icon_after_first_frame(QWidget& window) {
