@@ -105,10 +105,12 @@ int KindControls::height_of(const ItemKind& kind) {
     std::vector<int> lines;
     int slot = 0;
     for (const KeySpec& spec : kind.keys) {
-        if (first_declaration(spec.key) == nullptr) continue;
+        // The control shown is the key's row, of the sort its first declaration gives.
+        const KeySpec* shared = first_declaration(spec.key);
+        if (shared == nullptr) continue;
         const auto line = static_cast<std::size_t>(slot / KEYS_PER_LINE);
         if (lines.size() <= line) lines.push_back(0);
-        lines[line] = std::max(lines[line], line_height(spec));
+        lines[line] = std::max(lines[line], line_height(*shared));
         ++slot;
     }
     const QMargins margins = grid_->contentsMargins();
