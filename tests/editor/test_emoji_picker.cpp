@@ -105,8 +105,10 @@ TEST_F(PickerTest, AGridIsMadeWhenItsTabIsFirstShown) {
     EXPECT_TRUE(made->isVisible());
     EXPECT_EQ(made->size(), app.picker().nb()->widget(3)->size());
     EXPECT_EQ(made->model()->rowCount(), static_cast<int>(app.picker().emoji_db()[3].second.size()));
-    EXPECT_EQ(made->palette().color(QPalette::Base), dark_theme().input_background);
-    EXPECT_EQ(made->viewport()->palette().color(QPalette::Base), dark_theme().input_background);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled}) {
+        EXPECT_EQ(made->palette().color(group, QPalette::Base), dark_theme().input_background) << group;
+        EXPECT_EQ(made->viewport()->palette().color(group, QPalette::Base), dark_theme().input_background) << group;
+    }
 
     // Shown again, the tab keeps the grid it has.
     app.picker().nb()->setCurrentIndex(0);
