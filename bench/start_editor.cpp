@@ -34,7 +34,7 @@ bool first_page_ready(tagforge::EmojiPicker& picker) {
     for (const QPixmap& icon : picker.tab_icons()) {
         if (icon.isNull()) return false;
     }
-    auto* grid = qobject_cast<tagforge::EmojiGrid*>(picker.nb()->currentWidget());
+    tagforge::EmojiGrid* grid = picker.grid(picker.nb()->currentIndex());
     return grid != nullptr && grid->shows_all_thumbnails();
 }
 
@@ -51,13 +51,14 @@ int main(int argc, char** argv) {
     tagforge::locate_fonts();
     tagforge::bench::SliceTimingApplication app(argc, argv);
     const double app_made = since_main();
+    tagforge::load_image_plugins_aside();
     QApplication::setApplicationName(QStringLiteral("Tagforge"));
-    QApplication::setWindowIcon(tagforge::app_icon());
     QGuiApplication::setDesktopFileName(QStringLiteral("tagforge"));
 
     tagforge::LabelApp window;
     const double window_made = since_main();
     window.show();
+    tagforge::show_app_icon_after_first_frame(window);
     double exposed_at = 0;
 
     double started_mib = 0;

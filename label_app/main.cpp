@@ -50,7 +50,6 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tagforge"));
-    QApplication::setWindowIcon(tagforge::app_icon());
     // Matches the installed tagforge.desktop, so desktops group the window under its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("tagforge"));
 
@@ -61,12 +60,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    tagforge::load_image_plugins_aside();
     // The language is chosen before any widget is made; the window itself reports a stored
     // language it does not know.
     const tagforge::UiTranslation translation(
         tagforge::language_setting(tagforge::peek_settings_file(tagforge::settings_path())).code);
     tagforge::LabelApp window;
     window.show();
+    tagforge::show_app_icon_after_first_frame(window);
     if (!request.design_file.empty()) {
         // Once the event loop runs, so an error box has a shown window to sit on.
         const QString path = QString::fromStdString(request.design_file);

@@ -2,10 +2,17 @@
 
 #include "start_up.h"
 
+#include <functional>
+#include <thread>
 #include <utility>
+#include <vector>
+
+#include <QApplication>
+#include <QImageReader>
 
 #include "dialogs.h"
 #include "label_app.h"
+#include "lazy_icons.h"
 
 namespace tagforge {
 namespace {
@@ -94,12 +101,30 @@ void open_design_at_start(LabelApp& window, const QString& path) {
     window.open_design();
 }
 
+namespace {
+constexpr int APP_ICON_SIZES[] = {16, 22, 24, 32, 48, 64, 128, 256};
+}  // namespace
+
 QIcon app_icon() {
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/tagforge/icons/%1x%1/apps/tagforge.png").arg(size), QSize(size, size));
-    }
-    return icon;
+    std::vector<std::pair<QString, int>> renditions;
+    for (const int size : APP_ICON_SIZES)
+        renditions.emplace_back(QStringLiteral(":/tagforge/icons/%1x%1/apps/tagforge.png").arg(size), size);
+    return png_renditions_icon(std::move(renditions));
+}
+
+void load_image_plugins_aside() {
+    std::thread([] { QImageReader::supportedImageFormats(); }).detach();
+}
+
+void show_app_icon_after_first_frame(QWidget& window) {
+    after_first_frame(window, [&window] {
+        // Every size goes to the window system: each is read in a turn of its own first.
+        const QIcon icon = app_icon();
+        std::vector<std::function<void()>> steps;
+        for (const int size : APP_ICON_SIZES) steps.emplace_back([icon, size] { icon.pixmap(size); });
+        steps.emplace_back([icon] { QApplication::setWindowIcon(icon); });
+        run_in_turns(&window, std::move(steps));
+    });
 }
 
 }  // namespace tagforge

@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QString>
 
+class QWidget;
+
 namespace tagforge {
 
 class LabelApp;
@@ -29,7 +31,15 @@ extern const char* const START_HELP;
 // reading rules, label-size handling and "Cannot open" message box on failure.
 void open_design_at_start(LabelApp& window, const QString& path);
 
-// The application icon in all its sizes, from the renditions compiled into the program.
+// The application icon in all its sizes, from the renditions compiled into the program; each
+// is read when first drawn.
 QIcon app_icon();
+// Loads the image-format plugins on a thread of its own, once the application object is made:
+// the first picture read by file name (the style's icons, as the window is built) would
+// otherwise load them on the UI thread. The process may end with the thread still running.
+void load_image_plugins_aside();
+// Gives the application (and so `window`) its icon once the window's first frame is shown:
+// handing every size to the window system takes a few milliseconds the start need not wait for.
+void show_app_icon_after_first_frame(QWidget& window);
 
 }  // namespace tagforge

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QIcon>
+#include <QTest>
+#include <QWidget>
+
 #include "dialogs.h"
 #include "editor/editor_fixture.h"
 #include "models.h"
@@ -126,6 +131,20 @@ TEST(AppIcon, EveryRenditionIsCompiledIn) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
         EXPECT_EQ(icon.pixmap(size).size(), QSize(size, size));
     }
+}
+
+// The window system gets the icon after the window's first frame, every size of it.
+TEST(AppIcon, GivenOnceTheWindowIsUp) {
+    QApplication::setWindowIcon(QIcon());
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    show_app_icon_after_first_frame(window);
+    EXPECT_TRUE(QApplication::windowIcon().isNull()) << "not before the first frame";
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::windowIcon().isNull(), 10000);
+    EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), 8);
+    EXPECT_EQ(window.windowIcon().pixmap(48).size(), QSize(48, 48));
+    QApplication::setWindowIcon(QIcon());
 }
 
 // The shell completion offers every printer model the library knows.

@@ -13,10 +13,12 @@
 #include <QAccessible>
 #include <QBuffer>
 #include <QComboBox>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -529,6 +531,27 @@ void collect_menu_actions(const QMenu* menu, std::set<const QAction*>& found) {
     for (const QAction* action : menu->actions()) {
         found.insert(action);
         if (action->menu() != nullptr) collect_menu_actions(action->menu(), found);
+    }
+}
+
+// Without an icon theme of its own, Undo and Redo show the style's arrows from the start, in
+// every look, though the theme is not asked until the window is up.
+TEST_F(DesignToolTest, UndoAndRedoShowTheStylesArrowsWhereTheIconThemeHasNone) {
+    LabelApp& app = start();
+    for (const char* name : {"edit-undo", "edit-redo", "go-previous", "go-next"}) {
+        if (!QIcon::fromTheme(QString::fromLatin1(name)).isNull()) GTEST_SKIP() << "the icon theme has " << name;
+    }
+    const std::pair<QAction*, QStyle::StandardPixmap> cases[] = {{app.actions().undo, QStyle::SP_ArrowBack},
+                                                                 {app.actions().redo, QStyle::SP_ArrowForward}};
+    for (const auto& [action, arrow] : cases) {
+        SCOPED_TRACE(action->text().toStdString());
+        const QIcon style_arrow = app.style()->standardIcon(arrow);
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            for (const int size : {16, 24, 32, 64}) {
+                SCOPED_TRACE(size);
+                EXPECT_EQ(action->icon().pixmap(size, mode).toImage(), style_arrow.pixmap(size, mode).toImage());
+            }
+        }
     }
 }
 

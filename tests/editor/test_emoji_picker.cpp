@@ -13,6 +13,7 @@
 #include "editor_fixture.h"
 #include "emoji.h"
 #include "emoji_grid.h"
+#include "theme.h"
 
 namespace tagforge::testing {
 namespace {
@@ -29,8 +30,9 @@ protected:
         return app;
     }
 
-    static EmojiGrid* grid(LabelApp& app, int tab) { return qobject_cast<EmojiGrid*>(app.picker().nb()->widget(tab)); }
-    static int search_index(LabelApp& app) { return app.picker().nb()->indexOf(app.picker().search_tab()); }
+    // Made now if its tab was not shown yet.
+    static EmojiGrid* grid(LabelApp& app, int tab) { return app.picker().grid(tab); }
+    static int search_index(LabelApp& app) { return app.picker().nb()->indexOf(app.picker().search_tab()->parentWidget()); }
     static bool search_shown(LabelApp& app) { return app.picker().nb()->isTabVisible(search_index(app)); }
 
     static const std::vector<PickerEntry>& index_of(LabelApp& app, QWidget* grid) {
@@ -84,6 +86,35 @@ TEST_F(PickerTest, OneIconTabPerCategoryThenAHiddenSearchTab) {
     const QPixmap first = grid(app, 0)->model()->index(0, 0).data(Qt::DecorationRole).value<QPixmap>();
     ASSERT_FALSE(first.isNull());
     EXPECT_EQ(std::max(first.width(), first.height()), 26);
+}
+
+// A start makes the shown tab's grid only; another tab's grid is made as the tab is shown,
+// filling its page and coloured as the others, before it is painted.
+TEST_F(PickerTest, AGridIsMadeWhenItsTabIsFirstShown) {
+    LabelApp& app = start_shown();
+    ASSERT_EQ(app.picker().emoji_index().size(), 1u);
+    QWidget* first = app.picker().emoji_index()[0].first;
+    EXPECT_EQ(first->parentWidget(), app.picker().nb()->widget(0));
+
+    app.set_theme("dark");
+    app.picker().nb()->setCurrentIndex(3);
+    ASSERT_EQ(app.picker().emoji_index().size(), 2u);
+    auto* made = qobject_cast<EmojiGrid*>(app.picker().emoji_index()[1].first);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->parentWidget(), app.picker().nb()->widget(3));
+    EXPECT_TRUE(made->isVisible());
+    EXPECT_EQ(made->size(), app.picker().nb()->widget(3)->size());
+    EXPECT_EQ(made->model()->rowCount(), static_cast<int>(app.picker().emoji_db()[3].second.size()));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled}) {
+        EXPECT_EQ(made->palette().color(group, QPalette::Base), dark_theme().input_background) << group;
+        EXPECT_EQ(made->viewport()->palette().color(group, QPalette::Base), dark_theme().input_background) << group;
+    }
+
+    // Shown again, the tab keeps the grid it has.
+    app.picker().nb()->setCurrentIndex(0);
+    app.picker().nb()->setCurrentIndex(3);
+    EXPECT_EQ(app.picker().emoji_index().size(), 2u);
+    EXPECT_EQ(app.picker().grid(3), made);
 }
 
 TEST_F(PickerTest, TypedQueryShowsAndSelectsTheSearchTabWhateverItsCase) {

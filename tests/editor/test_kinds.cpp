@@ -19,6 +19,7 @@
 #include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -353,6 +354,29 @@ TEST_F(KindsTest, PanelShowsEachKindsControlsOnly) {
     }
     app.add_picture_file(QString::fromStdString(write_png(30, 30)));
     EXPECT_TRUE(panel.prop_text()->toPlainText().isEmpty()) << "a picture's data URI is not shown";
+}
+
+// The room kept under the panel is what the tallest kind's controls take once laid out, though
+// a kind's controls are made only when it is first shown.
+TEST_F(KindsTest, RoomKeptIsWhatTheTallestKindTakes) {
+    KindControls k;
+    const int kept = k.minimumHeight();
+    int tallest = 0;
+    std::string tallest_kind;
+    for (const ItemKind* kind : item_kinds()) {
+        SCOPED_TRACE(std::string(kind->name));
+        const Item item(std::string(kind->name), "12", 0, 0);
+        k.show_item(&item, 96);
+        k.code_note()->hide();  // its room is kept apart
+        const int height = k.layout()->sizeHint().height();
+        EXPECT_LE(height, kept);
+        if (height > tallest) {
+            tallest = height;
+            tallest_kind = kind->name;
+        }
+    }
+    EXPECT_EQ(tallest, kept) << tallest_kind;
+    EXPECT_EQ(k.minimumHeight(), kept);
 }
 
 // What the panel shows for a key, whatever its control: the value as the design file holds it.

@@ -118,6 +118,22 @@ TEST_F(UpdateNoticeTest, TheAutomaticCheckAfterStartShowsANewerRelease) {
     // Above everything else, across the whole width.
     EXPECT_EQ(app.update_bar()->mapTo(&app, QPoint(0, 0)).y(), app.centralWidget()->y());
     EXPECT_EQ(app.update_bar()->width(), app.centralWidget()->width());
+    // Its buttons, made when it first showed, show with it in their order.
+    QStringList shown;
+    for (const QPushButton* button : app.update_bar()->findChildren<QPushButton*>()) {
+        if (button->isVisible()) shown << button->text();
+    }
+    EXPECT_EQ(shown, QStringList({"Download", "Release notes", "Later", "Skip this version"}));
+}
+
+// A bar shown by any means, not only by the check's result, has its text and buttons in place.
+TEST_F(UpdateNoticeTest, ABarShownDirectlyHasItsButtons) {
+    LabelApp& app = open_window();
+    app.show();
+    app.update_bar()->show();
+    EXPECT_EQ(app.update_bar()->findChildren<QPushButton*>().size(), 4);
+    for (const QPushButton* button : app.update_bar()->findChildren<QPushButton*>()) EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(app.update_bar()->update_label()->isVisible());
 }
 
 TEST_F(UpdateNoticeTest, TheNoteOfAFailedUpdateIsShownOnceAtStart) {

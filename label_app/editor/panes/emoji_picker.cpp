@@ -2,6 +2,7 @@
 // line naming the emoji under the pointer.
 
 #include <algorithm>
+#include <utility>
 #include <unordered_set>
 
 #include <QGroupBox>
@@ -90,10 +91,16 @@ EmojiPicker::EmojiPicker(EmojiDb emoji_db, QWidget* parent)
         const auto row = std::find_if(emoji_db_.begin(), emoji_db_.end(), [&](const auto& entry) { return entry.first == label; });
         _make_emoji_tab(label, row != emoji_db_.end() ? row->second : std::vector<PickerEntry>{}, &tab_icons_[tab]);
     }
-    search_tab_ = _make_emoji_tab(SEARCH_LABEL.toStdString(), {}, nullptr);
-    nb_->setTabVisible(nb_->indexOf(search_tab_), false);
+    search_index_ = _make_emoji_tab(SEARCH_LABEL.toStdString(), {}, nullptr);
+    nb_->setTabVisible(search_index_, false);
+    // The shown tab's grid now; any other when it is shown. The page is shown before the
+    // notebook says it changed, and painted after, so a new grid is in place for its first paint.
+    grid(nb_->currentIndex());
 
-    connect(nb_, &QTabWidget::currentChanged, this, [this](int index) { _tab_changed(index); });
+    connect(nb_, &QTabWidget::currentChanged, this, [this](int index) {
+        grid(index);
+        _tab_changed(index);
+    });
     search_.set_watcher([this] { _search_changed(); });
 }
 
@@ -106,26 +113,50 @@ void EmojiPicker::show_tab_icons() {
 }
 
 void EmojiPicker::apply_colors(const ThemeColors& colors) {
+    colors_ = colors;
     for (const auto& [grid, entries] : emoji_index_) colour_text_area(grid, colors);
 }
 
-EmojiGrid* EmojiPicker::_make_emoji_tab(const std::string& label, std::vector<PickerEntry> entries, const QPixmap* icon) {
-    auto* grid = new EmojiGrid(*thumbnails_);
-    grid->setProperty(CATEGORY_PROPERTY, QString::fromStdString(label));
+int EmojiPicker::_make_emoji_tab(const std::string& label, std::vector<PickerEntry> entries, const QPixmap* icon) {
+    auto* page = new QWidget;
+    auto* fill = new QVBoxLayout(page);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->setSpacing(0);
+    page->setProperty(CATEGORY_PROPERTY, QString::fromStdString(label));
+    int index = 0;
     if (icon != nullptr) {
         // Until the icon arrives the tab is as wide as it will be, and empty.
         QPixmap blank(TAB_ICON_PX, TAB_ICON_PX);
         blank.fill(Qt::transparent);
-        const int index = nb_->addTab(grid, QIcon(icon->isNull() ? blank : *icon), QString());
+        index = nb_->addTab(page, QIcon(icon->isNull() ? blank : *icon), QString());
         nb_->setTabToolTip(index, QString::fromStdString(label));
         nb_->tabBar()->setAccessibleTabName(index, QString::fromStdString(label));  // an icon-only tab
     } else {
-        nb_->addTab(grid, QString::fromStdString(label));
+        index = nb_->addTab(page, QString::fromStdString(label));
     }
+    tabs_.push_back({page, nullptr, std::move(entries)});
+    return index;
+}
+
+EmojiGrid* EmojiPicker::grid(int tab) {
+    if (tab < 0 || static_cast<std::size_t>(tab) >= tabs_.size()) return nullptr;
+    Tab& shown = tabs_[static_cast<std::size_t>(tab)];
+    return shown.grid != nullptr ? shown.grid : make_grid(shown);
+}
+
+EmojiGrid* EmojiPicker::make_grid(Tab& tab) {
+    auto* grid = new EmojiGrid(*thumbnails_);
+    tab.grid = grid;
     connect(grid, &EmojiGrid::left_pressed, this, [this, grid](QPoint position) { _picker_click(grid, position); });
     connect(grid, &EmojiGrid::pointer_moved, this, [this, grid](QPoint position) { _picker_hover(grid, position); });
     connect(grid, &EmojiGrid::pointer_left, this, [this] { hover_name_->setText(QStringLiteral(" ")); });
-    _fill_emoji_tab(grid, std::move(entries));
+    if (colors_) colour_text_area(grid, *colors_);
+    tab.page->layout()->addWidget(grid);
+    // In place at once, not on the next turn of the event loop: a grid made for a shown page
+    // is painted with it, and one asked for by code has its size.
+    grid->show();
+    tab.page->layout()->activate();
+    _fill_emoji_tab(grid, std::exchange(tab.entries, {}));
     return grid;
 }
 
@@ -169,14 +200,14 @@ void EmojiPicker::_picker_click(EmojiGrid* grid, QPoint position) {
 
 void EmojiPicker::_search_changed() {
     const std::string query = picker_query(search_.get().toStdString());
-    const int page = nb_->indexOf(search_tab_);
+    const int page = search_index_;
     if (query.empty()) {
         nb_->setTabVisible(page, false);
         return;
     }
     std::vector<PickerEntry> hits = search_emoji(emoji_db_, query);
     const auto count = hits.size();
-    _fill_emoji_tab(search_tab_, std::move(hits));
+    _fill_emoji_tab(search_tab(), std::move(hits));
     nb_->setTabText(page, tr("%1 %2").arg(SEARCH_LABEL).arg(count));
     nb_->setTabVisible(page, true);
     nb_->setCurrentIndex(page);

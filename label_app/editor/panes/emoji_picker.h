@@ -1,7 +1,9 @@
 #pragma once
 // The emoji picker: one tab of thumbnails per category, a search tab, and a line naming the
-// emoji under the pointer. A click on a thumbnail is reported as `emoji_chosen`.
+// emoji under the pointer. A click on a thumbnail is reported as `emoji_chosen`. A tab's grid
+// is made when the tab is first shown or asked for (`grid`): a start shows one tab.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 
 #include "field.h"
 #include "picker_catalogue.h"
+#include "theme.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,7 +24,6 @@ namespace tagforge {
 
 class EmojiGrid;
 class ThumbnailCache;
-struct ThemeColors;
 
 class EmojiPicker : public QGroupBox {
     Q_OBJECT
@@ -29,7 +31,8 @@ public:
     explicit EmojiPicker(EmojiDb emoji_db, QWidget* parent = nullptr);
 
     // A new tab showing `entries`: with an icon, the icon alone is its tab; else the label.
-    EmojiGrid* _make_emoji_tab(const std::string& label, std::vector<PickerEntry> entries, const QPixmap* icon);
+    // Returns its index; its grid is made when first needed.
+    int _make_emoji_tab(const std::string& label, std::vector<PickerEntry> entries, const QPixmap* icon);
     void _fill_emoji_tab(EmojiGrid* grid, std::vector<PickerEntry> entries);
     // The entry under `position` (viewport coordinates) of the grid, or nullptr.
     const PickerEntry* _picker_entry(EmojiGrid* grid, QPoint position) const;
@@ -43,9 +46,12 @@ public:
     const EmojiDb& emoji_db() const { return emoji_db_; }
     StringField& search() { return search_; }
     QTabWidget* nb() const { return nb_; }
-    EmojiGrid* search_tab() const { return search_tab_; }
+    // The grid of tab `tab`, made now if it was not yet; nullptr for no such tab.
+    EmojiGrid* grid(int tab);
+    EmojiGrid* search_tab() { return grid(search_index_); }
     QLabel* hover_name() const { return hover_name_; }
     QLineEdit* search_entry() const { return search_entry_; }
+    // The grids made so far, each with the entries it shows.
     const std::vector<std::pair<QWidget*, std::vector<PickerEntry>>>& emoji_index() const { return emoji_index_; }
     // Null until drawn (thumbnails are made off the UI thread).
     const std::vector<QPixmap>& tab_icons() const { return tab_icons_; }
@@ -55,12 +61,21 @@ signals:
     void emoji_chosen(const std::string& emoji);
 
 private:
+    struct Tab {
+        QWidget* page = nullptr;           // what the notebook holds; the grid fills it
+        EmojiGrid* grid = nullptr;         // nullptr until made
+        std::vector<PickerEntry> entries;  // what the grid shows once made
+    };
+
     void show_tab_icons();
+    EmojiGrid* make_grid(Tab& tab);
 
     EmojiDb emoji_db_;
     StringField search_;
     QTabWidget* nb_ = nullptr;
-    EmojiGrid* search_tab_ = nullptr;
+    std::vector<Tab> tabs_;  // in tab order
+    int search_index_ = -1;
+    std::optional<ThemeColors> colors_;  // for grids made later
     QLabel* hover_name_ = nullptr;
     QLineEdit* search_entry_ = nullptr;
     std::vector<std::pair<QWidget*, std::vector<PickerEntry>>> emoji_index_;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "accessible_names.h"
 #include "errors.h"
 #include "font_chooser.h"
 #include "scoped_flag.h"
@@ -52,14 +53,6 @@ KindControls::KindControls(QWidget* parent) : QWidget(parent) {
     // The rows stand together at the top of the room kept for the tallest kind.
     grid_->setAlignment(Qt::AlignTop);
 
-    // One row per key name; kinds that share a key share its control. Bold and align have
-    // the panel's own style row.
-    for (const ItemKind* kind : item_kinds()) {
-        for (const KeySpec& spec : kind->keys) {
-            if (!spec.in_item_fields && row(spec.key) == nullptr) add_row(spec);
-        }
-    }
-
     note_ = new QLabel(this);
     note_->hide();
     note_->setWordWrap(true);
@@ -71,15 +64,63 @@ KindControls::KindControls(QWidget* parent) : QWidget(parent) {
     // The room the tallest kind needs is kept for every kind and for none, so the panel (and
     // the canvas above it) stays in its place whichever item is selected.
     int tallest = 0;
-    for (const ItemKind* kind : item_kinds()) {
-        lay_out(kind);
-        tallest = std::max(tallest, grid_->sizeHint().height());
-    }
-    lay_out(nullptr);
+    for (const ItemKind* kind : item_kinds()) tallest = std::max(tallest, height_of(*kind));
     setMinimumHeight(tallest);
 }
 
-void KindControls::add_row(const KeySpec& spec) {
+namespace {
+
+// The first declaration of a key kept in an item's options: one row per key name, and kinds
+// that share a key share its control. Bold and align have the panel's own style row.
+const KeySpec* first_declaration(std::string_view key) {
+    for (const ItemKind* kind : item_kinds()) {
+        for (const KeySpec& spec : kind->keys) {
+            if (!spec.in_item_fields && spec.key == key) return &spec;
+        }
+    }
+    return nullptr;
+}
+
+// The height a layout gives `widget` when it is shown (hidden, a layout item counts for none).
+int laid_out_height(const QWidget& widget) {
+    return widget.sizeHint().expandedTo(widget.minimumSizeHint()).boundedTo(widget.maximumSize()).expandedTo(widget.minimumSize()).height();
+}
+
+}  // namespace
+
+const KindControls::Row* KindControls::made_row(std::string_view key) {
+    if (const Row* made = row(key)) return made;
+    const KeySpec* spec = first_declaration(key);
+    return spec != nullptr ? &add_row(*spec) : nullptr;
+}
+
+int KindControls::line_height(const KeySpec& spec) {
+    auto same_sort = std::find_if(rows_.begin(), rows_.end(), [&spec](const Row& r) { return r.sort == spec.control; });
+    const Row& r = same_sort != rows_.end() ? *same_sort : *made_row(spec.key);
+    return std::max(laid_out_height(*r.control), r.caption != nullptr ? laid_out_height(*r.caption) : 0);
+}
+
+int KindControls::height_of(const ItemKind& kind) {
+    // As lay_out places them: three to a line, the note (hidden until shown) not counted.
+    std::vector<int> lines;
+    int slot = 0;
+    for (const KeySpec& spec : kind.keys) {
+        // The control shown is the key's row, of the sort its first declaration gives.
+        const KeySpec* shared = first_declaration(spec.key);
+        if (shared == nullptr) continue;
+        const auto line = static_cast<std::size_t>(slot / KEYS_PER_LINE);
+        if (lines.size() <= line) lines.push_back(0);
+        lines[line] = std::max(lines[line], line_height(*shared));
+        ++slot;
+    }
+    const QMargins margins = grid_->contentsMargins();
+    int height = margins.top() + margins.bottom();
+    for (const int line : lines) height += line;
+    if (!lines.empty()) height += grid_->verticalSpacing() * static_cast<int>(lines.size() - 1);
+    return height;
+}
+
+KindControls::Row& KindControls::add_row(const KeySpec& spec) {
     const std::string key(spec.key);
     Row row{key, spec.control, nullptr, nullptr, nullptr, nullptr};
     const QString merge = QStringLiteral("option ") + QString::fromStdString(key);
@@ -161,6 +202,8 @@ void KindControls::add_row(const KeySpec& spec) {
     row.control->setParent(this);
     row.control->hide();
     rows_.push_back(row);
+    naming_due_ = true;
+    return rows_.back();
 }
 
 const KindControls::Row* KindControls::row(std::string_view key) const {
@@ -168,29 +211,33 @@ const KindControls::Row* KindControls::row(std::string_view key) const {
     return found == rows_.end() ? nullptr : &*found;
 }
 
-QWidget* KindControls::control(std::string_view key) const {
-    const Row* found = row(key);
+QWidget* KindControls::control(std::string_view key) {
+    const Row* found = made_row(key);
     return found != nullptr ? found->editor : nullptr;
 }
 
-QLabel* KindControls::caption(std::string_view key) const {
-    const Row* found = row(key);
+QLabel* KindControls::caption(std::string_view key) {
+    const Row* found = made_row(key);
     return found != nullptr ? found->caption : nullptr;
 }
 
-QComboBox* KindControls::ecc_combo() const { return qobject_cast<QComboBox*>(control("ecc")); }
-QComboBox* KindControls::symbology_combo() const { return qobject_cast<QComboBox*>(control("symbology")); }
-SpinBox* KindControls::module_spin() const { return qobject_cast<SpinBox*>(control("module")); }
-QCheckBox* KindControls::show_text_check() const { return qobject_cast<QCheckBox*>(control("show_text")); }
-QComboBox* KindControls::dither_combo() const { return qobject_cast<QComboBox*>(control("dither")); }
-QSlider* KindControls::threshold_slider() const { return qobject_cast<QSlider*>(control("threshold")); }
-QCheckBox* KindControls::invert_check() const { return qobject_cast<QCheckBox*>(control("invert")); }
-SpinBox* KindControls::width_spin() const { return qobject_cast<SpinBox*>(control("width")); }
-SpinBox* KindControls::stroke_spin() const { return qobject_cast<SpinBox*>(control("stroke")); }
-QCheckBox* KindControls::fill_check() const { return qobject_cast<QCheckBox*>(control("fill")); }
-SpinBox* KindControls::radius_spin() const { return qobject_cast<SpinBox*>(control("radius")); }
+QComboBox* KindControls::ecc_combo() { return qobject_cast<QComboBox*>(control("ecc")); }
+QComboBox* KindControls::symbology_combo() { return qobject_cast<QComboBox*>(control("symbology")); }
+SpinBox* KindControls::module_spin() { return qobject_cast<SpinBox*>(control("module")); }
+QCheckBox* KindControls::show_text_check() { return qobject_cast<QCheckBox*>(control("show_text")); }
+QComboBox* KindControls::dither_combo() { return qobject_cast<QComboBox*>(control("dither")); }
+QSlider* KindControls::threshold_slider() { return qobject_cast<QSlider*>(control("threshold")); }
+QCheckBox* KindControls::invert_check() { return qobject_cast<QCheckBox*>(control("invert")); }
+SpinBox* KindControls::width_spin() { return qobject_cast<SpinBox*>(control("width")); }
+SpinBox* KindControls::stroke_spin() { return qobject_cast<SpinBox*>(control("stroke")); }
+QCheckBox* KindControls::fill_check() { return qobject_cast<QCheckBox*>(control("fill")); }
+SpinBox* KindControls::radius_spin() { return qobject_cast<SpinBox*>(control("radius")); }
 
 void KindControls::lay_out(const ItemKind* kind) {
+    // The kind's rows not made yet are made now, and named for screen readers once placed.
+    if (kind != nullptr) {
+        for (const KeySpec& spec : kind->keys) made_row(spec.key);
+    }
     for (const Row& r : rows_) {
         if (r.caption != nullptr) {
             grid_->removeWidget(r.caption);
@@ -227,6 +274,8 @@ void KindControls::lay_out(const ItemKind* kind) {
     }
     if (kind->note != nullptr) grid_->addWidget(note_, (slot + KEYS_PER_LINE - 1) / KEYS_PER_LINE, 0, 1, 2 * KEYS_PER_LINE);
     laid_out_rows_ = slot;
+    if (naming_due_) name_unnamed_controls(*this);
+    naming_due_ = false;
 }
 
 void KindControls::show_value(const Row& r, const KeySpec& spec, const Item& item) {

@@ -6,6 +6,7 @@
 // gives (a code's module size and what may keep it from scanning). The controls never change
 // an item themselves: an edit is handed to the editor callback with the undo step the key
 // declares, and the panel turns it into a document command.
+// A key's control is made when a kind that has it is first shown or the control is asked for.
 
 #include <functional>
 #include <string>
@@ -47,25 +48,25 @@ public:
     void show_item(const Item* item, int tape_width_px);
 
     // The control that edits the key of that name (a SpinBox, QCheckBox, QComboBox,
-    // QDoubleSpinBox, FontChooser or, for a slider, the QSlider), or nullptr for a key no
-    // such kind has.
-    QWidget* control(std::string_view key) const;
+    // QDoubleSpinBox, FontChooser or, for a slider, the QSlider), made now if it was not yet,
+    // or nullptr for a key no such kind has.
+    QWidget* control(std::string_view key);
     // The caption beside a key's control, or nullptr for a check box, which has its own text.
-    QLabel* caption(std::string_view key) const;
+    QLabel* caption(std::string_view key);
     QLabel* code_note() const { return note_; }
 
     // The controls of the keys the window's tests reach by name.
-    QComboBox* ecc_combo() const;
-    QComboBox* symbology_combo() const;
-    SpinBox* module_spin() const;
-    QCheckBox* show_text_check() const;
-    QComboBox* dither_combo() const;
-    QSlider* threshold_slider() const;
-    QCheckBox* invert_check() const;
-    SpinBox* width_spin() const;
-    SpinBox* stroke_spin() const;
-    QCheckBox* fill_check() const;
-    SpinBox* radius_spin() const;
+    QComboBox* ecc_combo();
+    QComboBox* symbology_combo();
+    SpinBox* module_spin();
+    QCheckBox* show_text_check();
+    QComboBox* dither_combo();
+    QSlider* threshold_slider();
+    QCheckBox* invert_check();
+    SpinBox* width_spin();
+    SpinBox* stroke_spin();
+    QCheckBox* fill_check();
+    SpinBox* radius_spin();
 
 private:
     struct Row {
@@ -77,8 +78,16 @@ private:
         QLabel* value_text;  // a slider's number; nullptr otherwise
     };
 
-    void add_row(const KeySpec& spec);
+    Row& add_row(const KeySpec& spec);
     const Row* row(std::string_view key) const;
+    // The row of `key`, made now from the first kind that declares it; nullptr for a key no
+    // kind keeps in its options.
+    const Row* made_row(std::string_view key);
+    // The height of the rows of `kind` laid out, as the grid would take it.
+    int height_of(const ItemKind& kind);
+    // The height a line of the grid takes for the row of `spec`: measured on any row of the
+    // same sort, made for it if there is none yet.
+    int line_height(const KeySpec& spec);
     // Lays out the rows of `kind`'s keys and sets their ranges and choices from it.
     void lay_out(const ItemKind* kind);
     // Writes the item's value of one key into its row.
@@ -95,6 +104,7 @@ private:
     QLabel* note_ = nullptr;
     QGridLayout* grid_ = nullptr;
     int laid_out_rows_ = 0;  // of the shown kind
+    bool naming_due_ = false;  // rows were made since controls were last named
 };
 
 }  // namespace tagforge

@@ -11,6 +11,30 @@ namespace tagforge {
 UpdateBar::UpdateBar(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("update_bar"));
     setAutoFillBackground(true);
+}
+
+QLabel* UpdateBar::update_label() {
+    build();
+    return update_label_;
+}
+
+QPushButton* UpdateBar::update_btn() {
+    build();
+    return update_btn_;
+}
+
+QPushButton* UpdateBar::update_notes_btn() {
+    build();
+    return update_notes_btn_;
+}
+
+void UpdateBar::setVisible(bool visible) {
+    if (visible) build();
+    QFrame::setVisible(visible);
+}
+
+void UpdateBar::build() {
+    if (update_label_ != nullptr) return;
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 6, 12, 6);
     row->setSpacing(0);

@@ -18,9 +18,12 @@ public:
 
     void apply_colors(const ThemeColors& colors);
 
-    QLabel* update_label() const { return update_label_; }
-    QPushButton* update_btn() const { return update_btn_; }
-    QPushButton* update_notes_btn() const { return update_notes_btn_; }
+    // Its label and buttons are made when it is first shown or one of them is asked for: most
+    // starts never show it.
+    QLabel* update_label();
+    QPushButton* update_btn();
+    QPushButton* update_notes_btn();
+    void setVisible(bool visible) override;
 
 signals:
     void update_clicked();
@@ -29,6 +32,8 @@ signals:
     void skip_clicked();
 
 private:
+    void build();
+
     QLabel* update_label_ = nullptr;
     QPushButton* update_btn_ = nullptr;
     QPushButton* update_notes_btn_ = nullptr;

@@ -2,10 +2,14 @@
 
 #include "editor_actions.h"
 
+#include <functional>
+#include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <QAction>
+#include <QFile>
 #include <QPushButton>
 #include <QStyle>
 
@@ -13,8 +17,24 @@
 #include "declared_text.h"
 #include "item_kinds.h"
 #include "label_app.h"
+#include "lazy_icons.h"
 
 namespace tagforge {
+namespace {
+
+// The arrow the style draws where no icon theme has one ("left" or "right"), from the
+// renditions Qt carries; a null icon where this Qt has none.
+QIcon builtin_arrow_icon(const char* direction) {
+    std::vector<std::pair<QString, int>> renditions;
+    for (const int side : {16, 32, 128}) {
+        const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(QLatin1String(direction)).arg(side);
+        if (!QFile::exists(file)) return {};
+        renditions.emplace_back(file, side);
+    }
+    return png_renditions_icon(std::move(renditions));
+}
+
+}  // namespace
 
 QString tooltip_for(const QString& text, const QAction* action) {
     const QKeySequence key = action->shortcut();
@@ -169,8 +189,37 @@ void LabelApp::_make_actions() {
     a.read_status->setToolTip(tr("Read the printer's status"));
     a.data->setToolTip(tr("Fill fields from a CSV file or a running number, one label per row"));
 
-    a.undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
-    a.redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
+    // The style's arrows first, read only when drawn; the icon theme's own icons, where it has
+    // them, once the first frame is up: the theme's first look-up (reading its index) takes
+    // longer than a start should wait. Looked up as the style would, one name per turn of the
+    // event loop; not at all when the desktop names no theme and only the fallback theme, which
+    // holds the icons of applications, is there.
+    const QIcon undo_arrow = builtin_arrow_icon(isRightToLeft() ? "right" : "left");
+    const QIcon redo_arrow = builtin_arrow_icon(isRightToLeft() ? "left" : "right");
+    const bool desktop_theme = !QIcon::themeName().isEmpty() && QIcon::themeName() != QIcon::fallbackThemeName();
+    if (undo_arrow.isNull() || redo_arrow.isNull()) {
+        a.undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
+        a.redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
+    } else {
+        a.undo->setIcon(undo_arrow);
+        a.redo->setIcon(redo_arrow);
+    }
+    if (desktop_theme && !undo_arrow.isNull() && !redo_arrow.isNull()) {
+        const auto look_up = [](QAction* action, std::shared_ptr<bool> found, const char* name) {
+            return [action, found, name] {
+                if (*found) return;
+                const QIcon themed = QIcon::fromTheme(QString::fromLatin1(name));
+                if (themed.isNull() || themed.availableSizes().isEmpty()) return;
+                action->setIcon(themed);
+                *found = true;
+            };
+        };
+        const auto undo_found = std::make_shared<bool>(false), redo_found = std::make_shared<bool>(false);
+        std::vector<std::function<void()>> steps{
+            look_up(a.undo, undo_found, "edit-undo"), look_up(a.undo, undo_found, isRightToLeft() ? "go-next" : "go-previous"),
+            look_up(a.redo, redo_found, "edit-redo"), look_up(a.redo, redo_found, isRightToLeft() ? "go-previous" : "go-next")};
+        after_first_frame(*this, [this, steps = std::move(steps)]() mutable { run_in_turns(this, std::move(steps)); });
+    }
     // Undo and Redo name the step they would take, and are off when there is none.
     QUndoStack& history = document_.undo_stack();
     const auto follow_history = [this, &history] {
