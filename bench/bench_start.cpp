@@ -100,10 +100,12 @@ fs::path new_home() {
 }
 
 void compare(const char* title, int runs, bool fresh) {
-    std::vector<double> minimal, editor, minimal_cpu, editor_cpu;
+    std::vector<double> minimal, editor, minimal_cpu, editor_cpu, sized, sized_cpu;
     std::string phases;
     const fs::path kept = new_home();
-    if (!fresh) launch(TAGFORGE_START_EDITOR, kept, {"--settle"});  // leaves the editor's caches behind
+    // Leaves the editor's caches behind, and tells the size its window opens at.
+    std::string size;
+    if (!fresh) size = line_starting(launch(TAGFORGE_START_EDITOR, kept, {"--settle"}), "size");
     for (int run = 0; run < runs; ++run) {
         const fs::path home = fresh ? new_home() : kept;
         // Alternating which goes first spreads any drift of the machine over both.
@@ -118,6 +120,11 @@ void compare(const char* title, int runs, bool fresh) {
         editor_cpu.push_back(run_editor.cpu_ms);
         phases = line_starting(run_editor, "phases");
         if (run % 2 == 1) run_minimal();
+        if (!size.empty()) {
+            const Launch run_sized = launch(TAGFORGE_START_MINIMAL, home, {"--size", size});
+            sized.push_back(run_sized.ms);
+            sized_cpu.push_back(run_sized.cpu_ms);
+        }
         if (fresh) fs::remove_all(home);
     }
     fs::remove_all(kept);
@@ -130,6 +137,12 @@ void compare(const char* title, int runs, bool fresh) {
     // CPU time is what the program itself spends, whatever else the machine is doing.
     const double mc = median(minimal_cpu), ec = median(editor_cpu);
     std::printf("%-10s minimal %6.0f ms   editor %6.0f ms   ratio %.2f   (CPU time, all threads, medians)\n", "", mc, ec, ec / mc);
+    if (sized.empty()) return;
+    // What a window as large as the editor's costs by its size alone: its backing store's
+    // first touch and its first hand-over to the X server.
+    const double s = median(sized), sc = median(sized_cpu);
+    std::printf("%-10s minimal at the editor's size %s: %.0f ms (editor ratio %.2f), CPU %.0f ms (ratio %.2f)\n", "",
+                size.c_str(), s, e / s, sc, ec / sc);
 }
 
 }  // namespace

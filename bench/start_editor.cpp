@@ -4,7 +4,7 @@
 //
 //   start_editor [--stalls MS | --settle]
 //
-// Prints "shown {resident MiB}" at that moment. With --stalls it then keeps the event loop
+// Prints "size {W}x{H}" (the window's) and "shown {resident MiB}" at that moment. With --stalls it then keeps the event loop
 // running until MS milliseconds after launch, prints the longest slice of UI-thread work in
 // that time ("stall …", see start_probe.h), previews 100 rows of a running number and prints
 // "memory {after start} {after MS} {after the preview}" in MiB. With --settle it exits once
@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
         // constructed, exposed, and ready as counted here.
         std::printf("phases %.0f %.0f %.0f %.0f\n", app_made, window_made, exposed_at, since_main());
         started_mib = tagforge::bench::resident_mib();
+        // The window's size, for the minimal program shown as large (bench_start).
+        std::printf("size %dx%d\n", window.width(), window.height());
         tagforge::bench::report_shown();
         if (settle) {
             while (!window.picker().thumbnails().finished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

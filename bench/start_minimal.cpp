@@ -1,11 +1,15 @@
 // The yardstick for the editor's start: a minimal Qt Widgets program, one window holding one
 // label, started and timed exactly as bench_start times the editor.
 //
-//   start_minimal [--stalls MS]
+//   start_minimal [--stalls MS | --size WxH]
+//
+// With --size its window opens that large (the editor's size), which shows what a window's
+// first exposure and paint cost by its size alone.
 //
 // Prints "shown {resident MiB}" once the window is exposed and painted; with --stalls, keeps
 // the event loop running until MS milliseconds after launch and prints its longest slice.
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,6 +25,11 @@ int main(int argc, char** argv) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel(QStringLiteral("Hello")));
+    if (argc == 3 && std::strcmp(argv[1], "--size") == 0) {
+        int width = 0;
+        int height = 0;
+        if (std::sscanf(argv[2], "%dx%d", &width, &height) == 2 && width > 0 && height > 0) window.resize(width, height);
+    }
     window.show();
 
     QTimer poll;
