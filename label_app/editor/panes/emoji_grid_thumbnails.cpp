@@ -9,6 +9,9 @@
 
 #include <QMetaObject>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -27,6 +30,8 @@ namespace {
 // microseconds (a copy, or a conversion of 26 x 26 pixels), so a turn stays well under a
 // millisecond.
 constexpr std::size_t PER_TURN = 64;
+// How much the drawing thread stands back for the UI thread (a nice value; 19 is the least).
+constexpr int BACKGROUND_NICENESS = 10;
 // Requests from painting beyond this many are dropped; the worker gets to them in order.
 constexpr std::size_t MAX_URGENT = 1024;
 
@@ -196,6 +201,9 @@ ThumbnailCache::ThumbnailCache(std::vector<ThumbnailRequest> wanted, std::string
     : QObject(parent), shared_(std::make_shared<Shared>()) {
     shared_->receiver = this;
     shared_->worker = std::thread([shared = shared_, wanted = std::move(wanted), cache_file = std::move(cache_file)]() mutable {
+        // Drawing runs in the background of a start: the UI thread and the display server
+        // come first on a busy machine (on Linux a thread has its own nice value).
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), BACKGROUND_NICENESS);
         shared->work(std::move(wanted), std::move(cache_file));
 #ifdef __GLIBC__
         // What the worker held for a while (the file's bytes, drawn tiles, its fonts) goes
