@@ -39,6 +39,7 @@
 #include "shape_items.h"
 #include "text_kinds.h"
 #include "spin_box.h"
+#include "theme.h"
 
 namespace tagforge::testing {
 namespace {
@@ -305,9 +306,14 @@ TEST_F(KindsTest, CodeNoteShowsTheModuleAndWarns) {
                                   c.angle);
         for (const auto& [key, value] : c.options.items()) item.options[key] = value;
         app.document().add_items({item}, QStringLiteral("Add"));
-        const QLabel* note = controls(app).code_note();
+        QLabel* note = controls(app).code_note();
         EXPECT_FALSE(note->isHidden());
         EXPECT_EQ(note->text().toStdString(), c.note);
+        // A warning stands out in the theme's danger colour; a plain measure is window text.
+        const bool warns = std::string(c.note).find(" \u2014 ") != std::string::npos;
+        note->ensurePolished();
+        EXPECT_EQ(note->palette().color(QPalette::WindowText),
+                  warns ? tone_color(light_theme(), Tone::Danger) : app.palette().color(QPalette::WindowText));
     }
     // The note follows the item: a bigger module, then a wider tape.
     app.add_code("barcode");

@@ -15,6 +15,7 @@
 #include "font_chooser.h"
 #include "scoped_flag.h"
 #include "spin_box.h"
+#include "theme.h"
 
 namespace tagforge {
 
@@ -330,7 +331,7 @@ void KindControls::show_item(const Item* item, int tape_width_px) {
     if (kind->note != nullptr) {
         const KindNote note = kind->note(*item, tape_width_px);
         note_->setText(QString::fromStdString(note.text));
-        note_->setStyleSheet(note.alarming ? QStringLiteral("color: #c62828;") : QString());
+        set_text_tone(note_, note.alarming ? std::optional<Tone>(Tone::Danger) : std::nullopt);
         noted = !note.text.empty();
     }
     // A note with nothing to say takes no room.

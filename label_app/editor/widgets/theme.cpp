@@ -184,8 +184,14 @@ void set_button_roomy(QAbstractButton* button) {
     restyle(button);
 }
 
-void set_text_tone(QLabel* label, Tone tone) {
-    label->setProperty(TONE_PROPERTY, QLatin1String(tone_name(tone)));
+void set_text_tone(QLabel* label, std::optional<Tone> tone) {
+    if (tone) {
+        label->setProperty(TONE_PROPERTY, QLatin1String(tone_name(*tone)));
+    } else if (tone_of(label)) {
+        label->setProperty(TONE_PROPERTY, QVariant());
+        // The tone's colour was set in the label's palette; its own palette goes with it.
+        label->setPalette(QPalette());
+    }
     restyle(label);
 }
 

@@ -55,8 +55,8 @@ bool is_roomy(const QWidget* widget);
 void set_button_look(QAbstractButton* button, ButtonLook look, Tone tone = Tone::Primary);
 // Gives a button 4 px more room above and below its text.
 void set_button_roomy(QAbstractButton* button);
-// Draws a label's text in a theme colour.
-void set_text_tone(QLabel* label, Tone tone);
+// Draws a label's text in a theme colour; no tone gives it back the window's text colour.
+void set_text_tone(QLabel* label, std::optional<Tone> tone);
 // A minimum width of `chars` average characters of the widget's font, plus `extra` pixels.
 void set_width_chars(QWidget* widget, int chars, int extra = 0);
 // Input colours for a text area: background, text and insertion cursor, selection.
