@@ -154,8 +154,11 @@ void http_get(const HttpGet& request) {
     if (transfer.failure) std::rethrow_exception(transfer.failure);
     if (result != CURLE_OK) {
         Message reason = Message::plain(error_text[0] != '\0' ? error_text : api.easy_strerror(result));
+        // curl rounds the time a transfer has taken up to whole milliseconds, so its deadline
+        // may end one a fraction of a millisecond before this clock has reached it.
+        constexpr auto curl_rounding = std::chrono::milliseconds(2);
         if (result == CURLE_OPERATION_TIMEDOUT && request.deadline_ms > 0 &&
-            std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(request.deadline_ms))
+            std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(request.deadline_ms) - curl_rounding)
             reason = Message(QT_TRANSLATE_NOOP("tagforge::Error", "it did not finish within %1"),
                              duration_text(request.deadline_ms));
         throw IOError(
