@@ -33,10 +33,10 @@ public:
         app_.show();
         QApplication::processEvents();
         app_.render_canvas();
-        // The picker draws its thumbnails in idle moments: done before timing starts, so
-        // that only the canvas's own work is measured.
-        const auto* thumbnails = app_.picker().findChild<tagforge::ThumbnailCache*>();
-        while (thumbnails != nullptr && thumbnails->idle_work_pending()) QApplication::processEvents();
+        // The picker's thumbnails arrive from their worker: all in place before timing
+        // starts, so that only the canvas's own work is measured.
+        const tagforge::ThumbnailCache& thumbnails = app_.picker().thumbnails();
+        while (!thumbnails.finished()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     LabelApp& operator*() { return app_; }
     LabelApp* operator->() { return &app_; }
