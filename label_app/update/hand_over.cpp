@@ -226,8 +226,10 @@ std::string stage_beside_executable(const std::string& new_file, const std::stri
             Message(QT_TRANSLATE_NOOP("tagforge::Error", "The verified update %1 is not a regular file"), new_file));
 
     const std::filesystem::path exe_path(exe);
-    std::string staged =
-        (exe_path.parent_path() / ("." + exe_path.filename().string() + ".new-XXXXXX")).string();
+    std::string staged_name = ".";
+    staged_name += exe_path.filename().string();
+    staged_name += ".new-XXXXXX";
+    std::string staged = (exe_path.parent_path() / staged_name).string();
     const int staged_fd = ::mkostemp(staged.data(), O_CLOEXEC);
     if (staged_fd < 0)
         throw IOError(Message(QT_TRANSLATE_NOOP("tagforge::Error", "Could not create a file beside %1: %2"), exe,

@@ -158,9 +158,11 @@ SaveChoice ScriptedDialogs::ask_save_changes(QWidget*, const QString& title, con
 std::optional<QString> ScriptedDialogs::pick_template(QWidget*) {
     ++galleries_shown;
     if (template_picks.empty()) return QString();
-    std::optional<QString> answer = template_picks.front();
+    const bool picked = template_picks.front().has_value();
+    const QString name = picked ? *template_picks.front() : QString();
     template_picks.pop_front();
-    return answer;
+    if (!picked) return std::nullopt;
+    return name;
 }
 
 Dialogs& dialogs() {
