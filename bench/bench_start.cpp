@@ -101,7 +101,7 @@ fs::path new_home() {
 
 void compare(const char* title, int runs, bool fresh) {
     std::vector<double> minimal, editor, minimal_cpu, editor_cpu, sized, sized_cpu;
-    std::string phases;
+    std::string phases, minimal_phases;
     const fs::path kept = new_home();
     // Leaves the editor's caches behind, and tells the size its window opens at.
     std::string size;
@@ -111,6 +111,7 @@ void compare(const char* title, int runs, bool fresh) {
         // Alternating which goes first spreads any drift of the machine over both.
         const auto run_minimal = [&] {
             const Launch run = launch(TAGFORGE_START_MINIMAL, home);
+            minimal_phases = line_starting(run, "phases");
             minimal.push_back(run.ms);
             minimal_cpu.push_back(run.cpu_ms);
         };
@@ -129,8 +130,10 @@ void compare(const char* title, int runs, bool fresh) {
     }
     fs::remove_all(kept);
     const double m = median(minimal), e = median(editor);
-    if (fresh) std::printf("phases of the last editor launch (ms after main: app object, window built, exposed, ready): %s\n",
-                           phases.c_str());
+    if (fresh) {
+        std::printf("phases of the last launches (ms after main: app object, window built, exposed, ready): editor %s, minimal %s\n",
+                    phases.c_str(), minimal_phases.c_str());
+    }
     std::printf("%-10s minimal %6.0f ms   editor %6.0f ms   ratio %.2f   (medians of %d; editor min %.0f max %.0f)\n", title,
                 m, e, e / m, runs, *std::min_element(editor.begin(), editor.end()),
                 *std::max_element(editor.begin(), editor.end()));

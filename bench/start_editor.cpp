@@ -22,6 +22,7 @@
 #include "canvas_view.h"
 #include "emoji_grid.h"
 #include "emoji_picker.h"
+#include "font_families.h"
 #include "fonts.h"
 #include "label_app.h"
 #include "start_probe.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - entered).count();
     };
     tagforge::locate_fonts();
+    tagforge::load_fontconfig_aside();
     tagforge::bench::SliceTimingApplication app(argc, argv);
     const double app_made = since_main();
     tagforge::load_image_plugins_aside();

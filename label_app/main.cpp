@@ -11,6 +11,7 @@
 
 #include "build_settings.h"
 #include "errors.h"
+#include "font_families.h"
 #include "fonts.h"
 #include "label_app.h"
 #include "packaged_resources.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
         // The packaged build unpacks the fonts it carries and reads them from there.
         if (const auto base = tagforge::prepare_packaged_resources()) tagforge::set_resource_base_dir(*base);
         tagforge::locate_fonts();
+        tagforge::load_fontconfig_aside();
     } catch (const tagforge::Error& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

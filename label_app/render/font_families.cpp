@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <future>
 #include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <tuple>
 
 namespace tagforge {
@@ -64,7 +66,25 @@ std::optional<FontFile> match_face(std::string_view family, bool bold, bool ital
     return file;
 }
 
+// The loading started by load_fontconfig_aside(), if any; never released, as a thread may
+// still be loading while the process exits.
+std::shared_future<void>*& aside_loading() {
+    static std::shared_future<void>* loading = nullptr;
+    return loading;
+}
+
 }  // namespace
+
+void load_fontconfig_aside() {
+    if (aside_loading() != nullptr) return;
+    std::packaged_task<void()> load([] { FcInit(); });
+    aside_loading() = new std::shared_future<void>(load.get_future().share());
+    std::thread(std::move(load)).detach();
+}
+
+void await_fontconfig() {
+    if (aside_loading() != nullptr) aside_loading()->wait();
+}
 
 std::vector<std::string> installed_font_families() {
     const std::lock_guard lock(lookup_lock());

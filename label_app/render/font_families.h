@@ -22,6 +22,13 @@ struct FontFile {
     bool operator==(const FontFile&) const = default;
 };
 
+// Loads fontconfig's configuration and font list on a thread of its own. At start the UI
+// thread has other work before its first font lookup, and the other core is mostly idle
+// then; await_fontconfig() waits for what is left of the loading, or returns at once when it
+// was never started or is done. The process may end with the thread still running.
+void load_fontconfig_aside();
+void await_fontconfig();
+
 // Every scalable, non-colour family installed, sorted without regard to case, each name once.
 std::vector<std::string> installed_font_families();
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "font_face.h"
+#include "font_families.h"
 #include "fonts.h"
 #include "model.h"
 #include "text_block.h"
@@ -294,6 +295,18 @@ TEST_F(TextStyleTest, InstalledFamiliesAreUsedAndMissingOnesFallBack) {
     ASSERT_EQ(result.warnings.size(), 1u);
     EXPECT_EQ(result.warnings[0], "Item 2: font \"No Such Family 12345\" is not installed; drawn in DejaVu Sans");
     EXPECT_EQ(Design::from_dict(design.to_dict()).items[1].option("font"), "No Such Family 12345");
+}
+
+// The start loads fontconfig on a thread of its own while other threads may already look
+// fonts up: both see the same fonts, and a second start of the loading is a no-op.
+TEST_F(TextStyleTest, FontLookupsDuringTheLoadingAsideAnswerAsAfterIt) {
+    load_fontconfig_aside();
+    const std::vector<std::string> during = installed_font_families();
+    load_fontconfig_aside();
+    await_fontconfig();
+    await_fontconfig();
+    EXPECT_EQ(installed_font_families(), during);
+    EXPECT_NE(std::find(during.begin(), during.end(), "DejaVu Sans"), during.end());
 }
 
 TEST_F(TextStyleTest, LineSpacingScalesTheBlockHeight) {

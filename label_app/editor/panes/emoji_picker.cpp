@@ -132,7 +132,9 @@ int EmojiPicker::_make_emoji_tab(const std::string& label, std::vector<PickerEnt
         nb_->setTabToolTip(index, QString::fromStdString(label));
         nb_->tabBar()->setAccessibleTabName(index, QString::fromStdString(label));  // an icon-only tab
     } else {
-        index = nb_->addTab(page, QString::fromStdString(label));
+        // The search tab is named with its count when a search shows it; a name given now
+        // would be measured at once, and its emoji loads Qt's colour emoji font for the start.
+        index = nb_->addTab(page, QString());
     }
     tabs_.push_back({page, nullptr, std::move(entries)});
     return index;

@@ -46,6 +46,7 @@
 #include "status_lines.h"
 #include "update_bar.h"
 #include "build_settings.h"
+#include "font_families.h"
 #include "fonts.h"
 #include "editor_actions.h"
 #include "errors.h"
@@ -102,11 +103,15 @@ Design initial_design(const StoredDesign& stored, const ordered_json& settings) 
 }
 
 // Registers the shipped text fonts with Qt once, so the interface font is the same
-// everywhere the program runs.
+// everywhere the program runs. Where the system already has the family in both weights its
+// own copy serves: registering reads the whole font file again, a cost every start would pay.
 void register_ui_fonts() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    await_fontconfig();
+    const QString family = QStringLiteral("DejaVu Sans");
+    if (QFontDatabase::hasFamily(family) && QFontDatabase::styles(family).contains(QStringLiteral("Bold"))) return;
     for (const auto& [style, path] : TEXT_FONTS) QFontDatabase::addApplicationFont(QString::fromStdString(path));
 }
 
@@ -197,8 +202,12 @@ LabelApp::LabelApp(LoadedSettings loaded)
     resize(opening);
     _apply_preset();
     QTimer::singleShot(1500, this, [this] { check_updates(false); });
-    if (design().items.empty()) add_text("Hello \xF0\x9F\x91\x8B");
-    _select(design().items.size() - 1);
+    // Adding selects what it adds; a stored design has its topmost item selected.
+    if (design().items.empty()) {
+        add_text("Hello \xF0\x9F\x91\x8B");
+    } else {
+        _select(design().items.size() - 1);
+    }
     // Undo history starts with the window as it opens, with the stored design's unsaved
     // changes still marked.
     document_.forget_history();
