@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <tuple>
 
@@ -78,8 +79,13 @@ std::shared_future<void>*& aside_loading() {
 void load_fontconfig_aside() {
     if (aside_loading() != nullptr) return;
     std::packaged_task<void()> load([] { FcInit(); });
-    aside_loading() = new std::shared_future<void>(load.get_future().share());
-    std::thread(std::move(load)).detach();
+    std::shared_future<void> loading = load.get_future().share();
+    try {
+        std::thread(std::move(load)).detach();
+    } catch (const std::system_error&) {
+        return;  // no thread to spare: fontconfig loads on its first use instead
+    }
+    aside_loading() = new std::shared_future<void>(std::move(loading));
 }
 
 void await_fontconfig() {

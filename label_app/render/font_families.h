@@ -25,7 +25,8 @@ struct FontFile {
 // Loads fontconfig's configuration and font list on a thread of its own. At start the UI
 // thread has other work before its first font lookup, and the other core is mostly idle
 // then; await_fontconfig() waits for what is left of the loading, or returns at once when it
-// was never started or is done. The process may end with the thread still running.
+// was never started or is done. Both are called from the thread that starts the program; the
+// process may end with the loading thread still running.
 void load_fontconfig_aside();
 void await_fontconfig();
 
